@@ -1,0 +1,249 @@
+#include "Automation.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+
+#include "Audio.h"
+#include "Button.h"
+#include "Container.h"
+#include "Engine.h"
+
+namespace engine {
+
+std::vector<std::string> splitCommand(const std::string& line) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        if (i >= line.size()) break;
+        std::string w;
+        if (line[i] == '"') {
+            size_t end = line.find('"', i + 1);
+            if (end == std::string::npos) return {};  // unterminated quote: unreadable
+            w = line.substr(i + 1, end - i - 1);
+            i = end + 1;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') w += line[i++];
+        }
+        words.push_back(w);
+    }
+    return words;
+}
+
+Automation::Automation(Engine& engine) : engine_(engine) {}
+
+bool Automation::loadScript(const std::string& path) {
+    if (path == "-") {
+        loadScript(std::cin);
+        return true;
+    }
+    std::ifstream in(path);
+    if (!in) return false;
+    loadScript(in);
+    return true;
+}
+
+void Automation::loadScript(std::istream& in) {
+    std::string line;
+    while (std::getline(in, line)) lines_.push_back(line);
+    loaded_ = true;
+}
+
+void Automation::addSection(const std::string& key, std::function<nlohmann::json()> fill) {
+    sections_.emplace_back(key, std::move(fill));
+}
+void Automation::setVisibleScreens(std::function<std::vector<DisplayObject*>()> screens) { screens_ = std::move(screens); }
+void Automation::setAutoplayer(std::function<void(bool)> autoplay) { autoplay_ = std::move(autoplay); }
+void Automation::setSoundState(std::function<nlohmann::json()> state) { soundState_ = std::move(state); }
+
+bool Automation::fail(int number, const std::string& reason) {
+    std::cerr << "script line " << number << ": " << reason << '\n';
+    exitStatus_ = 2;
+    next_ = lines_.size();
+    return false;
+}
+
+bool Automation::beforeTick() {
+    if (waitTicks_ > 0) {
+        --waitTicks_;
+        return true;
+    }
+    while (next_ < lines_.size()) {
+        size_t index = next_++;
+        if (!execute(lines_[index], static_cast<int>(index + 1))) return false;
+        if (waitTicks_ > 0) {
+            --waitTicks_;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Automation::tapAt(double x, double y) {
+    engine_.input().push(0x7FFF0000, TouchPhase::Began, {x, y});
+    engine_.input().push(0x7FFF0000, TouchPhase::Ended, {x, y});
+}
+
+namespace {
+bool parseNumber(const std::string& s, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+bool visibleAndTouchable(const DisplayObject* o) {
+    for (; o; o = o->parent())
+        if (!o->visible() || !o->touchable()) return false;
+    return true;
+}
+void collectNamed(DisplayObject* o, std::vector<DisplayObject*>& out) {
+    if (!o->visible()) return;
+    if (!o->name().empty() && *o->automationKind()) out.push_back(o);
+    if (auto* c = dynamic_cast<Container*>(o))
+        for (DisplayObject* child : c->children()) collectNamed(child, out);
+}
+}  // namespace
+
+bool Automation::execute(const std::string& raw, int number) {
+    std::string line = raw;
+    if (size_t hash = line.find('#'); hash != std::string::npos) {
+        // A '#' inside quotes belongs to the word.
+        bool quoted = false;
+        for (size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '"') quoted = !quoted;
+            if (line[i] == '#' && !quoted) {
+                line.resize(i);
+                break;
+            }
+        }
+    }
+    std::vector<std::string> w = splitCommand(line);
+    if (w.empty()) {
+        if (line.find('"') != std::string::npos) return fail(number, "unterminated quote");
+        return true;
+    }
+    const std::string& cmd = w[0];
+    auto args = [&](size_t n) { return w.size() == n + 1; };
+    double a = 0, b = 0, c = 0;
+    if (cmd == "wait") {
+        if (!args(1) || !parseNumber(w[1], a) || a < 0 || a != std::floor(a)) return fail(number, "wait needs a tick count");
+        waitTicks_ = static_cast<long>(a);
+        return true;
+    }
+    if (cmd == "tap") {
+        if (!args(2) || !parseNumber(w[1], a) || !parseNumber(w[2], b)) return fail(number, "tap needs X Y");
+        tapAt(a, b);
+        return true;
+    }
+    if (cmd == "touch") {
+        if (!args(4) || !parseNumber(w[1], a) || !parseNumber(w[3], b) || !parseNumber(w[4], c))
+            return fail(number, "touch needs ID PHASE X Y");
+        TouchPhase phase;
+        if (w[2] == "began") phase = TouchPhase::Began;
+        else if (w[2] == "moved") phase = TouchPhase::Moved;
+        else if (w[2] == "ended") phase = TouchPhase::Ended;
+        else return fail(number, "unknown touch phase " + w[2]);
+        engine_.input().push(static_cast<int>(a), phase, {b, c});
+        return true;
+    }
+    if (cmd == "press") {
+        if (!args(1)) return fail(number, "press needs a NAME");
+        DisplayObject* o = findPressable(w[1]);
+        if (!o) return fail(number, "nothing to press named " + w[1]);
+        Rect r = o->stageBounds();
+        tapAt(r.x + r.width / 2, r.y + r.height / 2);
+        return true;
+    }
+    if (cmd == "key") {
+        static const char* known[] = {"space", "return", "up", "escape", "p", "f11"};
+        if (!args(1) || std::find(std::begin(known), std::end(known), w[1]) == std::end(known))
+            return fail(number, "key needs one of space, return, up, escape, p, f11");
+        engine_.input().pushKey(w[1]);
+        return true;
+    }
+    if (cmd == "autoplay") {
+        if (!args(1) || (w[1] != "on" && w[1] != "off")) return fail(number, "autoplay needs on or off");
+        if (!autoplay_) return fail(number, "there is no autoplayer");
+        autoplay_(w[1] == "on");
+        return true;
+    }
+    if (cmd == "deactivate" && args(0)) {
+        engine_.notifyDeactivate();
+        return true;
+    }
+    if (cmd == "activate" && args(0)) {
+        engine_.notifyActivate();
+        return true;
+    }
+    if (cmd == "dump" && args(0)) {
+        std::cout << dump().dump() << std::endl;
+        return true;
+    }
+    if (cmd == "shot") {
+        if (!args(1)) return fail(number, "shot needs a FILE");
+        if (!engine_.saveShot(w[1])) return fail(number, "cannot write " + w[1]);
+        return true;
+    }
+    if (cmd == "quit" && args(0)) {
+        exitStatus_ = 0;
+        next_ = lines_.size();
+        engine_.quit(0);
+        return false;
+    }
+    return fail(number, "cannot read: " + raw);
+}
+
+DisplayObject* Automation::findPressable(const std::string& name) {
+    std::vector<DisplayObject*> all;
+    collectNamed(&engine_.stage(), all);
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        DisplayObject* o = *it;
+        if (!visibleAndTouchable(o)) continue;
+        if (o->name() == name) return o;
+        if (auto* b = dynamic_cast<Button*>(o); b && b->label() == name) return o;
+    }
+    return nullptr;
+}
+
+nlohmann::json Automation::dump() {
+    using nlohmann::json;
+    json out = json::object();
+    out["tick"] = engine_.tickCount();
+    out["timeMs"] = std::llround(engine_.clock().timerMs());
+    std::vector<DisplayObject*> screens = screens_ ? screens_() : std::vector<DisplayObject*>{};
+    out["screen"] = screens.empty() ? json(nullptr) : json(screens.back()->name());
+    json visible = json::array(), ui = json::array();
+    auto rounded = [](double v) { return std::round(v * 100) / 100; };
+    for (DisplayObject* s : screens) {
+        visible.push_back(s->name());
+        std::vector<DisplayObject*> named;
+        collectNamed(s, named);
+        for (DisplayObject* o : named) {
+            Rect r = o->stageBounds();
+            ui.push_back({{"name", o->name()},
+                          {"kind", o->automationKind()},
+                          {"text", o->automationText()},
+                          {"x", rounded(r.x)},
+                          {"y", rounded(r.y)},
+                          {"w", rounded(r.width)},
+                          {"h", rounded(r.height)},
+                          {"alpha", rounded(o->alpha())}});
+        }
+    }
+    out["visible"] = visible;
+    out["ui"] = ui;
+    for (auto& [key, fill] : sections_) out[key] = fill();
+    AudioSystem::Log log = AudioSystem::takeLog();
+    json sounds = soundState_ ? soundState_() : json::object();
+    sounds["played"] = log.played;
+    sounds["stopped"] = log.stopped;
+    out["sounds"] = sounds;
+    out["urls"] = engine_.takeOpenedUrls();
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// Driving the game without a person: the script commands and the state dump of the
+// automation contract (docs/automation.md).
+//
+// The engine calls beforeTick() before every frame tick; it runs script commands until one
+// needs frames to pass (wait) or the script ends.
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class DisplayObject;
+class Engine;
+
+class Automation {
+public:
+    explicit Automation(Engine& engine);
+
+    // Reads the script from a file, or from standard input for "-". False if it cannot be read.
+    bool loadScript(const std::string& path);
+    void loadScript(std::istream& in);
+    bool hasScript() const { return !lines_.empty() || loaded_; }
+    // Runs commands up to the next wait. False when the script has ended (exitStatus tells how).
+    bool beforeTick();
+    int exitStatus() const { return exitStatus_; }
+
+    // A part of the dump, filled by whoever owns that state ("main", "game", ...).
+    void addSection(const std::string& key, std::function<nlohmann::json()> fill);
+    // The screens shown now, bottom to top; their names are their class names.
+    void setVisibleScreens(std::function<std::vector<DisplayObject*>()> screens);
+    // Turns the autoplayer on or off; without one, "autoplay" commands fail.
+    void setAutoplayer(std::function<void(bool)> autoplay);
+    // Extra state for the "sounds" key (for example whether music plays).
+    void setSoundState(std::function<nlohmann::json()> state);
+
+    nlohmann::json dump();
+    // The visible, touchable object named `name` (or labelled so), topmost first; nullptr if none.
+    DisplayObject* findPressable(const std::string& name);
+
+private:
+    bool execute(const std::string& line, int number);
+    bool fail(int number, const std::string& reason);
+    void tapAt(double x, double y);
+
+    Engine& engine_;
+    std::vector<std::string> lines_;
+    size_t next_ = 0;
+    long waitTicks_ = 0;
+    bool loaded_ = false;
+    int exitStatus_ = 0;
+    std::vector<std::pair<std::string, std::function<nlohmann::json()>>> sections_;
+    std::function<std::vector<DisplayObject*>()> screens_;
+    std::function<void(bool)> autoplay_;
+    std::function<nlohmann::json()> soundState_;
+};
+
+// Splits a script line into words; a word in double quotes may hold spaces.
+std::vector<std::string> splitCommand(const std::string& line);
+
+}  // namespace engine

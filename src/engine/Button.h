@@ -1,0 +1,42 @@
+#pragma once
+// A picture button with an optional label. It triggers (a bubbling "triggered" event) when a
+// touch that began on it ends inside it, and looks pressed while held. Its name starts as its
+// picture's frame name.
+
+#include <string>
+
+#include "DisplayObject.h"
+#include "TextField.h"
+#include "Texture.h"
+
+namespace engine {
+
+class Button : public DisplayObject {
+public:
+    explicit Button(const Frame& upState, std::string label = {});
+
+    const std::string& label() const { return labelField_.text(); }
+    void setLabel(std::string text) { labelField_.setText(std::move(text)); }
+    // The label's text field, for its font, size, colour and alignment (centred by default).
+    TextField& labelField() { return labelField_; }
+    // The label's area in the button's coordinates; it starts as the whole button.
+    void setTextBounds(const Rect& area);
+    Rect textBounds() const { return textBounds_; }
+    bool pressed() const { return pressed_; }
+
+    Rect localBounds() const override { return {0, 0, frame_->width(), frame_->height()}; }
+    DisplayObject* hitTest(Point local) override;
+    void render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;
+    const char* automationKind() const override { return "button"; }
+    std::string automationText() const override { return label(); }
+
+private:
+    void onTouch(class TouchEvent& e);
+    const Frame* frame_;
+    TextField labelField_;
+    Rect textBounds_;
+    bool pressed_ = false;
+    int touchId_ = -1;
+};
+
+}  // namespace engine

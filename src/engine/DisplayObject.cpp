@@ -1,0 +1,67 @@
+#include "DisplayObject.h"
+
+#include <cmath>
+#include <vector>
+
+#include "Container.h"
+#include "Stage.h"
+
+namespace engine {
+
+Matrix DisplayObject::transformationMatrix() const {
+    double cs = std::cos(rotation_), sn = std::sin(rotation_);
+    // translate(x, y) * rotate * scale * translate(-pivot)
+    Matrix m{cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, 0, 0};
+    m.tx = x_ - (m.a * pivotX_ + m.c * pivotY_);
+    m.ty = y_ - (m.b * pivotX_ + m.d * pivotY_);
+    return m;
+}
+
+double DisplayObject::width() const { return boundsIn(parent_).width; }
+double DisplayObject::height() const { return boundsIn(parent_).height; }
+
+Matrix DisplayObject::transformTo(const DisplayObject* space) const {
+    Matrix m;
+    for (const DisplayObject* o = this; o && o != space; o = o->parent_) m = o->transformationMatrix() * m;
+    return m;
+}
+
+Rect DisplayObject::boundsIn(const DisplayObject* space) const {
+    return transformTo(space).transformRect(localBounds());
+}
+
+const DisplayObject* DisplayObject::root() const {
+    const DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o;
+}
+
+bool DisplayObject::onStage() const { return dynamic_cast<const Stage*>(root()) != nullptr; }
+
+bool DisplayObject::visibleOnStage() const {
+    for (const DisplayObject* o = this; o; o = o->parent_)
+        if (!o->visible_) return false;
+    return onStage();
+}
+
+DisplayObject* DisplayObject::hitTest(Point local) {
+    if (!visible_ || !touchable_) return nullptr;
+    return localBounds().contains(local) ? this : nullptr;
+}
+
+void DisplayObject::dispatchEvent(Event& event) {
+    event.target_ = this;
+    if (!event.bubbles()) {
+        invokeListeners(event);
+        return;
+    }
+    // The chain is fixed before the first listener runs, as a listener may move the object.
+    std::vector<DisplayObject*> chain;
+    for (DisplayObject* o = this; o; o = o->parent_) chain.push_back(o);
+    for (DisplayObject* o : chain) {
+        o->invokeListeners(event);
+        if (event.stopped()) break;
+    }
+}
+
+}  // namespace engine

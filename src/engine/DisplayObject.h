@@ -1,0 +1,98 @@
+#pragma once
+// The display tree's node: position, scale, pivot, rotation, alpha, visibility, touchability,
+// a name, bounds, and bubbling events.
+//
+// Rules the game relies on:
+// - Invisible objects are neither drawn nor touched; alpha 0 is not drawn but stays touchable,
+//   which is how invisible touch surfaces and hit rectangles work.
+// - A negative scale mirrors.
+// - Bubbling events travel from the object up through every parent to the stage root.
+
+#include <memory>
+#include <string>
+
+#include "Event.h"
+#include "Geometry.h"
+
+namespace engine {
+
+class Container;
+class RenderSupport;
+
+class DisplayObject : public EventDispatcher {
+public:
+    DisplayObject() = default;
+    ~DisplayObject() override = default;
+
+    // --- transform (parent coordinates) ---
+    double x() const { return x_; }
+    double y() const { return y_; }
+    void setX(double v) { x_ = v; }
+    void setY(double v) { y_ = v; }
+    void setPosition(double px, double py) { x_ = px, y_ = py; }
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    void setScaleX(double v) { scaleX_ = v; }
+    void setScaleY(double v) { scaleY_ = v; }
+    void setScale(double v) { scaleX_ = scaleY_ = v; }
+    void setScale(double sx, double sy) { scaleX_ = sx, scaleY_ = sy; }
+    double pivotX() const { return pivotX_; }
+    double pivotY() const { return pivotY_; }
+    void setPivot(double px, double py) { pivotX_ = px, pivotY_ = py; }
+    double rotation() const { return rotation_; }  // radians, clockwise on screen
+    void setRotation(double radians) { rotation_ = radians; }
+    double alpha() const { return alpha_; }
+    void setAlpha(double v) { alpha_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
+
+    bool visible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+    bool touchable() const { return touchable_; }
+    void setTouchable(bool v) { touchable_ = v; }
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+
+    // Local (untransformed) bounds: what the object covers in its own coordinates.
+    virtual Rect localBounds() const = 0;
+    // Size in parent coordinates, with scale and rotation.
+    double width() const;
+    double height() const;
+
+    Matrix transformationMatrix() const;
+    // Transform from this object's coordinates to those of `space` (an ancestor, or nullptr for the root's parent).
+    Matrix transformTo(const DisplayObject* space) const;
+    // Bounds in the coordinates of `space` (an ancestor; nullptr: the coordinates above the root).
+    Rect boundsIn(const DisplayObject* space) const;
+    // Bounds in stage coordinates.
+    Rect stageBounds() const { return boundsIn(nullptr); }
+    Point localToGlobal(Point p) const { return transformTo(nullptr).apply(p); }
+    Point globalToLocal(Point p) const { return transformTo(nullptr).inverted().apply(p); }
+
+    Container* parent() const { return parent_; }
+    // The topmost ancestor (the stage root when the object is on the stage).
+    const DisplayObject* root() const;
+    bool onStage() const;
+    // Visible, and so are all its ancestors.
+    bool visibleOnStage() const;
+
+    // The topmost object at `local` that takes touches, or nullptr.
+    virtual DisplayObject* hitTest(Point local);
+    // Draws the object with the accumulated transform and alpha of its parents.
+    virtual void render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) = 0;
+
+    // Dispatches on this object and, if the event bubbles, on each parent in turn.
+    void dispatchEvent(Event& event) override;
+
+    // What the automation dump calls this object: "button", "text", "picture", or empty for others.
+    virtual const char* automationKind() const { return ""; }
+    virtual std::string automationText() const { return {}; }
+
+private:
+    friend class Container;
+    Container* parent_ = nullptr;
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, pivotX_ = 0, pivotY_ = 0, rotation_ = 0, alpha_ = 1;
+    bool visible_ = true;
+    bool touchable_ = true;
+    std::string name_;
+};
+
+}  // namespace engine

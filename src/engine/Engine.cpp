@@ -1,0 +1,337 @@
+#include "Engine.h"
+
+#include <SDL_image.h>
+
+#include <chrono>
+#include <stdexcept>
+
+#include "Audio.h"
+#include "Automation.h"
+#include "RenderSupport.h"
+#include "Storage.h"
+#include "Texture.h"
+
+namespace engine {
+
+namespace {
+Engine* currentEngine = nullptr;
+constexpr int kMaxCatchUpTicks = 4;  // after a stall, slow down instead of racing
+
+const char* keyName(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_SPACE: return "space";
+        case SDLK_RETURN: return "return";
+        case SDLK_UP: return "up";
+        case SDLK_ESCAPE: return "escape";
+        case SDLK_p: return "p";
+        case SDLK_F11: return "f11";
+        default: return nullptr;
+    }
+}
+}  // namespace
+
+std::optional<PointerInput> pointerFromSdl(const SDL_Event& ev, int windowWidth, int windowHeight, bool& mouseDown) {
+    switch (ev.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            mouseDown = true;
+            return PointerInput{-1, TouchPhase::Began, double(ev.button.x), double(ev.button.y)};
+        case SDL_MOUSEMOTION:
+            if (ev.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) return std::nullopt;
+            return PointerInput{-1, TouchPhase::Moved, double(ev.motion.x), double(ev.motion.y)};
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT || !mouseDown)
+                return std::nullopt;
+            mouseDown = false;
+            return PointerInput{-1, TouchPhase::Ended, double(ev.button.x), double(ev.button.y)};
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            TouchPhase phase = ev.type == SDL_FINGERDOWN ? TouchPhase::Began
+                               : ev.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                         : TouchPhase::Moved;
+            return PointerInput{static_cast<int>(ev.tfinger.fingerId & 0x7FFFFFFF), phase,
+                                ev.tfinger.x * windowWidth, ev.tfinger.y * windowHeight};
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+RealClock::RealClock() : startCounter_(SDL_GetPerformanceCounter()) {}
+double RealClock::timerMs() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+double RealClock::wallTimeMs() const {
+    using namespace std::chrono;
+    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+Viewport fitShowAll(double stageWidth, double stageHeight, double screenWidth, double screenHeight) {
+    Viewport v;
+    v.factor = std::min(screenWidth / stageWidth, screenHeight / stageHeight);
+    v.width = stageWidth * v.factor;
+    v.height = stageHeight * v.factor;
+    v.x = (screenWidth - v.width) / 2;
+    v.y = (screenHeight - v.height) / 2;
+    return v;
+}
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    if (options_.headless) {
+        auto vc = std::make_unique<VirtualClock>();
+        virtualClock_ = vc.get();
+        clock_ = std::move(vc);
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // a mouse press is one touch, not two
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // fingers also send mouse events; those are skipped below
+    if (options_.headless) {
+        if (SDL_Init(0) != 0) throw std::runtime_error(SDL_GetError());
+        viewport_ = fitShowAll(kStageWidth, kStageHeight, kStageWidth, kStageHeight);
+    } else {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
+        clock_ = std::make_unique<RealClock>();
+        Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+        if (!options_.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options_.windowWidth, options_.windowHeight, flags);
+        if (!window_) throw std::runtime_error(SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) throw std::runtime_error(SDL_GetError());
+        refit();
+    }
+    IMG_Init(IMG_INIT_PNG);
+    AudioSystem::open(*clock_, !options_.headless);
+    std::filesystem::path data = options_.dataDir;
+    if (data.empty()) {
+        if (char* pref = SDL_GetPrefPath("Hjertebo", "PilkoGrabsnut")) {
+            data = pref;
+            SDL_free(pref);
+        } else {
+            data = std::filesystem::temp_directory_path() / "pilko-grabsnut";
+        }
+    }
+    KeyValueStore::setFolder(data);
+    automation_ = std::make_unique<Automation>(*this);
+    currentEngine = this;
+}
+
+Engine::~Engine() {
+    if (currentEngine == this) currentEngine = nullptr;
+    // Display objects may hold GPU textures: let them go before the renderers.
+    while (stage_.numChildren() > 0) stage_.removeChild(stage_.childAt(0));
+    AudioSystem::close();
+    if (offscreenRenderer_) SDL_DestroyRenderer(offscreenRenderer_);
+    if (offscreen_) SDL_FreeSurface(offscreen_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+Engine& Engine::current() {
+    if (!currentEngine) throw std::logic_error("no engine is running");
+    return *currentEngine;
+}
+
+void Engine::stop() {
+    running_ = false;
+    input_.clear();
+}
+
+void Engine::notifyDeactivate() {
+    if (!active_) return;
+    active_ = false;
+    Event e(event_type::kDeactivate);
+    nativeStage_.dispatchEvent(e);
+}
+
+void Engine::notifyActivate() {
+    if (active_) return;
+    active_ = true;
+    Event e(event_type::kActivate);
+    nativeStage_.dispatchEvent(e);
+}
+
+std::string Engine::manufacturer() const { return SDL_GetPlatform(); }
+
+SDL_Point Engine::screenSize() const {
+    if (options_.headless) return {static_cast<int>(kStageWidth), static_cast<int>(kStageHeight)};
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {w, h};
+}
+
+void Engine::openUrl(const std::string& url) {
+    openedUrls_.push_back(url);
+    if (options_.headless) return;
+    // A full-screen game would hide the browser.
+    if (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) SDL_SetWindowFullscreen(window_, 0);
+    SDL_OpenURL(url.c_str());
+}
+
+std::vector<std::string> Engine::takeOpenedUrls() {
+    auto out = std::move(openedUrls_);
+    openedUrls_.clear();
+    return out;
+}
+
+void Engine::refit() {
+    if (!renderer_) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    viewport_ = fitShowAll(kStageWidth, kStageHeight, w, h);
+}
+
+Point Engine::windowToStage(double wx, double wy) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    double px = wx * ow / ww, py = wy * oh / wh;
+    return {(px - viewport_.x) / viewport_.factor, (py - viewport_.y) / viewport_.factor};
+}
+
+void Engine::handleEvents() {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT:
+                quit(0);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED: refit(); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED: notifyDeactivate(); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED: notifyActivate(); break;
+                    default: break;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: notifyDeactivate(); break;
+            case SDL_APP_DIDENTERFOREGROUND: notifyActivate(); break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                if (handleLostContext_) Texture::invalidateAll();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEMOTION:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int ww = 1, wh = 1;
+                SDL_GetWindowSize(window_, &ww, &wh);
+                if (auto p = pointerFromSdl(ev, ww, wh, mouseDown_))
+                    input_.push(p->id, p->phase, windowToStage(p->windowX, p->windowY));
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (ev.key.repeat) break;
+                if (ev.key.keysym.sym == SDLK_F11 && window_) {
+                    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                }
+                if (const char* name = keyName(ev.key.keysym.sym)) input_.pushKey(name);
+                break;
+            default: break;
+        }
+    }
+}
+
+void Engine::tick() {
+    if (running_) {
+        input_.process(stage_);
+        broadcastEnterFrame(&stage_);
+        juggler_.advanceTime(kTickMs / 1000.0);
+    } else {
+        input_.clear();
+    }
+    AudioSystem::update();
+    ++ticks_;
+    if (virtualClock_) virtualClock_->advanceTick();
+}
+
+void Engine::quit(int status) {
+    quit_ = true;
+    exitStatus_ = status;
+}
+
+int Engine::run() {
+    bool scripted = automation_->hasScript();
+    if (options_.headless) {
+        while (!quit_) {
+            if (scripted && !automation_->beforeTick()) break;
+            tick();
+        }
+        return quit_ ? exitStatus_ : automation_->exitStatus();
+    }
+    double last = clock_->timerMs(), pending = 0;
+    while (!quit_) {
+        handleEvents();
+        double now = clock_->timerMs();
+        pending += now - last;
+        last = now;
+        int due = static_cast<int>(pending / kTickMs);
+        if (due > kMaxCatchUpTicks) {
+            due = kMaxCatchUpTicks;
+            pending = 0;
+        } else {
+            pending -= due * kTickMs;
+        }
+        for (int i = 0; i < due && !quit_; ++i) {
+            if (scripted && !automation_->beforeTick()) {
+                quit(automation_->exitStatus());
+                break;
+            }
+            tick();
+        }
+        render();
+    }
+    return exitStatus_;
+}
+
+void Engine::render() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    Matrix toDevice{viewport_.factor, 0, 0, viewport_.factor, viewport_.x, viewport_.y};
+    RenderSupport support(renderer_, toDevice, viewport_.factor);
+    stage_.render(support, Matrix{}, 1);
+    support.flush();
+    SDL_RenderPresent(renderer_);
+}
+
+SDL_Renderer* Engine::offscreenRenderer(int width, int height) {
+    if (offscreen_ && (offscreen_->w != width || offscreen_->h != height)) {
+        SDL_DestroyRenderer(offscreenRenderer_);
+        SDL_FreeSurface(offscreen_);
+        offscreen_ = nullptr;
+        offscreenRenderer_ = nullptr;
+    }
+    if (!offscreen_) {
+        offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        offscreenRenderer_ = offscreen_ ? SDL_CreateSoftwareRenderer(offscreen_) : nullptr;
+    }
+    return offscreenRenderer_;
+}
+
+bool Engine::saveShot(const std::filesystem::path& file) {
+    return saveShot(stage_, static_cast<int>(kStageWidth), static_cast<int>(kStageHeight), file);
+}
+
+bool Engine::saveShot(DisplayObject& object, int width, int height, const std::filesystem::path& file) {
+    SDL_Renderer* r = offscreenRenderer(width, height);
+    if (!r) return false;
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    RenderSupport support(r, Matrix{}, 1);
+    // The object is drawn in its own coordinates, wherever it stands.
+    object.render(support, object.transformationMatrix().inverted(), 1);
+    support.flush();
+    SDL_RenderPresent(r);
+    return IMG_SavePNG(offscreen_, file.c_str()) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#pragma once
+// The running app: window or offscreen surface, the 1024 × 768 stage fitted into it, the
+// fixed 60 Hz frame tick, input, the platform services and the automation script.
+//
+// Within a tick: queued touches and keys first, then the frame notice through the display
+// tree (a container before its children, in child order), then tweens, deferred calls and
+// animations, then the end-of-sound check.
+//
+// Game code reaches the running engine through Engine::current(); tests make a headless one.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Clock.h"
+#include "Event.h"
+#include "Geometry.h"
+#include "Juggler.h"
+#include "Stage.h"
+#include "Touch.h"
+
+namespace engine {
+
+class Automation;
+
+// The "showAll" fit: one uniform factor, centred; the strips left over stay empty.
+struct Viewport {
+    double x = 0, y = 0, width = 0, height = 0;
+    double factor = 1;  // device pixels per stage unit
+};
+Viewport fitShowAll(double stageWidth, double stageHeight, double screenWidth, double screenHeight);
+
+// One pointer phase read from an SDL event, in window points. Mouse events that SDL makes up
+// for a finger are dropped (the finger itself is reported), so a press counts once.
+struct PointerInput {
+    int id;
+    TouchPhase phase;
+    double windowX, windowY;
+};
+// `mouseDown` carries whether the left button is held between calls.
+std::optional<PointerInput> pointerFromSdl(const SDL_Event& event, int windowWidth, int windowHeight, bool& mouseDown);
+
+struct EngineOptions {
+    bool headless = false;      // offscreen software rendering, virtual clocks, no audio device
+    bool windowed = false;      // a resizable window instead of full screen
+    int windowWidth = 1024;
+    int windowHeight = 768;
+    std::string title = "Pilko Grabsnut";
+    std::filesystem::path dataDir;  // empty: the user's data folder
+    std::string scriptPath;         // empty: no script; "-": standard input
+};
+
+class Engine {
+public:
+    static constexpr double kStageWidth = 1024;
+    static constexpr double kStageHeight = 768;
+
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine made last and not yet destroyed.
+    static Engine& current();
+
+    Stage& stage() { return stage_; }
+    Juggler& juggler() { return juggler_; }
+    TouchInput& input() { return input_; }
+    const Clock& clock() const { return *clock_; }
+    Automation& automation() { return *automation_; }
+    const EngineOptions& options() const { return options_; }
+    bool headless() const { return options_.headless; }
+
+    // Where the stage is drawn, in device pixels (renderer output, not window points).
+    const Viewport& viewport() const { return viewport_; }
+
+    // The operating system's "deactivate" and "activate" notices are dispatched here.
+    EventDispatcher& nativeStage() { return nativeStage_; }
+    void notifyDeactivate();
+    void notifyActivate();
+
+    // A stopped engine gives display objects no frame ticks and no input.
+    void start() { running_ = true; }
+    void stop();
+    bool running() const { return running_; }
+    // Keep what is needed to rebuild textures after a lost GPU context.
+    void setHandleLostContext(bool on) { handleLostContext_ = on; }
+    bool handleLostContext() const { return handleLostContext_; }
+
+    // Platform services.
+    std::string manufacturer() const;   // "Linux", "Windows", "Mac OS X", "iOS", "Android", ...
+    SDL_Point screenSize() const;       // the screen's full size in pixels
+    void openUrl(const std::string& url);  // in the system browser; headless only records it
+    std::vector<std::string> takeOpenedUrls();
+
+    // One frame tick.
+    void tick();
+    std::uint64_t tickCount() const { return ticks_; }
+    // Runs frames until quit() or the script ends; returns the exit status.
+    int run();
+    void quit(int status);
+
+    // Draws the stage into a 1024 × 768 PNG. False if it could not be written.
+    bool saveShot(const std::filesystem::path& file);
+    // Draws any display object (for example one room) into a PNG of the given size.
+    bool saveShot(DisplayObject& object, int width, int height, const std::filesystem::path& file);
+
+private:
+    void handleEvents();
+    void refit();
+    void render();
+    Point windowToStage(double wx, double wy) const;
+    SDL_Renderer* offscreenRenderer(int width, int height);
+
+    EngineOptions options_;
+    std::unique_ptr<Clock> clock_;
+    VirtualClock* virtualClock_ = nullptr;
+    Stage stage_{kStageWidth, kStageHeight};
+    Juggler juggler_;
+    TouchInput input_;
+    EventDispatcher nativeStage_;
+    std::unique_ptr<Automation> automation_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* offscreen_ = nullptr;
+    SDL_Renderer* offscreenRenderer_ = nullptr;
+    Viewport viewport_;
+    std::vector<std::string> openedUrls_;
+    std::uint64_t ticks_ = 0;
+    bool running_ = true;
+    bool active_ = true;
+    bool handleLostContext_ = true;
+    bool quit_ = false;
+    int exitStatus_ = 0;
+    bool mouseDown_ = false;
+};
+
+}  // namespace engine

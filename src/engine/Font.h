@@ -1,0 +1,59 @@
+#pragma once
+// A TrueType font from embedded data, registered under its name, opened at any pixel size.
+//
+// Layout is measured at the text's own size in stage units, so line breaks are the same on
+// every screen; drawing renders the same lines at the device's size, so text stays crisp.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstddef>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct TextLayout {
+    std::vector<std::string> lines;
+    std::vector<double> lineWidths;
+    double lineHeight = 0;
+    double width = 0;   // widest line
+    double height = 0;  // lines × line height
+};
+
+class Font {
+public:
+    // `bytes` must stay alive as long as the font (embedded data does). Throws std::runtime_error on bad data.
+    Font(std::span<const std::byte> bytes);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // The family name from the font file ("Andika").
+    const std::string& name() const { return name_; }
+
+    double lineHeight(double size);
+    double measure(std::string_view text, double size);
+    // Breaks `text` into lines: at each "\n", and between words where a line would grow wider
+    // than `maxWidth` (no wrapping when maxWidth <= 0). Runs of spaces are kept.
+    TextLayout layout(const std::string& text, double size, double maxWidth);
+    // True if the font has a glyph for every character of the UTF-8 text.
+    bool hasGlyphs(std::string_view text);
+    // White text on transparent, at a whole pixel size; the caller frees the surface.
+    SDL_Surface* renderLine(const std::string& line, int pixelSize);
+
+    // Fonts by name, for text fields that name their font.
+    static void registerFont(Font* font);
+    static Font* find(std::string_view name);
+
+private:
+    TTF_Font* at(int pixelSize);
+    std::span<const std::byte> bytes_;
+    std::string name_;
+    std::map<int, TTF_Font*> sizes_;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// Drawing into an SDL renderer in batches.
+//
+// Display objects hand over quads in stage units; RenderSupport maps them onto the device
+// viewport and collects consecutive quads of the same texture into one SDL_RenderGeometry
+// call. Alpha and tint travel in the vertex colours (geometry ignores texture colour mods).
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "Geometry.h"
+
+namespace engine {
+
+class Texture;
+
+class RenderSupport {
+public:
+    // `stageToDevice` maps stage units to device pixels (the fitted viewport).
+    RenderSupport(SDL_Renderer* renderer, const Matrix& stageToDevice, double deviceScale);
+
+    // Device pixels per stage unit: text is rendered at this multiple of its size.
+    double deviceScale() const { return deviceScale_; }
+    const Matrix& stageToDevice() const { return stageToDevice_; }
+
+    // A textured rectangle (0, 0, width, height) in the coordinates described by `m`, showing
+    // the pixel rectangle `src` of `texture`, multiplied by `tint` and `alpha`.
+    void drawTexture(Texture& texture, const SDL_Rect& src, const Matrix& m, double width, double height,
+                     Color tint, double alpha);
+    // A solid rectangle with one colour per corner: top left, top right, bottom left, bottom right.
+    void drawColor(const Matrix& m, double width, double height, const Color corners[4], double alpha);
+    // Sends what has been collected to the renderer.
+    void flush();
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    void addQuad(SDL_Texture* texture, const Matrix& m, double width, double height, const SDL_FPoint uv[4],
+                 const SDL_Color colors[4]);
+    SDL_Renderer* renderer_;
+    Matrix stageToDevice_;
+    double deviceScale_;
+    SDL_Texture* current_ = nullptr;
+    bool hasBatch_ = false;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

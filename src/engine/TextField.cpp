@@ -1,0 +1,106 @@
+#include "TextField.h"
+
+#include <cmath>
+
+#include "RenderSupport.h"
+#include "Texture.h"
+
+namespace engine {
+
+TextField::TextField(double width, double height, std::string text, std::string fontName, double fontSize, Color color)
+    : text_(std::move(text)), fontName_(std::move(fontName)), w_(width), h_(height), fontSize_(fontSize),
+      color_(rgb24(color)) {}
+
+TextField::~TextField() = default;
+
+void TextField::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    invalidate();
+}
+
+void TextField::setFontSize(double size) {
+    if (size == fontSize_) return;
+    fontSize_ = size;
+    invalidate();
+}
+
+void TextField::setAlign(HAlign h, VAlign v) {
+    if (h == hAlign_ && v == vAlign_) return;
+    hAlign_ = h, vAlign_ = v;
+    invalidate();
+}
+
+void TextField::setSize(double width, double height) {
+    if (width == w_ && height == h_) return;
+    w_ = width, h_ = height;
+    invalidate();
+}
+
+Font* TextField::font() const { return fontName_.empty() ? Font::find({}) : Font::find(fontName_); }
+
+TextLayout TextField::layout() const {
+    Font* f = font();
+    return f ? f->layout(text_, fontSize_, w_) : TextLayout{};
+}
+
+namespace {
+double lineOffset(HAlign a, double box, double line) {
+    return a == HAlign::Left ? 0 : a == HAlign::Center ? (box - line) / 2 : box - line;
+}
+double blockOffset(VAlign a, double box, double block) {
+    return a == VAlign::Top ? 0 : a == VAlign::Center ? (box - block) / 2 : box - block;
+}
+}  // namespace
+
+Rect TextField::textBounds() const {
+    TextLayout l = layout();
+    double left = w_;
+    for (double lw : l.lineWidths) left = std::min(left, lineOffset(hAlign_, w_, lw));
+    if (l.lineWidths.empty()) left = 0;
+    return {left, blockOffset(vAlign_, h_, l.height), l.width, l.height};
+}
+
+void TextField::render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) {
+    double a = parentAlpha * alpha();
+    Font* f = font();
+    if (a <= 0 || text_.empty() || !f) return;
+    // Render at the size the text covers on the device: the stage scale times this field's own scale.
+    Matrix m = parentMatrix * transformationMatrix();
+    Matrix dev = support.stageToDevice() * m;
+    double scale = std::max(0.25, std::sqrt(std::abs(dev.a * dev.d - dev.b * dev.c)));
+    scale = std::round(scale * 8) / 8;  // a few sizes only, so tweens of scale do not re-render every frame
+    if (!cache_ || cacheScale_ != scale) {
+        TextLayout l = f->layout(text_, fontSize_, w_);
+        Rect tb = textBounds();
+        Rect clip{std::max(0.0, tb.x), std::max(0.0, tb.y), 0, 0};
+        clip.width = std::min(w_, tb.right()) - clip.x;
+        clip.height = std::min(h_, tb.bottom()) - clip.y;
+        cache_.reset();
+        cacheScale_ = scale;
+        if (clip.width <= 0 || clip.height <= 0) return;
+        int pw = static_cast<int>(std::ceil(clip.width * scale)), ph = static_cast<int>(std::ceil(clip.height * scale));
+        SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ABGR8888);
+        SDL_FillRect(canvas, nullptr, 0);
+        int pixelSize = static_cast<int>(std::lround(fontSize_ * scale));
+        for (size_t i = 0; i < l.lines.size(); ++i) {
+            SDL_Surface* line = f->renderLine(l.lines[i], pixelSize);
+            if (!line) continue;
+            SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+            double lx = lineOffset(hAlign_, w_, l.lineWidths[i]) - clip.x;
+            double ly = tb.y + l.lineHeight * static_cast<double>(i) - clip.y;
+            SDL_Rect dst{static_cast<int>(std::lround(lx * scale)), static_cast<int>(std::lround(ly * scale)), line->w,
+                         line->h};
+            SDL_BlitSurface(line, nullptr, canvas, &dst);
+            SDL_FreeSurface(line);
+        }
+        cache_ = std::make_unique<Texture>(canvas, scale);
+        cacheRect_ = clip;
+    }
+    if (!cache_) return;
+    Matrix at = m * Matrix{1, 0, 0, 1, cacheRect_.x, cacheRect_.y};
+    SDL_Rect src{0, 0, cache_->pixelWidth(), cache_->pixelHeight()};
+    support.drawTexture(*cache_, src, at, cache_->width(), cache_->height(), color_, a);
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// A box of text in a registered font: wraps within its width, aligns horizontally and
+// vertically, clips to its box. It renders again only when its text or look changes, or when
+// the device scale changes.
+
+#include <memory>
+#include <string>
+
+#include "DisplayObject.h"
+#include "Font.h"
+
+namespace engine {
+
+class Texture;
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Center, Bottom };
+
+class TextField : public DisplayObject {
+public:
+    // An empty font name takes the first registered font.
+    TextField(double width, double height, std::string text = {}, std::string fontName = {}, double fontSize = 12,
+              Color color = 0x000000);
+    ~TextField() override;
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    double fontSize() const { return fontSize_; }
+    void setFontSize(double size);
+    Color color() const { return color_; }
+    void setColor(Color c) { color_ = rgb24(c); }
+    void setAlign(HAlign h, VAlign v);
+    HAlign hAlign() const { return hAlign_; }
+    void setSize(double width, double height);
+    double boxWidth() const { return w_; }
+    double boxHeight() const { return h_; }
+
+    Font* font() const;
+    // Lines as they are drawn.
+    TextLayout layout() const;
+    // Where the text lies inside the box (may reach beyond the box; drawing clips).
+    Rect textBounds() const;
+
+    Rect localBounds() const override { return {0, 0, w_, h_}; }
+    void render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;
+    const char* automationKind() const override { return "text"; }
+    std::string automationText() const override { return text_; }
+
+private:
+    void invalidate() { cache_.reset(); }
+    std::string text_, fontName_;
+    double w_, h_, fontSize_;
+    Color color_;
+    HAlign hAlign_ = HAlign::Left;
+    VAlign vAlign_ = VAlign::Top;
+    std::unique_ptr<Texture> cache_;
+    Rect cacheRect_;
+    double cacheScale_ = 0;
+};
+
+}  // namespace engine

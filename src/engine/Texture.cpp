@@ -1,0 +1,89 @@
+#include "Texture.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+unsigned currentGeneration = 1;
+}
+
+std::unique_ptr<Texture> Texture::fromImage(std::span<const std::byte> bytes, double scale) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!loaded) throw std::runtime_error(std::string("cannot decode image: ") + IMG_GetError());
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) throw std::runtime_error(std::string("cannot convert image: ") + SDL_GetError());
+    return std::make_unique<Texture>(rgba, scale);
+}
+
+Texture::Texture(SDL_Surface* surface, double scale) : surface_(surface), scale_(scale) {}
+
+Texture::~Texture() {
+    if (gpu_ && generation_ == currentGeneration) SDL_DestroyTexture(gpu_);
+    SDL_FreeSurface(surface_);
+}
+
+SDL_Texture* Texture::gpuTexture(SDL_Renderer* renderer) {
+    if (gpu_ && gpuOwner_ == renderer && generation_ == currentGeneration) return gpu_;
+    if (gpu_ && generation_ == currentGeneration) SDL_DestroyTexture(gpu_);
+    gpu_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    gpuOwner_ = renderer;
+    generation_ = currentGeneration;
+    if (gpu_) SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+    return gpu_;
+}
+
+void Texture::invalidateAll() { ++currentGeneration; }
+
+TextureAtlas::TextureAtlas(std::unique_ptr<Texture> texture, std::string_view descriptor)
+    : texture_(std::move(texture)) {
+    std::istringstream in{std::string(descriptor)};
+    std::string word;
+    int version = 0;
+    if (!(in >> word >> version) || word != "pilko-atlas" || version != 1)
+        throw std::runtime_error("atlas descriptor: bad header");
+    while (in >> word) {
+        if (word == "image") {
+            int w, h;
+            in >> w >> h;
+        } else if (word == "scale") {
+            double s = 0;
+            if (!(in >> s) || s <= 0) throw std::runtime_error("atlas descriptor: bad scale");
+            texture_->scale_ = s;
+        } else if (word == "frame") {
+            Frame f;
+            f.texture = texture_.get();
+            if (!(in >> f.name >> f.pixels.x >> f.pixels.y >> f.pixels.w >> f.pixels.h))
+                throw std::runtime_error("atlas descriptor: bad frame line");
+            if (f.pixels.x < 0 || f.pixels.y < 0 || f.pixels.w <= 0 || f.pixels.h <= 0 ||
+                f.pixels.x + f.pixels.w > texture_->pixelWidth() || f.pixels.y + f.pixels.h > texture_->pixelHeight())
+                throw std::runtime_error("atlas descriptor: frame outside the image: " + f.name);
+            frames_.push_back(std::move(f));
+        } else {
+            throw std::runtime_error("atlas descriptor: unknown line: " + word);
+        }
+    }
+    std::sort(frames_.begin(), frames_.end(), [](const Frame& a, const Frame& b) { return a.name < b.name; });
+}
+
+const Frame* TextureAtlas::getTexture(std::string_view name) const {
+    auto it = std::lower_bound(frames_.begin(), frames_.end(), name,
+                               [](const Frame& f, std::string_view n) { return f.name < n; });
+    return it != frames_.end() && it->name == name ? &*it : nullptr;
+}
+
+std::vector<const Frame*> TextureAtlas::getTextures(std::string_view prefix) const {
+    std::vector<const Frame*> out;
+    auto it = std::lower_bound(frames_.begin(), frames_.end(), prefix,
+                               [](const Frame& f, std::string_view n) { return f.name < n; });
+    for (; it != frames_.end() && std::string_view(it->name).starts_with(prefix); ++it) out.push_back(&*it);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// Pictures in memory and on the GPU, atlas frames.
+//
+// A Texture keeps its decoded image so that it can be uploaded to any renderer and uploaded
+// again after the GPU has lost its context. Its size in texture units is its pixel size
+// divided by its scale (scale 2: a 120-pixel image is 60 units wide).
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Geometry.h"
+
+namespace engine {
+
+class Texture {
+public:
+    // Decodes a PNG (or any format SDL_image reads). Throws std::runtime_error on bad data.
+    static std::unique_ptr<Texture> fromImage(std::span<const std::byte> bytes, double scale);
+    // Takes ownership of an RGBA surface.
+    Texture(SDL_Surface* surface, double scale);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int pixelWidth() const { return surface_->w; }
+    int pixelHeight() const { return surface_->h; }
+    double scale() const { return scale_; }
+    double width() const { return surface_->w / scale_; }
+    double height() const { return surface_->h / scale_; }
+    const SDL_Surface* surface() const { return surface_; }
+
+    // The GPU copy for this renderer, made on first use and again after `invalidateAll`.
+    SDL_Texture* gpuTexture(SDL_Renderer* renderer);
+    // Forgets every GPU copy (the renderer was reset); the next draw uploads again.
+    static void invalidateAll();
+
+private:
+    friend class TextureAtlas;
+    SDL_Surface* surface_;
+    double scale_;
+    SDL_Texture* gpu_ = nullptr;
+    SDL_Renderer* gpuOwner_ = nullptr;
+    unsigned generation_ = 0;
+};
+
+// A named rectangle of a texture.
+struct Frame {
+    std::string name;
+    Texture* texture = nullptr;
+    SDL_Rect pixels{};  // in the texture's image
+    double width() const { return pixels.w / texture->scale(); }
+    double height() const { return pixels.h / texture->scale(); }
+};
+
+class TextureAtlas {
+public:
+    // Reads the descriptor (see assets/art/ATLAS_FORMAT.md). Throws std::runtime_error on a bad descriptor.
+    TextureAtlas(std::unique_ptr<Texture> texture, std::string_view descriptor);
+
+    // The frame with exactly this name, or nullptr.
+    const Frame* getTexture(std::string_view name) const;
+    // Every frame whose name begins with `prefix`, in alphabetical order of the names.
+    std::vector<const Frame*> getTextures(std::string_view prefix) const;
+    // Every frame, in alphabetical order.
+    const std::vector<Frame>& frames() const { return frames_; }
+    Texture& texture() { return *texture_; }
+
+private:
+    std::unique_ptr<Texture> texture_;
+    std::vector<Frame> frames_;  // sorted by name
+};
+
+}  // namespace engine

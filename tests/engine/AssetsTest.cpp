@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "engine/Font.h"
+#include "engine/TextField.h"
+
+using namespace engine;
+
+TEST(Atlas, ExactNamesAndPrefixesInNameOrder) {
+    auto atlas = testing_support::makeAtlas(
+        "pilko-atlas 1\nimage 256 256\nscale 2\n"
+        "frame run0010 0 0 20 20\nframe jump0000 20 0 20 20\nframe run0002 40 0 20 20\n"
+        "frame run0001 60 0 20 40\nframe runner0000 80 0 20 20\n");
+    ASSERT_NE(atlas->getTexture("run0001"), nullptr);
+    EXPECT_DOUBLE_EQ(atlas->getTexture("run0001")->height(), 20) << "40 px at scale 2";
+    EXPECT_EQ(atlas->getTexture("run"), nullptr) << "exact names only";
+    std::vector<std::string> names;
+    for (const Frame* f : atlas->getTextures("run")) names.push_back(f->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"run0001", "run0002", "run0010", "runner0000"}));
+    EXPECT_TRUE(atlas->getTextures("zzz").empty());
+}
+
+TEST(Atlas, BadDescriptorsAreRefused) {
+    const char* bad[] = {
+        "",
+        "pilko-atlas 2\n",
+        "pilko-atlas 1\nframe a0000 0 0 10\n",
+        "pilko-atlas 1\nframe a0000 250 0 10 10\n",  // reaches beyond the 256-pixel image
+        "pilko-atlas 1\nscale 0\n",
+        "pilko-atlas 1\nwhatever 1 2\n",
+    };
+    for (const char* d : bad) EXPECT_THROW(testing_support::makeAtlas(d), std::runtime_error) << d;
+}
+
+namespace {
+struct FontFixture : ::testing::Test {
+    static inline std::vector<std::byte> bytes;
+    static inline std::unique_ptr<Font> font;
+    static void SetUpTestSuite() {
+        SDL_RWops* rw = SDL_RWFromFile(PILKO_TEST_FONT, "rb");
+        ASSERT_NE(rw, nullptr) << PILKO_TEST_FONT;
+        bytes.resize(static_cast<size_t>(SDL_RWsize(rw)));
+        SDL_RWread(rw, bytes.data(), 1, bytes.size());
+        SDL_RWclose(rw);
+        font = std::make_unique<Font>(bytes);
+        Font::registerFont(font.get());
+    }
+};
+}  // namespace
+
+TEST_F(FontFixture, WrapsBetweenWordsAtTheFieldWidthAndKeepsSpaceRuns) {
+    double word = font->measure("hoppe", 24);
+    ASSERT_GT(word, 0);
+    TextLayout one = font->layout("hoppe hoppe hoppe", 24, word * 2.5);
+    EXPECT_EQ(one.lines, (std::vector<std::string>{"hoppe hoppe", "hoppe"}));
+    TextLayout breaks = font->layout("a\n\nb", 24, 0);
+    EXPECT_EQ(breaks.lines, (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_DOUBLE_EQ(breaks.height, 3 * font->lineHeight(24));
+    TextLayout runs = font->layout("OPKAST           BEVIDSTHED", 24, 8000);
+    ASSERT_EQ(runs.lines.size(), 1u);
+    EXPECT_GT(runs.width, font->measure("OPKAST BEVIDSTHED", 24) + 5 * font->measure(" ", 24));
+    TextLayout longWord = font->layout("Ætsningsfare", 24, 10);
+    EXPECT_EQ(longWord.lines.size(), 1u) << "a word longer than the line stands alone";
+}
+
+TEST_F(FontFixture, GlyphCoverageAndAlignment) {
+    EXPECT_TRUE(font->hasGlyphs("Rengøringsmiddel på æbler og Å"));
+    EXPECT_FALSE(font->hasGlyphs("\xE2\x98\x83"));  // a snowman the font does not have
+    TextField centred(400, 100, "Hej", font->name(), 30);
+    centred.setAlign(HAlign::Center, VAlign::Center);
+    Rect tb = centred.textBounds();
+    EXPECT_NEAR(tb.x + tb.width / 2, 200, 1);
+    EXPECT_NEAR(tb.y + tb.height / 2, 50, 1);
+    TextField right(400, 100, "Hej", font->name(), 30);
+    right.setAlign(HAlign::Right, VAlign::Bottom);
+    EXPECT_NEAR(right.textBounds().right(), 400, 1e-9);
+    EXPECT_NEAR(right.textBounds().bottom(), 100, 1e-9);
+}

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <sstream>
+
+#include "TestSupport.h"
+#include "engine/Automation.h"
+#include "engine/Button.h"
+#include "engine/Quad.h"
+
+using namespace engine;
+
+TEST(Script, SplitsWordsAndQuotedNames) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"wait 10", {"wait", "10"}},
+        {"  press   \"Til forsiden\"  ", {"press", "Til forsiden"}},
+        {"touch 1 began 10 20", {"touch", "1", "began", "10", "20"}},
+        {"press \"open", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(splitCommand(c.line), c.words) << c.line;
+}
+
+namespace {
+int runScript(Engine& e, const std::string& text) {
+    std::istringstream in(text);
+    e.automation().loadScript(in);
+    return e.run();
+}
+}  // namespace
+
+TEST(Script, BadLinesStopWithStatusTwo) {
+    const char* bad[] = {"wait x\n", "tap 1\n", "fly away\n", "press nothing-here\n", "autoplay on\n",
+                         "key q\n",  "touch 1 hover 2 3\n", "wait 1.5\n"};
+    for (const char* line : bad) {
+        auto e = testing_support::headlessEngine();
+        EXPECT_EQ(runScript(*e, std::string("wait 2\n") + line + "wait 5\n"), 2) << line;
+        EXPECT_EQ(e->tickCount(), 2u) << "stops at the bad line: " << line;
+    }
+}
+
+TEST(Script, WaitsCommentsAndQuit) {
+    auto e = testing_support::headlessEngine();
+    EXPECT_EQ(runScript(*e, "# a comment\nwait 3 # three ticks\n\nwait 2\n"), 0);
+    EXPECT_EQ(e->tickCount(), 5u);
+    EXPECT_NEAR(e->clock().timerMs(), 5 * 1000.0 / 60.0, 1e-9);
+    auto q = testing_support::headlessEngine();
+    EXPECT_EQ(runScript(*q, "wait 1\nquit\nwait 100\n"), 0);
+    EXPECT_EQ(q->tickCount(), 1u);
+}
+
+TEST(Script, PressTapsTheVisibleButtonByNameOrLabelAndShotDrawsTheStage) {
+    auto e = testing_support::headlessEngine();
+    auto atlas = testing_support::makeAtlas("pilko-atlas 1\nframe btn0000 0 0 200 100\n");
+    auto* bg = e->stage().add<Quad>(1024, 768, 0x00FF00);
+    bg->setName("greenBg");
+    auto* hidden = e->stage().add<Button>(*atlas->getTexture("btn0000"), "Videre");
+    hidden->setVisible(false);
+    auto* shown = e->stage().add<Button>(*atlas->getTexture("btn0000"), "Videre");
+    shown->setName("playBtn");
+    shown->setPosition(400, 300);
+    int presses = 0;
+    shown->addEventListener(event_type::kTriggered, [&](Event&) { ++presses; });
+    hidden->addEventListener(event_type::kTriggered, [&](Event&) { ADD_FAILURE() << "hidden button pressed"; });
+    e->automation().setVisibleScreens([&] { return std::vector<DisplayObject*>{&e->stage()}; });
+    e->automation().addSection("main", [] { return nlohmann::json{{"firstTime", true}}; });
+
+    std::string shot = std::filesystem::temp_directory_path() / ("pilko-shot-" + std::to_string(::getpid()) + ".png");
+    testing::internal::CaptureStdout();
+    int status = runScript(*e, "press Videre\nwait 1\npress playBtn\nwait 1\ndump\nshot " + shot + "\n");
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(presses, 2);
+
+    auto dump = nlohmann::json::parse(out);
+    EXPECT_EQ(dump["tick"], 2);
+    EXPECT_EQ(dump["main"]["firstTime"], true);
+    ASSERT_EQ(dump["ui"].size(), 1u) << "only visible, named objects of a kind: " << dump["ui"].dump();
+    EXPECT_EQ(dump["ui"][0]["name"], "playBtn");
+    EXPECT_EQ(dump["ui"][0]["kind"], "button");
+    EXPECT_EQ(dump["ui"][0]["text"], "Videre");
+    EXPECT_EQ(dump["ui"][0]["x"], 400);
+    EXPECT_EQ(dump["ui"][0]["w"], 100);
+
+    SDL_Surface* png = IMG_Load(shot.c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 1024);
+    EXPECT_EQ(png->h, 768);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+    auto pixel = [&](int x, int y) {
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(static_cast<Uint32*>(rgba->pixels)[y * rgba->pitch / 4 + x], rgba->format, &r, &g, &b, &a);
+        return std::array<int, 3>{r, g, b};
+    };
+    EXPECT_EQ(pixel(10, 10), (std::array<int, 3>{0, 255, 0})) << "background";
+    EXPECT_EQ(pixel(450, 325), (std::array<int, 3>{255, 0, 0})) << "the red button";
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(png);
+    std::filesystem::remove(shot);
+}
+
+TEST(Engine, StoppedEngineGivesNoTicksOrInputButKeepsCounting) {
+    auto e = testing_support::headlessEngine();
+    int frames = 0, touches = 0;
+    auto* q = e->stage().add<Quad>(1024, 768);
+    q->addEventListener(event_type::kEnterFrame, [&](Event&) { ++frames; });
+    q->addEventListener(event_type::kTouch, [&](Event&) { ++touches; });
+    e->tick();
+    e->stop();
+    e->input().push(1, TouchPhase::Began, {5, 5});
+    e->tick();
+    e->tick();
+    e->start();
+    e->tick();
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(touches, 0) << "input queued while stopped is dropped";
+    EXPECT_EQ(e->tickCount(), 4u);
+}
+
+TEST(Engine, DeactivateAndActivateNoticesAreSentOnceEach) {
+    auto e = testing_support::headlessEngine();
+    std::vector<std::string> seen;
+    e->nativeStage().addEventListener(event_type::kDeactivate, [&](Event&) { seen.push_back("off"); });
+    e->nativeStage().addEventListener(event_type::kActivate, [&](Event&) { seen.push_back("on"); });
+    e->notifyActivate();  // already active
+    e->notifyDeactivate();
+    e->notifyDeactivate();
+    e->notifyActivate();
+    EXPECT_EQ(seen, (std::vector<std::string>{"off", "on"}));
+}

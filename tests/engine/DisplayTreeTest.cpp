@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TestSupport.h"
+#include "engine/Button.h"
+#include "engine/Container.h"
+#include "engine/Picture.h"
+#include "engine/Quad.h"
+#include "engine/Stage.h"
+#include "engine/Touch.h"
+
+using namespace engine;
+
+TEST(HitTest, TopmostVisibleTouchableObjectWins) {
+    Stage stage(1024, 768);
+    auto* bottom = stage.add<Quad>(100, 100);
+    auto* top = stage.add<Quad>(100, 100);
+    EXPECT_EQ(stage.hitTest({50, 50}), top);
+
+    struct Case {
+        const char* what;
+        bool topVisible, topTouchable;
+        double topAlpha;
+        DisplayObject* expected;
+    } cases[] = {
+        {"alpha 0 stays touchable", true, true, 0.0, top},
+        {"invisible takes no touch", false, true, 1.0, bottom},
+        {"untouchable takes no touch", true, false, 1.0, bottom},
+    };
+    for (const Case& c : cases) {
+        top->setVisible(c.topVisible);
+        top->setTouchable(c.topTouchable);
+        top->setAlpha(c.topAlpha);
+        EXPECT_EQ(stage.hitTest({50, 50}), c.expected) << c.what;
+    }
+}
+
+TEST(HitTest, ContainerRulesApplyToTheWholeSubtree) {
+    Stage stage(1024, 768);
+    auto* under = stage.add<Quad>(200, 200);
+    auto* group = stage.add<Container>();
+    auto* inner = group->add<Quad>(50, 50);
+    inner->setPosition(10, 10);
+    group->setPosition(100, 100);
+    EXPECT_EQ(stage.hitTest({120, 120}), inner);
+    EXPECT_EQ(stage.hitTest({105, 105}), under) << "container bounds are not a hit by themselves";
+    group->setTouchable(false);
+    EXPECT_EQ(stage.hitTest({120, 120}), under);
+    group->setTouchable(true);
+    group->setVisible(false);
+    EXPECT_EQ(stage.hitTest({120, 120}), under);
+    EXPECT_EQ(stage.hitTest({500, 500}), &stage) << "empty stage area hits the stage";
+}
+
+TEST(HitTest, FollowsScalePivotRotationAndMirroring) {
+    Stage stage(1024, 768);
+    auto* q = stage.add<Quad>(100, 50);
+    q->setPosition(300, 300);
+    q->setScale(-2, 2);  // mirrored: covers x 100..300
+    EXPECT_EQ(stage.hitTest({150, 320}), q);
+    EXPECT_NE(stage.hitTest({350, 320}), q);
+    Rect b = q->stageBounds();
+    EXPECT_DOUBLE_EQ(b.x, 100);
+    EXPECT_DOUBLE_EQ(b.width, 200);
+    EXPECT_DOUBLE_EQ(b.height, 100);
+
+    q->setScale(1, 1);
+    q->setPivot(50, 25);
+    q->setRotation(M_PI / 2);  // a 50 wide, 100 high block centred on (300, 300)
+    b = q->stageBounds();
+    EXPECT_NEAR(b.x, 275, 1e-9);
+    EXPECT_NEAR(b.y, 250, 1e-9);
+    EXPECT_NEAR(b.width, 50, 1e-9);
+    EXPECT_NEAR(b.height, 100, 1e-9);
+    EXPECT_EQ(stage.hitTest({290, 340}), q);
+    EXPECT_NE(stage.hitTest({340, 290}), q);
+}
+
+TEST(Container, AddingOnTopAndMovingToTop) {
+    Stage stage(1024, 768);
+    auto* a = stage.add<Quad>(10, 10);
+    auto* b = stage.add<Quad>(10, 10);
+    auto* c = stage.add<Quad>(10, 10);
+    EXPECT_EQ(stage.childIndex(c), 2);
+    stage.moveToTop(a);
+    EXPECT_EQ(stage.children(), (std::vector<DisplayObject*>{b, c, a}));
+    auto owned = stage.removeChild(b);
+    EXPECT_EQ(owned.get(), b);
+    EXPECT_EQ(b->parent(), nullptr);
+    EXPECT_EQ(stage.removeChild(b), nullptr);
+}
+
+TEST(Events, BubblingReachesEveryAncestorUntilStopped) {
+    Stage stage(1024, 768);
+    auto* outer = stage.add<Container>();
+    auto* inner = outer->add<Container>();
+    auto* leaf = inner->add<Quad>(1, 1);
+    std::vector<std::string> seen;
+    stage.addEventListener("ping", [&](Event& e) {
+        seen.push_back("stage");
+        EXPECT_EQ(e.target(), leaf);
+        EXPECT_EQ(e.currentTarget(), &stage);
+    });
+    outer->addEventListener("ping", [&](Event&) { seen.push_back("outer"); });
+    ListenerId innerId = inner->addEventListener("ping", [&](Event&) { seen.push_back("inner"); });
+
+    Event bubbling("ping", true);
+    leaf->dispatchEvent(bubbling);
+    EXPECT_EQ(seen, (std::vector<std::string>{"inner", "outer", "stage"}));
+
+    seen.clear();
+    Event local("ping", false);
+    leaf->dispatchEvent(local);
+    EXPECT_TRUE(seen.empty()) << "a non-bubbling event stays on its target";
+
+    seen.clear();
+    inner->removeEventListener(innerId);
+    outer->addEventListener("ping", [&](Event& e) { e.stopPropagation(); });
+    Event stopped("ping", true);
+    leaf->dispatchEvent(stopped);
+    EXPECT_EQ(seen, (std::vector<std::string>{"outer"}));
+}
+
+TEST(Events, ListenersChangedDuringDispatch) {
+    EventDispatcher d;
+    int first = 0, second = 0, added = 0;
+    ListenerId secondId = 0;
+    d.addEventListener("x", [&](Event&) {
+        ++first;
+        d.removeEventListener(secondId);
+        d.addEventListener("x", [&](Event&) { ++added; });
+    });
+    secondId = d.addEventListener("x", [&](Event&) { ++second; });
+    Event e("x");
+    d.dispatchEvent(e);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0) << "removed by an earlier listener";
+    EXPECT_EQ(added, 0) << "added during the dispatch: waits for the next event";
+    Event again("x");
+    d.dispatchEvent(again);
+    EXPECT_EQ(added, 1);
+}
+
+TEST(Events, AddedToStageOncePerJoiningParentsFirst) {
+    Stage stage(1024, 768);
+    std::vector<std::string> order;
+    auto group = std::make_unique<Container>();
+    auto* child = group->add<Quad>(1, 1);
+    group->addEventListener(event_type::kAddedToStage, [&](Event&) { order.push_back("group"); });
+    child->addEventListener(event_type::kAddedToStage, [&](Event&) { order.push_back("child"); });
+    Container* g = stage.addChild(std::move(group));
+    EXPECT_EQ(order, (std::vector<std::string>{"group", "child"}));
+    // A child added while building in the handler gets its notice once, at its own adding.
+    int late = 0;
+    auto builder = std::make_unique<Container>();
+    Container* b = builder.get();
+    builder->addEventListener(event_type::kAddedToStage, [&, b](Event&) {
+        auto* q = b->add<Quad>(1, 1);
+        q->addEventListener(event_type::kAddedToStage, [&](Event&) { ++late; });
+    });
+    g->addChild(std::move(builder));
+    EXPECT_EQ(late, 0) << "listener attached after its own notice";
+    EXPECT_EQ(b->numChildren(), 1);
+}
+
+TEST(Events, EnterFrameReachesContainersBeforeChildrenInChildOrder) {
+    Stage stage(1024, 768);
+    std::vector<std::string> order;
+    auto* a = stage.add<Container>();
+    auto* a1 = a->add<Quad>(1, 1);
+    auto* b = stage.add<Quad>(1, 1);
+    a->addEventListener(event_type::kEnterFrame, [&](Event&) { order.push_back("a"); });
+    a1->addEventListener(event_type::kEnterFrame, [&](Event&) { order.push_back("a1"); });
+    b->addEventListener(event_type::kEnterFrame, [&](Event&) { order.push_back("b"); });
+    a->setVisible(false);  // hidden objects still get the frame notice
+    broadcastEnterFrame(&stage);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "a1", "b"}));
+}
+
+namespace {
+struct ButtonFixture : ::testing::Test {
+    std::unique_ptr<TextureAtlas> atlas = testing_support::makeAtlas("pilko-atlas 1\nframe btn0000 0 0 100 40\n");
+    Stage stage{1024, 768};
+    TouchInput input;
+    Button* button = nullptr;
+    int triggered = 0;
+    void SetUp() override {
+        button = stage.add<Button>(*atlas->getTexture("btn0000"), "Start spil");
+        button->setPosition(100, 100);  // 50 × 20 units at scale 1
+        stage.addEventListener(event_type::kTriggered, [this](Event& e) {
+            EXPECT_EQ(e.target(), button);
+            ++triggered;
+        });
+    }
+};
+}  // namespace
+
+TEST_F(ButtonFixture, TriggersOnlyWhenReleasedInsideAfterPressingOnIt) {
+    struct Case {
+        const char* what;
+        Point down, up;
+        int expected;
+    } cases[] = {
+        {"press and release inside", {110, 110}, {120, 115}, 1},
+        {"released outside", {110, 110}, {300, 300}, 0},
+        {"began outside, released inside", {300, 300}, {110, 110}, 0},
+    };
+    for (const Case& c : cases) {
+        triggered = 0;
+        input.push(1, TouchPhase::Began, c.down);
+        input.process(stage);
+        input.push(1, TouchPhase::Ended, c.up);
+        input.process(stage);
+        EXPECT_EQ(triggered, c.expected) << c.what;
+        EXPECT_FALSE(button->pressed()) << c.what;
+    }
+}
+
+TEST_F(ButtonFixture, LooksPressedWhileHeldAndHiddenButtonsIgnoreTouches) {
+    input.push(1, TouchPhase::Began, {110, 110});
+    input.process(stage);
+    EXPECT_TRUE(button->pressed());
+    input.push(1, TouchPhase::Moved, {400, 400});
+    input.process(stage);
+    EXPECT_FALSE(button->pressed()) << "dragged off";
+    input.push(1, TouchPhase::Moved, {111, 111});
+    input.process(stage);
+    EXPECT_TRUE(button->pressed()) << "dragged back";
+    input.push(1, TouchPhase::Ended, {111, 111});
+    input.process(stage);
+    EXPECT_EQ(triggered, 1);
+
+    button->setVisible(false);
+    input.push(2, TouchPhase::Began, {110, 110});
+    input.push(2, TouchPhase::Ended, {110, 110});
+    input.process(stage);
+    EXPECT_EQ(triggered, 1);
+}
+
+TEST(Touch, PressesInTheStripsBesideTheStageHitNothing) {
+    Stage stage(1024, 768);
+    auto* full = stage.add<Quad>(1024, 768);
+    int touches = 0;
+    stage.addEventListener(event_type::kTouch, [&](Event&) { ++touches; });
+    TouchInput input;
+    input.push(1, TouchPhase::Began, {-20, 300});
+    input.push(1, TouchPhase::Ended, {-20, 300});
+    input.push(2, TouchPhase::Began, {500, 800});
+    input.process(stage);
+    EXPECT_EQ(touches, 0);
+    input.push(3, TouchPhase::Began, {500, 300});
+    input.push(3, TouchPhase::Moved, {-50, 300});  // keeps its target when it leaves
+    input.push(3, TouchPhase::Ended, {-50, 300});
+    std::vector<DisplayObject*> targets;
+    stage.on<TouchEvent>(event_type::kTouch, [&](TouchEvent& e) { targets.push_back(e.touch().target); });
+    input.process(stage);
+    EXPECT_EQ(targets, (std::vector<DisplayObject*>{full, full, full}));
+}
+
+TEST(Touch, AFingerIsOnePressNotAlsoAMousePress) {
+    bool down = false;
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 7;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.25f;
+    auto p = pointerFromSdl(finger, 800, 600, down);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->phase, TouchPhase::Began);
+    EXPECT_DOUBLE_EQ(p->windowX, 400);
+    EXPECT_DOUBLE_EQ(p->windowY, 150);
+
+    SDL_Event synthetic{};
+    synthetic.type = SDL_MOUSEBUTTONDOWN;
+    synthetic.button.which = SDL_TOUCH_MOUSEID;
+    synthetic.button.button = SDL_BUTTON_LEFT;
+    EXPECT_FALSE(pointerFromSdl(synthetic, 800, 600, down)) << "the mouse copy of a finger";
+
+    SDL_Event mouse{};
+    mouse.type = SDL_MOUSEBUTTONDOWN;
+    mouse.button.which = 0;
+    mouse.button.button = SDL_BUTTON_LEFT;
+    mouse.button.x = 10;
+    mouse.button.y = 20;
+    auto m = pointerFromSdl(mouse, 800, 600, down);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->id, -1);
+    EXPECT_TRUE(down);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.which = 0;
+    EXPECT_TRUE(pointerFromSdl(motion, 800, 600, down)) << "drag while held";
+    SDL_Event up = mouse;
+    up.type = SDL_MOUSEBUTTONUP;
+    EXPECT_EQ(pointerFromSdl(up, 800, 600, down)->phase, TouchPhase::Ended);
+    EXPECT_FALSE(pointerFromSdl(motion, 800, 600, down)) << "hover is no touch";
+}
