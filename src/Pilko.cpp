@@ -1,0 +1,49 @@
+#include "Pilko.h"
+
+#include <memory>
+
+#include "Constants.h"
+#include "Main.h"
+#include "engine/Embedded.h"
+#include "engine/Engine.h"
+#include "engine/Picture.h"
+
+Pilko::Pilko(engine::Engine& engine) : star(engine) {
+    auto& native = star.nativeStage();
+    deactivateListener =
+        native.addEventListener(engine::event_type::kDeactivate, [this](engine::Event&) { stage_deactivateHandler(); });
+    star.setHandleLostContext(handlesLostContext(star.manufacturer()));
+
+    // The launch picture covers the stage until the root exists. Only the chosen one is made.
+    const engine::Viewport& viewport = star.viewport();
+    const char* launchKey = scaleFactor(viewport.width) == 2 ? "launch@2x.png" : "launch.png";
+    std::unique_ptr<engine::Texture> launchTexture;
+    engine::Frame launchFrame;
+    engine::Picture* launch = nullptr;
+    if (const engine::EmbeddedFile* f = engine::findEmbedded(launchKey)) {
+        launchTexture = engine::Texture::fromImage(f->bytes, 1);
+        launchFrame = {"launch", launchTexture.get(), {0, 0, launchTexture->pixelWidth(), launchTexture->pixelHeight()}};
+        launch = star.stage().add<engine::Picture>(launchFrame);
+        launch->setScale(Constants::STAGE_WIDTH / launchFrame.width(), Constants::STAGE_HEIGHT / launchFrame.height());
+    }
+
+    main_ = star.stage().add<Main>();
+    if (launch) star.stage().removeChild(launch);
+    star.start();
+}
+
+void Pilko::stage_deactivateHandler() {
+    star.stop();
+    auto& native = star.nativeStage();
+    native.removeEventListener(deactivateListener);
+    activateListener =
+        native.addEventListener(engine::event_type::kActivate, [this](engine::Event&) { stage_activateHandler(); });
+}
+
+void Pilko::stage_activateHandler() {
+    auto& native = star.nativeStage();
+    deactivateListener =
+        native.addEventListener(engine::event_type::kDeactivate, [this](engine::Event&) { stage_deactivateHandler(); });
+    native.removeEventListener(activateListener);
+    star.start();
+}

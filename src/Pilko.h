@@ -1,0 +1,36 @@
+#pragma once
+// The entry: fits the stage to the screen, shows the launch picture until the root exists,
+// creates the root (the router Main) and answers the operating system's deactivate and
+// activate notices by stopping and starting the engine.
+
+#include <string>
+
+#include "engine/Event.h"
+
+namespace engine {
+class Engine;
+class Picture;
+}  // namespace engine
+class Main;
+
+class Pilko {
+public:
+    explicit Pilko(engine::Engine& star);
+
+    // Lost-context handling stays on unless the device is iOS.
+    static bool handlesLostContext(const std::string& manufacturer) {
+        return manufacturer.find("iOS") == std::string::npos;
+    }
+    // 1 below a 1536-pixel-wide viewport, 2 from there on: which launch picture to show.
+    static int scaleFactor(double viewportWidth) { return viewportWidth < 1536 ? 1 : 2; }
+
+    Main& root() { return *main_; }
+
+private:
+    void stage_deactivateHandler();
+    void stage_activateHandler();
+    engine::Engine& star;
+    Main* main_ = nullptr;
+    engine::ListenerId deactivateListener = 0;
+    engine::ListenerId activateListener = 0;
+};

@@ -1,0 +1,54 @@
+#pragma once
+// Every sound of the game: the sister's voice lines, three effects and the background music,
+// made once when the catalogue is first used. Effects and the stop call heed `muted`; voice
+// lines play whatever it says. The music only goes through playMusic and stopMusic, so it
+// never plays twice at once.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+
+class Sounds {
+public:
+    Sounds() = delete;
+
+    static engine::Sound& gameIntro();
+    static engine::Sound& gamePoisonStop();
+    static engine::Sound& gamePoisonCleaning();
+    static engine::Sound& gamePoisonMedicin();
+    static engine::Sound& gamePoisonVitamin();
+    static engine::Sound& gamePoisonCigarets();
+    static engine::Sound& gamePoisonChemicals();
+    static engine::Sound& gamePoisonUnknown();
+    static engine::Sound& gamePoisonResponse();
+    static engine::Sound& gamePoisonGameOver();
+    static engine::Sound& gamePoisonGameWin();
+    static engine::Sound& gameObstacle();
+    static engine::Sound& gameGutAir();
+    static engine::Sound& gameBadAir();
+    static engine::Sound& gameBg();
+    // The advice read aloud for poison kind 0 to 5.
+    static engine::Sound& poisonAdvice(int kind);
+
+    static bool muted() { return _muted; }
+    // Muting also stops the music; unmuting starts nothing.
+    static void setMuted(bool value);
+    static bool isPlaying() { return _isPlaying; }
+    static void playMusic();
+    static void stopMusic();
+    // Plays an effect once at full volume unless muted.
+    static void playEffect(engine::Sound& effect);
+
+    // Every sound, by field name, for listings.
+    static std::vector<std::pair<std::string, engine::Sound*>> all();
+    // Back to the state of a new run (for tests).
+    static void resetState();
+
+private:
+    static engine::Sound& get(int index);
+    static inline bool _muted = false;
+    static inline bool _isPlaying = false;
+    static inline std::shared_ptr<engine::SoundChannel> bgChannel;
+};

@@ -1,0 +1,27 @@
+#include "screens/GameWin.h"
+
+#include "Sounds.h"
+#include "events/NavigationEvent.h"
+#include "screens/ScreenParts.h"
+
+void GameWin::initialize(bool sex, int livesLeft, int totalPoints, int storedBest) {
+    this->livesPoints = livesLeft;
+    this->totalPoints = totalPoints;
+    (void)sex;
+    (void)storedBest;
+    if (!screenDrawn) draw();
+    setVisible(true);
+}
+
+void GameWin::draw() {
+    parts::addBackdrop(*this);
+    frontBtn = parts::addButton(*this, "frontBtn", Assets::layout("btnSmall0000"), 100, 660, "Til forsiden", 24, parts::kLilac, -20);
+    againBtn = parts::addButton(*this, "againBtn", Assets::layout("btnSmall0000"), 700, 660, "Spil igen", 24, parts::kLilac, -20);
+    addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
+    screenDrawn = true;
+}
+
+void GameWin::onButton(engine::Event& e) {
+    if (e.target() == frontBtn) raiseChangeScreen(*this, "TOWelcomeFROMgamewin");
+    if (e.target() == againBtn) raiseChangeScreen(*this, "TOintroFROMgamewin");
+}

@@ -1,0 +1,21 @@
+#pragma once
+// HitPoison: drawn on its first initialize, then only shown and hidden.
+
+#include "screens/Screen.h"
+
+namespace engine {
+class Button;
+class Event;
+}
+
+class HitPoison : public Screen {
+public:
+    HitPoison() : Screen("HitPoison") {}
+    void initialize(bool sex, int which);
+    int which = 0;
+
+private:
+    void draw();
+    void onButton(engine::Event& e);
+    engine::Button* continueBtn = nullptr;
+};

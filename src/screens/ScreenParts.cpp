@@ -1,0 +1,45 @@
+#include "screens/ScreenParts.h"
+
+namespace parts {
+
+void addBackdrop(engine::Container& parent, const char* rectName, const char* pictureName) {
+    auto* bg = parent.add<engine::Quad>(1024, 768, kBackdropGreen);
+    bg->setName(rectName);
+    addPicture(parent, Assets::layout("bgImage0000"), 0, 0, 2, pictureName);
+}
+
+engine::Picture* addPicture(engine::Container& parent, const engine::Frame& frame, double x, double y, double scale,
+                            const std::string& name) {
+    auto* p = parent.add<engine::Picture>(frame);
+    p->setPosition(x, y);
+    p->setScale(scale);
+    if (!name.empty()) p->setName(name);
+    return p;
+}
+
+engine::TextField* addText(engine::Container& parent, const std::string& name, const std::string& text, double x,
+                           double y, double width, double height, double size, engine::Color color) {
+    auto* t = parent.add<engine::TextField>(width, height, text, Assets::fontName(), size, color);
+    t->setName(name);
+    t->setPosition(x, y);
+    return t;
+}
+
+engine::Button* addButton(engine::Container& parent, const std::string& name, const engine::Frame& frame, double x,
+                          double y, const std::string& label, double labelSize, engine::Color labelColor,
+                          double labelShiftX, double scale) {
+    auto* b = parent.add<engine::Button>(frame, label);
+    if (!name.empty()) b->setName(name);
+    b->setPosition(x, y);
+    b->setScale(scale);
+    Assets::getFont();
+    auto& field = b->labelField();
+    field.setFontSize(labelSize);  // in the button's own units: it grows with the button
+    field.setColor(labelColor);
+    engine::Rect area = b->textBounds();
+    area.x += labelShiftX;
+    b->setTextBounds(area);
+    return b;
+}
+
+}  // namespace parts

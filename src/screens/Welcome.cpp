@@ -1,0 +1,83 @@
+#include "screens/Welcome.h"
+
+#include "engine/Engine.h"
+#include "events/NavigationEvent.h"
+#include "screens/ScreenParts.h"
+
+using engine::Color;
+
+namespace {
+constexpr const char* kGreeting =
+    "Her kan børn og forældre sammen få gode råd om, hvordan I undgår forgiftninger i hjemmet, og lære, hvad I "
+    "skal gøre, hvis uheldet er ude.";
+constexpr const char* kGameIntro = "Hjælp Pilko Grabsnut med at holde sig fra de giftige ting i hjemmet!";
+}  // namespace
+
+Welcome::Welcome() : Screen("Welcome") {
+    addEventListener(engine::event_type::kAddedToStage, [this](engine::Event&) {
+        if (!screenDrawn) build();
+    });
+}
+
+void Welcome::build() {
+    parts::addBackdrop(*this);
+    auto* giftDuo = parts::addPicture(*this, Assets::layout("giftDuo30000"), 60, 300, 1.9, "giftDuo");
+    giftDuo->setAlpha(0.5);
+    parts::addPicture(*this, Assets::layout("jumpFart0000"), 40, 250, 2, "jumpFart");
+    parts::addPicture(*this, Assets::character("jump0000"), 170, 90, 2, "littleBrotherFront");
+    parts::addText(*this, "headerTxt", "PILKO GRABSNUT", 470, 40, 520, 70, 48, parts::kPlum);
+    parts::addText(*this, "brodTxt1", kGreeting, 470, 120, 520, 600, 32, parts::kPlum);
+    auto* intro = parts::addText(*this, "brodTxt2", kGameIntro, 500, 330, 400, 600, 36, parts::kGreen);
+    intro->setRotation(-0.06);
+    parts::addText(*this, "versionTxt", testvar, 20, 738, 300, 30, 20, parts::kPlum);
+    logo = parts::addButton(*this, "logo", Assets::layout("hjbLogo0000"), 24, 590, {}, 18, 0xFFFFFF, 0, 2.4);
+    giftLogo = parts::addButton(*this, "giftLogo", Assets::layout("giftLogoIndex0000"), 236, 596, {}, 18, 0xFFFFFF, 0, 2.3);
+    firstHelpBtn = parts::addButton(*this, "firstHelpBtn", Assets::layout("frontBtn0000"), 470, 600);
+    aboutBtn = parts::addButton(*this, "aboutBtn", Assets::layout("frontBtnTwo0000"), -545, 476);
+    playBtn = parts::addButton(*this, "playBtn", Assets::layout("greenArrow0000"), 820, 580, "Start spil", 18, 0xFFFFFF,
+                               -10, 2.2);
+    for (engine::Button* b : {firstHelpBtn, aboutBtn, playBtn}) b->setVisible(false);
+
+    loadTxt = parts::addText(*this, "loadTxt", "Vent et øjeblik - henter indhold...", 256, 470, 512, 70, 48,
+                             parts::kPlum);
+    loadTxt->setAlign(engine::HAlign::Center, engine::VAlign::Top);
+    loadTxt->setSize(800, 70);
+    loadTxt->setX(112);
+    loadQuaB = add<engine::Quad>(460, 20, parts::kPlum);
+    loadQuaB->setName("loadQuaB");
+    loadQuaB->setPosition(282, 560);
+    loadQuaB->setAlpha(0.3);
+    loadQuaF = add<engine::Quad>(460, 20, parts::kPlum);
+    loadQuaF->setName("loadQuaF");
+    loadQuaF->setPosition(282, 560);
+    loadQuaF->setScaleX(0);
+
+    addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
+    setVisible(false);
+    screenDrawn = true;
+}
+
+void Welcome::initialize() {
+    setVisible(true);
+    engine::Engine::current().juggler().delayCall(0.0001, [this] {
+        engine::Event ok(SCREEN_WELCOME_OK, true);
+        dispatchEvent(ok);
+    });
+}
+
+void Welcome::NextLoad(double value) { loadQuaF->setScaleX(value); }
+
+void Welcome::GameLoaded() {
+    loadTxt->setVisible(false);
+    loadQuaB->setVisible(false);
+    loadQuaF->setVisible(false);
+    for (engine::Button* b : {playBtn, firstHelpBtn, aboutBtn}) b->setVisible(true);
+}
+
+void Welcome::onButton(engine::Event& e) {
+    if (e.target() == playBtn) raiseChangeScreen(*this, "playIntro");
+    else if (e.target() == firstHelpBtn) raiseChangeScreen(*this, "undersideA");
+    else if (e.target() == aboutBtn) raiseChangeScreen(*this, "undersideB_0");
+    else if (e.target() == logo) raiseChangeScreen(*this, "omFondenBtn");
+    else if (e.target() == giftLogo) raiseChangeScreen(*this, "omForeningenBtn");
+}

@@ -1,0 +1,107 @@
+#include "screens/gameIntro.h"
+
+#include "GameText.h"
+#include "Sounds.h"
+#include "events/NavigationEvent.h"
+#include "objects/Girl.h"
+#include "screens/ScreenParts.h"
+
+namespace {
+constexpr const char* kVoice = "Gift_intro";
+}
+
+gameIntro::gameIntro() : Screen("gameIntro") {
+    addEventListener(engine::event_type::kAddedToStage, [this](engine::Event&) {
+        if (!screenDrawn) build();
+    });
+}
+
+void gameIntro::build() {
+    parts::addBackdrop(*this);
+    auto* girl = add<Girl>(1);
+    girl->setPosition(20, 170);
+    auto* b1 = add<SpeakBubbles>(0);
+    b1->setName("textBobble01");
+    b1->setPosition(300, 40);
+    b1->setScale(1.2, 1.07);
+    b1->setRotation(-0.1);
+    auto* b2 = add<SpeakBubbles>(2);
+    b2->setName("textBobble02");
+    b2->setPosition(330, 300);
+    b2->setScale(1.4, 1.14);
+    auto* b3 = add<SpeakBubbles>(2);
+    b3->setName("textBobble03");
+    b3->setPosition(420, 520);
+
+    parts::addPicture(*this, Assets::elements("fruits0000"), 750, 300, 1.2, "fruits");
+    parts::addPicture(*this, Assets::elements("infoKlynge0000"), 760, 395, 1.6, "poison");
+    auto* t0 = parts::addText(*this, "text00", GameText::get(kVoice, "text00"), 350, 70, 400, 50, 42, parts::kPlum);
+    t0->setRotation(-0.1);
+    auto* t1 = parts::addText(*this, "text01", GameText::get(kVoice, "text01"), 352, 122, 440, 200, 27, parts::kPlum);
+    t1->setRotation(-0.1);
+    parts::addText(*this, "text02", GameText::get(kVoice, "text02"), 380, 330, 420, 80, 27, parts::kPlum);
+    parts::addText(*this, "text03", GameText::get(kVoice, "text03"), 380, 400, 420, 80, 27, parts::kPlum);
+    parts::addText(*this, "text04", GameText::get(kVoice, "text04"), 450, 548, 340, 120, 27, parts::kPlum);
+    parts::addPicture(*this, Assets::character("boyGlad0000"), 160, 500, 1.8, "littleBrother");
+
+    backBtn = parts::addButton(*this, "backBtn", Assets::layout("backBtn0000"), 18, 16);
+    playBtn = parts::addButton(*this, "playBtn", Assets::layout("greenArrow0000"), 820, 640, "Start spil", 18, 0xFFFFFF, -10);
+    playBtn->setVisible(false);
+    auto* start = parts::addButton(*this, "readLoudBtnStart", Assets::layout("readLoudBtnStart0000"), 220, 40);
+    auto* stop = parts::addButton(*this, "readLoudBtnStop", Assets::layout("readLoudBtnStop0000"), 220, 40);
+    readLoud = std::make_unique<ReadAloud>(start, stop, true);
+
+    text05 = parts::addText(*this, "text05", "Henter baggrunde", 800, 660, 220, 40, 22, parts::kPlum);
+    loadQuad = add<engine::Quad>(150, 10, parts::kPlum);
+    loadQuad->setName("loadQuad");
+    loadQuad->setPosition(820, 700);
+    loadQuad->setScaleX(0);
+
+    addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
+    setVisible(false);
+    screenDrawn = true;
+}
+
+void gameIntro::initialize() {
+    readLoud->play(Sounds::gameIntro());
+    setVisible(true);
+}
+
+const char* gameIntro::loadLabel(double v) {
+    if (v < 0.3) return "Henter baggrunde";
+    if (v < 0.4) return "Henter elementer";
+    if (v < 0.5) return "Henter lyde";
+    if (v < 0.6) return "Henter animationer";
+    if (v < 0.7) return "Bygger baggrunde";
+    if (v < 0.8) return "Bygger scener";
+    if (v < 0.9) return "Bygger animationer";
+    if (v < 1) return "Klargør spillet";
+    return nullptr;
+}
+
+void gameIntro::setILoadQ(double value) {
+    if (!screenDrawn) return;
+    _iLoadQ = value;
+    if (const char* label = loadLabel(value)) text05->setText(label);
+    loadQuad->setScaleX(value);
+}
+
+void gameIntro::loadDone() {
+    text05->setVisible(false);
+    loadQuad->setVisible(false);
+    playBtn->setVisible(true);
+}
+
+void gameIntro::onButton(engine::Event& e) {
+    if (e.target() == backBtn) {
+        raiseChangeScreen(*this, "gameIntroBackBtn");
+        readLoud->stop();
+    } else if (e.target() == playBtn) {
+        raiseChangeScreen(*this, "play");
+        readLoud->stop();
+    } else if (e.target() == readLoud->startBtn) {
+        readLoud->play(Sounds::gameIntro());
+    } else if (e.target() == readLoud->stopBtn) {
+        readLoud->stop();
+    }
+}

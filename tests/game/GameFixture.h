@@ -1,0 +1,70 @@
+#pragma once
+// A whole headless game for tests: engine, entry, router, with a fresh data folder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Main.h"
+#include "Pilko.h"
+#include "Sounds.h"
+#include "engine/Automation.h"
+#include "engine/Engine.h"
+#include "engine/Storage.h"
+
+class GameFixture : public ::testing::Test {
+protected:
+    std::filesystem::path dataDir;
+    std::unique_ptr<engine::Engine> star;
+    std::unique_ptr<Pilko> pilko;
+    Main* main = nullptr;
+
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("pilko-game-test-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(dataDir);
+        engine::KeyValueStore::forgetAll();
+        Sounds::resetState();
+        engine::EngineOptions options;
+        options.headless = true;
+        options.dataDir = dataDir;
+        star = std::make_unique<engine::Engine>(options);
+        pilko = std::make_unique<Pilko>(*star);
+        main = &pilko->root();
+    }
+    void TearDown() override {
+        pilko.reset();
+        star.reset();
+        Sounds::resetState();
+        engine::KeyValueStore::forgetAll();
+        std::filesystem::remove_all(dataDir);
+    }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) star->tick();
+    }
+    // Runs frames until every start-up step has run and the house is complete.
+    void loadAll(int limit = 2000) {
+        for (int i = 0; i < limit; ++i) {
+            if (main->stepsDone() == 28 && main->_GameLoad == 22 && main->_GameLoad1 == 1) return;
+            star->tick();
+        }
+        FAIL() << "start-up did not finish";
+    }
+    // Taps the visible, touchable object of that name or label, and runs one frame.
+    void press(const std::string& name) {
+        engine::DisplayObject* o = star->automation().findPressable(name);
+        ASSERT_NE(o, nullptr) << "nothing to press named " << name;
+        engine::Rect r = o->stageBounds();
+        star->input().push(1, engine::TouchPhase::Began, {r.x + r.width / 2, r.y + r.height / 2});
+        star->input().push(1, engine::TouchPhase::Ended, {r.x + r.width / 2, r.y + r.height / 2});
+        star->tick();
+    }
+    // The class name of the one visible screen ("" if none or several).
+    std::string visibleScreen() const {
+        auto v = main->visibleScreens();
+        return v.size() == 1 ? v[0]->name() : std::string();
+    }
+};

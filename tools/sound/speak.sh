@@ -1,0 +1,152 @@
+#!/bin/bash
+# Reads one voice text aloud and writes it as Ogg Vorbis.
+#
+#   speak.sh IN.txt OUT.ogg
+#   speak.sh --ssml IN.txt      only print the SSML that would be spoken (for checks)
+#
+# IN.txt holds blocks that start with a line "[key]"; the lines after it are the text of
+# that block. Lines starting with "#" are comments. The voice joins the lines of a block
+# with spaces, pauses a little at a blank line and before each tip, and pauses longer
+# between blocks. A leading "- " marks a tip on screen and is not read aloud. Words
+# written in capitals ("UPS!", "SUPER!") are read as ordinary words ("Ups!", "Super!").
+#
+# The voice is espeak-ng's Danish voice with a young female variant, pitched up and sped
+# up slightly after synthesis (which lifts the formants a little, for a younger sound),
+# then cleaned up with sox: silence trimmed from both ends, low cut below 120 Hz, softer
+# 3-5 kHz, a touch of compression, normalised to -1 dBFS, 20 ms fades, 44.1 kHz mono.
+#
+# Settings can be overridden from the environment (handy for trying voices):
+#   PILKO_VOICE (da+f4)  PILKO_RATE (105, espeak's -s before the speed-up;
+#   about 145 words a minute for these Danish texts)  PILKO_PITCH (70)
+#   PILKO_RANGE (150%)   PILKO_SPEED (1.06)  PILKO_BLOCK_PAUSE (1000 ms)
+#   PILKO_SENTENCE_PAUSE (450 ms, after . ! ? :)  PILKO_TIP_PAUSE (600 ms,
+#   before a tip and at a blank line)
+#   PILKO_OGG_QUALITY (5)
+# PILKO_KEEP_SSML=FILE also writes the generated SSML to FILE.
+set -euo pipefail
+
+usage() {
+    echo "usage: $0 IN.txt OUT.ogg | $0 --ssml IN.txt" >&2
+    exit 2
+}
+ssml_only=0
+if [ $# -eq 2 ] && [ "$1" = --ssml ]; then
+    ssml_only=1
+    in=$2
+elif [ $# -eq 2 ]; then
+    in=$1
+    out=$2
+else
+    usage
+fi
+
+voice=${PILKO_VOICE:-da+f4}
+rate=${PILKO_RATE:-105}
+pitch=${PILKO_PITCH:-70}
+range=${PILKO_RANGE:-150%}
+speed=${PILKO_SPEED:-1.06}
+block_pause=${PILKO_BLOCK_PAUSE:-1000}
+sentence_pause=${PILKO_SENTENCE_PAUSE:-450}
+tip_pause=${PILKO_TIP_PAUSE:-600}
+quality=${PILKO_OGG_QUALITY:-5}
+
+export LC_ALL=C.UTF-8
+
+[ -r "$in" ] || { echo "$0: cannot read $in" >&2; exit 1; }
+
+to_ssml() {
+# Text -> SSML. mawk works on bytes, which is fine: it only looks at ASCII markers.
+# Capitalised words are lowered first (sed knows UTF-8 letters such as Æ Ø Å).
+sed -E -e 's/\r$//' -e 's/^([[:space:]]*)–([[:space:]])/\1-\2/' \
+       -e '/^#/!s/\b([[:upper:]])([[:upper:]]+)\b/\1\L\2/g' "$in" |
+awk -v block_pause="$block_pause" -v tip_pause="$tip_pause" \
+    -v sentence_pause="$sentence_pause" -v range="$range" '
+function esc(s) {
+    gsub(/&/, "\\&amp;", s); gsub(/</, "\\&lt;", s); gsub(/>/, "\\&gt;", s)
+    return s
+}
+function brk(ms) { return "<break time=\"" ms "ms\"/>" }
+# espeak-ng lets a <break> replace its own pause at a full stop, and of two breaks in a
+# row only one counts, so the wanted pauses are gathered here and the longest is written
+# once, just before the next words.
+function want(ms) { if (spoken && ms > pending) pending = ms }
+# A block that ends without punctuation (a heading, "Hej med dig") gets a full stop, so
+# the voice closes it with a falling tune instead of running on into the pause.
+function close_block() {
+    if (block_has_text && last !~ /[.!?:;,]$/) out = substr(out, 1, length(out) - 1) ". "
+}
+BEGIN { out = ""; spoken = 0; in_block = 0; block_has_text = 0; pending = 0 }
+/^#/ { next }
+/^\[[^]]*\][ \t]*$/ {
+    close_block()
+    want(block_pause)
+    in_block = 1; block_has_text = 0
+    next
+}
+{
+    line = $0
+    sub(/^[ \t]+/, "", line); sub(/[ \t]+$/, "", line)
+    if (line == "") {
+        if (block_has_text) want(tip_pause)
+        next
+    }
+    if (!in_block) {
+        print "speak.sh: text before the first [key] line: " $0 > "/dev/stderr"
+        exit 3
+    }
+    if (line ~ /^-[ \t]/) {
+        # "- tip": the dash is only for the eye.
+        sub(/^-[ \t]+/, "", line)
+        if (block_has_text) want(tip_pause)
+    }
+    line = esc(line)
+    # more air after each sentence inside a line ...
+    gsub(/[.!?:] /, "&" brk(sentence_pause) " ", line)
+    if (pending) { out = out brk(pending) " "; pending = 0 }
+    out = out line " "
+    # ... and after one that ends the line
+    if (line ~ /[.!?:]$/) want(sentence_pause)
+    spoken = 1; block_has_text = 1; last = line
+}
+END {
+    close_block()
+    if (!spoken) { print "speak.sh: no text to speak" > "/dev/stderr"; exit 4 }
+    printf "<speak><prosody range=\"%s\">%s</prosody></speak>\n", range, out
+}'
+}
+
+if [ $ssml_only -eq 1 ]; then
+    to_ssml
+    exit 0
+fi
+
+for tool in espeak-ng sox oggenc; do
+    command -v "$tool" >/dev/null || { echo "$0: $tool is not installed" >&2; exit 1; }
+done
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+to_ssml > "$tmp/text.ssml"
+
+if [ -n "${PILKO_KEEP_SSML:-}" ]; then cp "$tmp/text.ssml" "$PILKO_KEEP_SSML"; fi
+
+espeak-ng -m -v "$voice" -s "$rate" -p "$pitch" -f "$tmp/text.ssml" -w "$tmp/raw.wav"
+
+# -R: repeatable (fixed dither seed), so the same text gives the same file. Two passes,
+# because fade needs to know the length, which is unknown until the silence is trimmed.
+sox -R "$tmp/raw.wav" -b 16 "$tmp/clean.wav" \
+    speed "$speed" rate -v 44100 \
+    highpass 120 highpass 90 \
+    silence 1 0.005 -55d reverse silence 1 0.005 -55d reverse \
+    equalizer 4000 1.2q -4 \
+    treble -2 9000 0.7 \
+    compand 0.008,0.15 6:-80,-80,-24,-24,0,-12 0 -90 0.008
+sox -R "$tmp/clean.wav" -b 16 "$tmp/voice.wav" \
+    pad 0.05 0.15 \
+    gain -n -1 \
+    fade t 0.02 -0 0.02
+
+mkdir -p "$(dirname "$out")"
+oggenc -Q --serial 1 -q "$quality" -o "$tmp/voice.ogg" "$tmp/voice.wav"
+mv -f "$tmp/voice.ogg" "$out"
