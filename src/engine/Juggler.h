@@ -95,7 +95,7 @@ private:
         CallId callId = 0;
         double callRemaining = 0;
         std::function<void()> call;
-        std::uint64_t addedFrame;
+        std::uint64_t addedFrame = 0;
         bool dead = false;
     };
     Entry& push(Entry e);

@@ -2,8 +2,10 @@
 // Drawing into an SDL renderer in batches.
 //
 // Display objects hand over quads in stage units; RenderSupport maps them onto the device
-// viewport and collects consecutive quads of the same texture into one SDL_RenderGeometry
-// call. Alpha and tint travel in the vertex colours (geometry ignores texture colour mods).
+// viewport. On a GPU renderer it collects consecutive quads of the same texture into one
+// SDL_RenderGeometry call, with alpha and tint in the vertex colours (geometry ignores texture
+// colour mods). SDL's software renderer fills geometry triangle by triangle, which is many
+// times slower than its blitter, so there each picture is a rotated, scaled copy instead.
 
 #include <SDL.h>
 
@@ -37,7 +39,10 @@ public:
 private:
     void addQuad(SDL_Texture* texture, const Matrix& m, double width, double height, const SDL_FPoint uv[4],
                  const SDL_Color colors[4]);
+    bool copyTexture(SDL_Texture* texture, const SDL_Rect& src, const Matrix& full, double width, double height,
+                     Color tint, double alpha);
     SDL_Renderer* renderer_;
+    bool software_ = false;
     Matrix stageToDevice_;
     double deviceScale_;
     SDL_Texture* current_ = nullptr;

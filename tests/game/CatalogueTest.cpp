@@ -1,0 +1,106 @@
+#include <fstream>
+
+#include "Assets.h"
+#include "GameFixture.h"
+#include "Pilko.h"
+#include "Sounds.h"
+#include "events/localStore.h"
+
+TEST(Entry, LostContextHandlingAndLaunchPictureChoice) {
+    struct Manufacturer {
+        const char* text;
+        bool handles;
+    } makers[] = {{"Android Linux", true}, {"Windows", true}, {"Linux", true}, {"Apple iOS", false}, {"iOS", false},
+                  {"ios", true}};
+    for (const auto& m : makers) EXPECT_EQ(Pilko::handlesLostContext(m.text), m.handles) << m.text;
+    struct Width {
+        double width;
+        int factor;
+    } widths[] = {{1024, 1}, {1535.9, 1}, {1536, 2}, {2048, 2}, {1440, 1}};
+    for (const auto& w : widths) EXPECT_EQ(Pilko::scaleFactor(w.width), w.factor) << w.width;
+}
+
+TEST_F(GameFixture, MusicNeverPlaysTwiceAndMutingStopsIt) {
+    auto log = [] { return engine::AudioSystem::takeLog(); };
+    log();
+    Sounds::playMusic();
+    Sounds::playMusic();
+    EXPECT_TRUE(Sounds::isPlaying());
+    EXPECT_EQ(log().played, (std::vector<std::string>{"gameBg"}));
+    Sounds::setMuted(true);
+    EXPECT_FALSE(Sounds::isPlaying());
+    EXPECT_EQ(log().stopped, (std::vector<std::string>{"gameBg"}));
+    Sounds::playMusic();
+    EXPECT_FALSE(Sounds::isPlaying()) << "muted: no music";
+    Sounds::setMuted(false);
+    EXPECT_FALSE(Sounds::isPlaying()) << "unmuting starts nothing";
+    Sounds::stopMusic();
+    EXPECT_TRUE(log().stopped.empty()) << "stopping silence does nothing";
+    Sounds::playMusic();
+    EXPECT_TRUE(Sounds::isPlaying());
+}
+
+TEST_F(GameFixture, MutedEffectsAreSilentButVoiceLinesPlay) {
+    engine::AudioSystem::takeLog();
+    Sounds::setMuted(true);
+    Sounds::playEffect(Sounds::gameGutAir());
+    Sounds::playEffect(Sounds::gameObstacle());
+    auto voice = Sounds::gameIntro().play();
+    EXPECT_EQ(engine::AudioSystem::takeLog().played, (std::vector<std::string>{"gameIntro"}));
+    EXPECT_TRUE(voice->playing());
+    int ended = 0;
+    voice->addEventListener(engine::event_type::kSoundComplete, [&](engine::Event&) { ++ended; });
+    ticks(static_cast<int>(Sounds::gameIntro().durationMs() / engine::kTickMs) + 2);
+    EXPECT_EQ(ended, 1) << "a silent run still ends the line after its duration";
+}
+
+TEST_F(GameFixture, EverySoundExistsWithARealDuration) {
+    auto all = Sounds::all();
+    ASSERT_EQ(all.size(), 15u);
+    for (auto& [field, sound] : all) {
+        EXPECT_GT(sound->durationMs(), 100) << field;
+        if (field == "gameObstacle" || field == "gameGutAir" || field == "gameBadAir") {
+            EXPECT_LT(sound->durationMs(), 600) << field;
+        }
+    }
+    EXPECT_GE(Sounds::gameBg().durationMs(), 30000);
+}
+
+TEST_F(GameFixture, HighScoreStore) {
+    EXPECT_EQ(localStore().getLocalStore(), 0) << "first run";
+    localStore().setLocalStore(0);
+    EXPECT_EQ(localStore().getLocalStore(), 0) << "a stored 0 reads like a missing one";
+    localStore().setLocalStore(950);
+    engine::KeyValueStore::forgetAll();  // the app ends and starts again
+    EXPECT_EQ(localStore().getLocalStore(), 950);
+
+    struct Stored {
+        const char* text;
+        int value;
+    } stored[] = {{"12.9", 12}, {"-3.7", -3}, {"4294967297", 1}, {"2147483648", -2147483648}, {"abc", 0}};
+    for (const auto& s : stored) {
+        engine::KeyValueStore raw(localStore::kStoreName);
+        raw.set(localStore::kKey, s.text);
+        EXPECT_EQ(localStore().getLocalStore(), s.value) << s.text;
+    }
+    // A damaged file reads as no high score.
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(dataDir / "HighscorePoison0.store") << "pilko-store 1\nHighScore=95";
+    engine::KeyValueStore::forgetAll();
+    EXPECT_EQ(localStore().getLocalStore(), 0);
+}
+
+TEST_F(GameFixture, AtlasesAndTheFontAreMadeOnce) {
+    loadAll();
+    int textures = Assets::texturesMade(), fonts = Assets::fontsMade();
+    EXPECT_EQ(&Assets::getAtlasLayout(), &Assets::getAtlasLayout());
+    EXPECT_EQ(&Assets::getFont(), &Assets::getFont());
+    Assets::getAtlasCharacter();
+    Assets::getAtlasElements();
+    EXPECT_EQ(Assets::texturesMade(), textures);
+    EXPECT_EQ(Assets::fontsMade(), fonts);
+    EXPECT_EQ(fonts, 1);
+    auto run = Assets::getAtlasCharacter().getTextures("run");
+    ASSERT_GE(run.size(), 8u);
+    for (size_t i = 1; i < run.size(); ++i) EXPECT_LT(run[i - 1]->name, run[i]->name);
+}
