@@ -14,6 +14,7 @@ Button::Button(const Frame& upState, std::string label)
       textBounds_{0, 0, upState.width(), upState.height()} {
     setName(upState.name);
     labelField_.setAlign(HAlign::Center, VAlign::Center);
+    labelField_.setWrap(false);  // a label keeps to its lines ("\n" breaks them)
     on<TouchEvent>(event_type::kTouch, [this](TouchEvent& e) { onTouch(e); });
 }
 

@@ -23,6 +23,7 @@ public:
     void setTextBounds(const Rect& area);
     Rect textBounds() const { return textBounds_; }
     bool pressed() const { return pressed_; }
+    const Frame& frame() const { return *frame_; }
 
     Rect localBounds() const override { return {0, 0, frame_->width(), frame_->height()}; }
     DisplayObject* hitTest(Point local) override;

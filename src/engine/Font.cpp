@@ -49,7 +49,13 @@ TTF_Font* Font::at(int pixelSize) {
     return f;
 }
 
-double Font::lineHeight(double size) { return TTF_FontLineSkip(at(static_cast<int>(std::lround(size)))); }
+// The font's own line skip leaves room for stacked accents and is too loose for short texts in
+// boxes; lines stand a fixed 1.25 of the size apart, and each line's glyphs are centred in it.
+double Font::lineHeight(double size) { return std::round(size * kLineSpacing); }
+
+double Font::glyphOffset(double size) {
+    return (lineHeight(size) - TTF_FontHeight(at(static_cast<int>(std::lround(size))))) / 2;
+}
 
 double Font::measure(std::string_view text, double size) {
     if (text.empty()) return 0;
@@ -115,6 +121,7 @@ SDL_Surface* Font::renderLine(const std::string& line, int pixelSize) {
 void Font::registerFont(Font* font) { registry()[font->name()] = font; }
 
 Font* Font::find(std::string_view name) {
+    if (name.empty()) return registry().empty() ? nullptr : registry().begin()->second;
     auto it = registry().find(name);
     return it == registry().end() ? nullptr : it->second;
 }

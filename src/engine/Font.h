@@ -35,7 +35,10 @@ public:
     // The family name from the font file ("Andika").
     const std::string& name() const { return name_; }
 
+    static constexpr double kLineSpacing = 1.25;
     double lineHeight(double size);
+    // Where a rendered line's top stands relative to its line box (negative: above it).
+    double glyphOffset(double size);
     double measure(std::string_view text, double size);
     // Breaks `text` into lines: at each "\n", and between words where a line would grow wider
     // than `maxWidth` (no wrapping when maxWidth <= 0). Runs of spaces are kept.

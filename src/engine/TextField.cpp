@@ -37,11 +37,17 @@ void TextField::setSize(double width, double height) {
     invalidate();
 }
 
+void TextField::setWrap(bool wrap) {
+    if (wrap == wrap_) return;
+    wrap_ = wrap;
+    invalidate();
+}
+
 Font* TextField::font() const { return fontName_.empty() ? Font::find({}) : Font::find(fontName_); }
 
 TextLayout TextField::layout() const {
     Font* f = font();
-    return f ? f->layout(text_, fontSize_, w_) : TextLayout{};
+    return f ? f->layout(text_, fontSize_, wrap_ ? w_ : 0) : TextLayout{};
 }
 
 namespace {
@@ -50,6 +56,25 @@ double lineOffset(HAlign a, double box, double line) {
 }
 double blockOffset(VAlign a, double box, double block) {
     return a == VAlign::Top ? 0 : a == VAlign::Center ? (box - block) / 2 : box - block;
+}
+
+// Lines may overlap a little (accents reach into the line above): keep the stronger coverage.
+void mergeGlyphs(SDL_Surface* line, SDL_Surface* canvas, int dx, int dy) {
+    SDL_Surface* src = SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!src) return;
+    for (int y = 0; y < src->h; ++y) {
+        int ty = y + dy;
+        if (ty < 0 || ty >= canvas->h) continue;
+        auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas->pixels) + ty * canvas->pitch);
+        for (int x = 0; x < src->w; ++x) {
+            int tx = x + dx;
+            if (tx < 0 || tx >= canvas->w) continue;
+            Uint32 a = s[x] >> 24, b = d[tx] >> 24;
+            if (a > b) d[tx] = (a << 24) | 0x00FFFFFFu;
+        }
+    }
+    SDL_FreeSurface(src);
 }
 }  // namespace
 
@@ -71,27 +96,28 @@ void TextField::render(RenderSupport& support, const Matrix& parentMatrix, doubl
     double scale = std::max(0.25, std::sqrt(std::abs(dev.a * dev.d - dev.b * dev.c)));
     scale = std::round(scale * 8) / 8;  // a few sizes only, so tweens of scale do not re-render every frame
     if (!cache_ || cacheScale_ != scale) {
-        TextLayout l = f->layout(text_, fontSize_, w_);
+        TextLayout l = layout();
         Rect tb = textBounds();
-        Rect clip{std::max(0.0, tb.x), std::max(0.0, tb.y), 0, 0};
-        clip.width = std::min(w_, tb.right()) - clip.x;
-        clip.height = std::min(h_, tb.bottom()) - clip.y;
+        Rect clip = tb;
+        if (wrap_) {
+            clip = {std::max(0.0, tb.x), std::max(0.0, tb.y), 0, 0};
+            clip.width = std::min(w_, tb.right()) - clip.x;
+            clip.height = std::min(h_, tb.bottom()) - clip.y;
+        }
         cache_.reset();
         cacheScale_ = scale;
         if (clip.width <= 0 || clip.height <= 0) return;
         int pw = static_cast<int>(std::ceil(clip.width * scale)), ph = static_cast<int>(std::ceil(clip.height * scale));
-        SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ABGR8888);
-        SDL_FillRect(canvas, nullptr, 0);
+        SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(canvas, nullptr, 0x00FFFFFF);  // white, fully transparent
         int pixelSize = static_cast<int>(std::lround(fontSize_ * scale));
+        double glyphTop = f->glyphOffset(fontSize_);
         for (size_t i = 0; i < l.lines.size(); ++i) {
             SDL_Surface* line = f->renderLine(l.lines[i], pixelSize);
             if (!line) continue;
-            SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
             double lx = lineOffset(hAlign_, w_, l.lineWidths[i]) - clip.x;
-            double ly = tb.y + l.lineHeight * static_cast<double>(i) - clip.y;
-            SDL_Rect dst{static_cast<int>(std::lround(lx * scale)), static_cast<int>(std::lround(ly * scale)), line->w,
-                         line->h};
-            SDL_BlitSurface(line, nullptr, canvas, &dst);
+            double ly = tb.y + l.lineHeight * static_cast<double>(i) + glyphTop - clip.y;
+            mergeGlyphs(line, canvas, static_cast<int>(std::lround(lx * scale)), static_cast<int>(std::lround(ly * scale)));
             SDL_FreeSurface(line);
         }
         cache_ = std::make_unique<Texture>(canvas, scale);

@@ -32,6 +32,10 @@ public:
     void setAlign(HAlign h, VAlign v);
     HAlign hAlign() const { return hAlign_; }
     void setSize(double width, double height);
+    // Wrapping text stays inside its box (lines break at its width, drawing clips to it). A
+    // field that does not wrap keeps each line whole and may reach beyond its box.
+    void setWrap(bool wrap);
+    bool wrap() const { return wrap_; }
     double boxWidth() const { return w_; }
     double boxHeight() const { return h_; }
 
@@ -53,6 +57,7 @@ private:
     Color color_;
     HAlign hAlign_ = HAlign::Left;
     VAlign vAlign_ = VAlign::Top;
+    bool wrap_ = true;
     std::unique_ptr<Texture> cache_;
     Rect cacheRect_;
     double cacheScale_ = 0;

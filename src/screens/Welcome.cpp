@@ -27,14 +27,14 @@ void Welcome::build() {
     parts::addPicture(*this, Assets::character("jump0000"), 170, 90, 2, "littleBrotherFront");
     parts::addText(*this, "headerTxt", "PILKO GRABSNUT", 470, 40, 520, 70, 48, parts::kPlum);
     parts::addText(*this, "brodTxt1", kGreeting, 470, 120, 520, 600, 32, parts::kPlum);
-    auto* intro = parts::addText(*this, "brodTxt2", kGameIntro, 500, 330, 400, 600, 36, parts::kGreen);
+    auto* intro = parts::addText(*this, "brodTxt2", kGameIntro, 500, 372, 400, 600, 36, parts::kGreen);
     intro->setRotation(-0.06);
     parts::addText(*this, "versionTxt", testvar, 20, 738, 300, 30, 20, parts::kPlum);
     logo = parts::addButton(*this, "logo", Assets::layout("hjbLogo0000"), 24, 590, {}, 18, 0xFFFFFF, 0, 2.4);
     giftLogo = parts::addButton(*this, "giftLogo", Assets::layout("giftLogoIndex0000"), 236, 596, {}, 18, 0xFFFFFF, 0, 2.3);
-    firstHelpBtn = parts::addButton(*this, "firstHelpBtn", Assets::layout("frontBtn0000"), 470, 600);
+    firstHelpBtn = parts::addButton(*this, "firstHelpBtn", Assets::layout("frontBtn0000"), 430, 614);
     aboutBtn = parts::addButton(*this, "aboutBtn", Assets::layout("frontBtnTwo0000"), -545, 476);
-    playBtn = parts::addButton(*this, "playBtn", Assets::layout("greenArrow0000"), 820, 580, "Start spil", 18, 0xFFFFFF,
+    playBtn = parts::addButton(*this, "playBtn", Assets::layout("greenArrow0000"), 798, 520, "Start spil", 18, 0xFFFFFF,
                                -10, 2.2);
     for (engine::Button* b : {firstHelpBtn, aboutBtn, playBtn}) b->setVisible(false);
 

@@ -22,26 +22,27 @@ void gameIntro::build() {
     girl->setPosition(20, 170);
     auto* b1 = add<SpeakBubbles>(0);
     b1->setName("textBobble01");
-    b1->setPosition(300, 40);
+    b1->setPosition(300, 14);
     b1->setScale(1.2, 1.07);
     b1->setRotation(-0.1);
     auto* b2 = add<SpeakBubbles>(2);
     b2->setName("textBobble02");
-    b2->setPosition(330, 300);
+    b2->setPosition(305, 300);
     b2->setScale(1.4, 1.14);
     auto* b3 = add<SpeakBubbles>(2);
     b3->setName("textBobble03");
-    b3->setPosition(420, 520);
+    b3->setPosition(360, 530);
+    b3->setScale(1.2, 1.08);  // a little larger than drawn, so the three lines fit
 
-    parts::addPicture(*this, Assets::elements("fruits0000"), 750, 300, 1.2, "fruits");
-    parts::addPicture(*this, Assets::elements("infoKlynge0000"), 760, 395, 1.6, "poison");
-    auto* t0 = parts::addText(*this, "text00", GameText::get(kVoice, "text00"), 350, 70, 400, 50, 42, parts::kPlum);
+    parts::addPicture(*this, Assets::elements("fruits0000"), 842, 292, 1.2, "fruits");
+    parts::addPicture(*this, Assets::elements("infoKlynge0000"), 764, 420, 1.6, "poison");
+    auto* t0 = parts::addText(*this, "text00", GameText::get(kVoice, "text00"), 352, 50, 400, 56, 42, parts::kPlum);
     t0->setRotation(-0.1);
-    auto* t1 = parts::addText(*this, "text01", GameText::get(kVoice, "text01"), 352, 122, 440, 200, 27, parts::kPlum);
+    auto* t1 = parts::addText(*this, "text01", GameText::get(kVoice, "text01"), 358, 100, 440, 210, 27, parts::kPlum);
     t1->setRotation(-0.1);
-    parts::addText(*this, "text02", GameText::get(kVoice, "text02"), 380, 330, 420, 80, 27, parts::kPlum);
-    parts::addText(*this, "text03", GameText::get(kVoice, "text03"), 380, 400, 420, 80, 27, parts::kPlum);
-    parts::addText(*this, "text04", GameText::get(kVoice, "text04"), 450, 548, 340, 120, 27, parts::kPlum);
+    parts::addText(*this, "text02", GameText::get(kVoice, "text02"), 360, 332, 440, 70, 27, parts::kPlum);
+    parts::addText(*this, "text03", GameText::get(kVoice, "text03"), 360, 402, 440, 70, 27, parts::kPlum);
+    parts::addText(*this, "text04", GameText::get(kVoice, "text04"), 408, 560, 400, 110, 27, parts::kPlum);
     parts::addPicture(*this, Assets::character("boyGlad0000"), 160, 500, 1.8, "littleBrother");
 
     backBtn = parts::addButton(*this, "backBtn", Assets::layout("backBtn0000"), 18, 16);
