@@ -1,10 +1,60 @@
 #pragma once
-// One room scene, 1152 × 768.
+// One room scene, 1152 × 768: the wall, the decorations, the furniture with its invisible hit
+// surfaces, and the fruit and poison items of one scene of the house.
+//
+// Building starts when the scene is added to the stage: the wall at once, then one table
+// entry per deferred call (decorations, elements, items, in the order of the rows). When the
+// last entry is built it raises "GameLoaded" once.
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Container.h"
+#include "engine/Quad.h"
+#include "levels/HouseLayout.h"
+
+class Item;
+class wallpaper;
 
 class BgLayer : public engine::Container {
 public:
+    // `layer` is the scene number 0 to 21.
     explicit BgLayer(int layer);
+
     const int layer;
+    // "utility", "kitchen", "living" or "bath"; set before the scene is added to the stage.
+    std::string roomType;
+
+    // Footholds ("footHold") and obstacles ("obstacle"): alpha-0 rectangles, children of the
+    // scene, in build order. Filled while building, never changed afterwards.
+    std::vector<engine::Quad*> _groundObjArr;
+    std::vector<engine::Quad*> _obstacleArr;
+    // Every fruit and poison item, collection members included, in build order.
+    std::vector<Item*> _itemArr;
+
+    // "reset", "play" or "pause" for every item; any other text does nothing.
+    void ctrlItems(std::string_view arg);
+
+    bool built() const { return built_; }
+    wallpaper* wall() const { return wall_; }
+
+    static constexpr double kStepDelay = 0.00001;
+
+private:
+    void buildWall();
+    // Builds the next entry, moving past finished and empty lists within the same call.
+    void buildNext();
+    bool skipFinishedLists();
+    void buildDeco(const levels::Decoration& row);
+    void buildElements(const levels::Element& row);
+    void buildHitsurface(double x, double y, double w, double h, std::string_view type, std::string_view code);
+    void createItems(const levels::Item& row);
+    engine::Quad* addSurface(const char* name, double x, double y, double w, double h);
+
+    wallpaper* wall_ = nullptr;
+    int list_ = 0;   // 0 decorations, 1 elements, 2 items, 3 done
+    size_t entry_ = 0;
+    bool started_ = false;
+    bool built_ = false;
 };

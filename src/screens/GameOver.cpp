@@ -1,26 +1,56 @@
 #include "screens/GameOver.h"
 
 #include "Sounds.h"
-#include "events/NavigationEvent.h"
+#include "engine/TextField.h"
+#include "events/localStore.h"
 #include "screens/ScreenParts.h"
 
+namespace {
+const ResultScreen::Look kLook{
+    "GameOver", "Gift_GameOver", &Sounds::gamePoisonGameOver, 7, "boySad0000",
+    "welcomeFromGameOver", "TOintroFROMGameOver", 540, 2,
+};
+// The score line in the left half, above the badge; the value follows the label.
+constexpr double kScoreX = 24, kScoreY = 320, kScoreSize = 62, kScoreGap = 16;
+}  // namespace
+
+GameOver::GameOver() : ResultScreen(kLook) {}
+
+std::string GameOver::scoreText(int points) { return std::to_string(points) + " points"; }
+
 void GameOver::initialize(bool sex, int totalPoints, int storedBest) {
-    this->totalPoints = totalPoints;
     (void)sex;
     (void)storedBest;
-    if (!screenDrawn) draw();
+    this->totalPoints = totalPoints;
+    if (!screenDrawn) drawOnce();
+    init2();
     setVisible(true);
+    readAloudNow();
 }
 
-void GameOver::draw() {
-    parts::addBackdrop(*this);
-    frontBtn = parts::addButton(*this, "frontBtn", Assets::layout("btnSmall0000"), 100, 660, "Til forsiden", 24, parts::kLilac, -20);
-    againBtn = parts::addButton(*this, "againBtn", Assets::layout("btnSmall0000"), 700, 660, "Spil igen", 24, parts::kLilac, -20);
-    addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
-    screenDrawn = true;
+void GameOver::drawBehind() {
+    label = addText("scoreLabel", "Du fik", kScoreX, kScoreY, 200, kScoreSize, parts::kPlum);
+    double labelWidth = Assets::getFont().measure(label->text(), kScoreSize);
+    label->setSize(labelWidth + 4, label->boxHeight());
+    value = addText("scoreValue", scoreText(0), kScoreX + labelWidth + kScoreGap, kScoreY, 460,
+                    kScoreSize, parts::kPlum);
+    auto* dou = parts::addPicture(*this, Assets::layout("giftDou0000"), 60, 150, 1, "giftDou");
+    dou->setAlpha(0.6);
+    auto* dou2 = parts::addPicture(*this, Assets::layout("giftDou20000"), 250, 170, 1, "giftDou2");
+    dou2->setAlpha(0.6);
 }
 
-void GameOver::onButton(engine::Event& e) {
-    if (e.target() == frontBtn) raiseChangeScreen(*this, "welcomeFromGameOver");
-    if (e.target() == againBtn) raiseChangeScreen(*this, "TOintroFROMGameOver");
+void GameOver::drawFront() {
+    addBadge();
+    addWaysOn();
+}
+
+void GameOver::init2() {
+    hideBadge();
+    value->setText(scoreText(totalPoints));
+    // Only a score strictly above the best is kept; it is written at once.
+    if (totalPoints > localStore().getLocalStore()) {
+        localStore().setLocalStore(totalPoints);
+        startBadge();
+    }
 }

@@ -1,22 +1,29 @@
 #pragma once
-// GameOver: drawn on its first initialize, then only shown and hidden.
+// The game-over screen: poison was touched with no life left. It shows the final score, keeps
+// it as the new best when it beats the stored one, and the sister says it could have gone
+// better. Drawn on its first initialize, then only shown and hidden.
 
-#include "screens/Screen.h"
+#include "screens/ResultScreen.h"
 
-namespace engine {
-class Button;
-class Event;
-}
-
-class GameOver : public Screen {
+class GameOver : public ResultScreen {
 public:
-    GameOver() : Screen("GameOver") {}
+    GameOver();
+    // `sex` changes nothing here; `storedBest` is what the router read before this game, and
+    // init2 reads the store itself.
     void initialize(bool sex, int totalPoints, int storedBest);
+    // Refreshes the score text and the new-best check.
+    void init2();
     int totalPoints = 0;
 
+    // The score value: the score in plain digits followed by " points".
+    static std::string scoreText(int points);
+
+    engine::TextField* scoreLabel() const { return label; }
+    engine::TextField* scoreValue() const { return value; }
+
 private:
-    void draw();
-    void onButton(engine::Event& e);
-    engine::Button* frontBtn = nullptr;
-    engine::Button* againBtn = nullptr;
+    void drawBehind() override;
+    void drawFront() override;
+    engine::TextField* label = nullptr;
+    engine::TextField* value = nullptr;
 };

@@ -2,21 +2,45 @@
 
 #include "Sounds.h"
 #include "events/NavigationEvent.h"
+#include "objects/BadBrother.h"
 #include "screens/ScreenParts.h"
 
 void HitPoison::initialize(bool sex, int which) {
-    this->which = which;
     (void)sex;
     if (!Sounds::muted()) Sounds::gamePoisonStop().play();
-    if (!screenDrawn) draw();
+    this->which = which;
+    if (!screenDrawn)
+        draw();
+    else
+        badBrother->initialize(which);
     setVisible(true);
 }
 
+void HitPoison::disposeTemporarily() {
+    if (screenDrawn) badBrother->disposeTemporarily();
+    setVisible(false);
+}
+
 void HitPoison::draw() {
+    setVisible(false);
     parts::addBackdrop(*this);
-    continueBtn = parts::addButton(*this, "continueBtn", Assets::layout("greenArrow0000"), 820, 640, "Videre", 18, 0xFFFFFF, -10);
+    auto* dou = parts::addPicture(*this, Assets::layout("giftDou0000"), 40, 560, 1.6, "giftDou");
+    dou->setAlpha(0.6);
+    auto* dou2 = parts::addPicture(*this, Assets::layout("giftDou20000"), 440, 600, 1.5, "giftDou2");
+    dou2->setAlpha(0.6);
+
+    parts::addPicture(*this, Assets::character("sisterNo0000"), 640, 190, 2, "sisterNo");
+    parts::addPicture(*this, Assets::character("stopBobble0000"), 360, 40, 2, "stopBobble");
+
+    badBrother = add<BadBrother>();
+    badBrother->setPosition(90, 300);
+
+    continueBtn = parts::addButton(*this, "continueBtn", Assets::layout("greenArrow0000"), 830, 660, "Videre", 18,
+                                   0xFFFFFF, -10);
+
     addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
     screenDrawn = true;
+    badBrother->initialize(which);
 }
 
 void HitPoison::onButton(engine::Event& e) {

@@ -1,22 +1,77 @@
 #include "screens/HitPoisonResponse.h"
 
+#include "GameText.h"
 #include "Sounds.h"
 #include "events/NavigationEvent.h"
+#include "objects/Girl.h"
 #include "screens/ScreenParts.h"
 
+namespace {
+constexpr const char* kVoice = "Gift_en_chance_til";
+
+// A text box as tall as its text plus 10.
+engine::TextField* addFittedText(engine::Container& parent, const char* key, double x, double y, double width,
+                                 double size) {
+    auto* t = parts::addText(parent, key, GameText::get(kVoice, key), x, y, width, 1000, size, parts::kPlum);
+    t->setSize(width, t->layout().height + 10);
+    return t;
+}
+}  // namespace
+
 void HitPoisonResponse::initialize() {
-    
     if (!screenDrawn) draw();
     setVisible(true);
+    playReadLoudSound();
 }
 
+void HitPoisonResponse::playReadLoudSound() { readLoud->play(Sounds::gamePoisonResponse()); }
+
 void HitPoisonResponse::draw() {
+    setVisible(false);
     parts::addBackdrop(*this);
-    continueBtn = parts::addButton(*this, "continueBtn", Assets::layout("greenArrow0000"), 820, 640, "Videre", 18, 0xFFFFFF, -10);
+    auto* dou = parts::addPicture(*this, Assets::layout("giftDou0000"), 30, 640, 1.1, "giftDou");
+    dou->setAlpha(0.6);
+    auto* dou2 = parts::addPicture(*this, Assets::layout("giftDou20000"), 620, 650, 1.1, "giftDou2");
+    dou2->setAlpha(0.6);
+
+    auto* girl = add<Girl>(7);
+    girl->setScaleX(-1);  // she faces left, towards her brother
+    girl->setPosition(1010, 250);
+    parts::addPicture(*this, Assets::character("boySad0000"), 440, 580, 1.8, "boySad");
+
+    auto* left = add<SpeakBubbles>(0);
+    left->setName("textBobble01");
+    left->setScaleX(-1);
+    left->setPosition(30 + 480, 130);
+    auto* right = add<SpeakBubbles>(1);
+    right->setName("textBobble02");
+    right->setPosition(540, 40);
+    parts::addPicture(*this, Assets::elements("fruits0000"), 300, 280, 1.4, "fruits");
+
+    reminder = addFittedText(*this, "reminder", 60, 150, 440, 30);
+    chance = addFittedText(*this, "chance", 590, 70, 340, 35);
+    instruction = addFittedText(*this, "instruction", 590, chance->y() + chance->boxHeight(), 340, 35);
+
+    auto* start = parts::addButton(*this, "readLoudBtnStart", Assets::layout("readLoudBtnStart0000"), 40, 30);
+    auto* stop = parts::addButton(*this, "readLoudBtnStop", Assets::layout("readLoudBtnStop0000"), 40, 30);
+    start->setRotation(0.2);
+    stop->setRotation(0.2);
+    readLoud = std::make_unique<ReadAloud>(start, stop, true);
+
+    continueBtn = parts::addButton(*this, "continueBtn", Assets::layout("greenArrow0000"), 830, 660, "Videre", 18,
+                                   0xFFFFFF, -10);
+
     addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
     screenDrawn = true;
 }
 
 void HitPoisonResponse::onButton(engine::Event& e) {
-    if (e.target() == continueBtn) raiseChangeScreen(*this, "playAfterDead");
+    if (e.target() == continueBtn) {
+        raiseChangeScreen(*this, "playAfterDead");
+        readLoud->stop();
+    } else if (e.target() == readLoud->startBtn) {
+        playReadLoudSound();
+    } else if (e.target() == readLoud->stopBtn) {
+        readLoud->stop();
+    }
 }

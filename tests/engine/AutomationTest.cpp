@@ -97,7 +97,7 @@ TEST(Script, PressTapsTheVisibleButtonByNameOrLabelAndShotDrawsTheStage) {
         return std::array<int, 3>{r, g, b};
     };
     EXPECT_EQ(pixel(10, 10), (std::array<int, 3>{0, 255, 0})) << "background";
-    EXPECT_EQ(pixel(450, 325), (std::array<int, 3>{255, 0, 0})) << "the red button";
+    EXPECT_EQ(pixel(404, 304), (std::array<int, 3>{255, 0, 0})) << "the red button, beside its label";
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(png);
     std::filesystem::remove(shot);

@@ -1,0 +1,108 @@
+#include "objects/Hero.h"
+
+#include <cmath>
+
+#include "Assets.h"
+#include "engine/Engine.h"
+#include "engine/Picture.h"
+#include "engine/Quad.h"
+
+namespace {
+constexpr double kRunFps = 40;
+constexpr double kPictureScale = 2;
+}  // namespace
+
+Hero::Hero() {
+    setName("hero");
+    // The pictures exist from construction, so the flags can be set before the hero is shown.
+    build();
+}
+
+Hero::~Hero() {
+    if (heroAnim) {
+        try {
+            engine::Engine::current().juggler().remove(heroAnim);
+        } catch (const std::logic_error&) {
+        }
+    }
+}
+
+void Hero::build() {
+    auto frames = Assets::getAtlasCharacter().getTextures("run");
+    if (frames.empty()) throw std::runtime_error("missing picture run0000");
+    W = frames[0]->width() * kPictureScale;
+    H = frames[0]->height() * kPictureScale;
+    double left = std::ceil(-W / 2), top = std::ceil(-H);
+    heroAnim = add<engine::MovieClip>(frames, kRunFps);
+    heroAnim->setName("heroAnim");
+    heroAnim->setScale(kPictureScale);
+    heroAnim->setPosition(left, top);
+    engine::Engine::current().juggler().add(heroAnim);
+    crash = add<engine::Picture>(Assets::character("fall0000"));
+    jump = add<engine::Picture>(Assets::character("jump0000"));
+    standing = add<engine::Picture>(Assets::character("boyGlad0000"));
+    for (engine::Picture* p : {crash, jump, standing}) {
+        p->setScale(kPictureScale);
+        p->setPosition(left, top);
+    }
+    standing->setPosition(left - 18, top - 7);
+    btm = add<engine::Quad>(40, 15);
+    btm->setName("btm");
+    btm->setPosition(-39, -20);
+    btm->setAlpha(0);
+    rgt = add<engine::Quad>(50, H - 34);
+    rgt->setName("rgt");
+    rgt->setPosition(-25, top + 10);
+    rgt->setAlpha(0);
+    show(heroAnim);
+}
+
+void Hero::show(engine::DisplayObject* picture) {
+    for (engine::DisplayObject* p : {static_cast<engine::DisplayObject*>(heroAnim), static_cast<engine::DisplayObject*>(crash),
+                                     static_cast<engine::DisplayObject*>(jump), static_cast<engine::DisplayObject*>(standing)})
+        p->setVisible(p == picture);
+}
+
+std::string Hero::picture() const {
+    if (heroAnim->visible()) return "run";
+    if (jump->visible()) return "jump";
+    if (crash->visible()) return "crash";
+    return "standing";
+}
+
+void Hero::setAlreadyHit(bool v) {
+    _alreadyHit = v;
+    show(v ? static_cast<engine::DisplayObject*>(crash) : heroAnim);
+}
+
+void Hero::setIsJumping(bool v) {
+    _isJumping = v;
+    if (v) show(jump);
+    else if (_alreadyHit) show(crash);
+    else show(_isStanding ? static_cast<engine::DisplayObject*>(standing) : heroAnim);
+}
+
+void Hero::setIsStanding(bool v) {
+    _isStanding = v;
+    if (v) show(_isJumping ? jump : standing);
+    else if (_alreadyHit) show(crash);
+    else show(_isJumping ? static_cast<engine::DisplayObject*>(jump) : heroAnim);
+}
+
+void Hero::setFreeze(bool v) {
+    _freeze = v;
+    if (v) {
+        if (heroAnim->visible()) {
+            show(standing);
+            _FreezeAnim = true;
+        }
+    } else if (_FreezeAnim) {
+        show(heroAnim);
+        _FreezeAnim = false;
+    }
+}
+
+void Hero::setSex(bool v) {
+    _sex = v;
+    show(standing);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The items that stand in the room scenes. `Item` is what fruit and poison share: a picture
+// whose bottom centre is the item's position, shown at scale 1, an invisible hit rectangle,
+// and the flags the scene cycle and the game tick work with. `ItemFruit` is a fruit that
+// scores points and shows them as a rising pop-up when collected.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/Container.h"
+#include "engine/Picture.h"
+#include "engine/Quad.h"
+#include "engine/TextField.h"
+
+class Item : public engine::Container {
+public:
+    int itemType() const { return itemType_; }
+    // True while the item can be hit.
+    bool active() const { return active_; }
+    // True while the scene cycle holds the item back, and after a hit until the next play.
+    bool paused() const { return pause_; }
+    // Named "fruit<k>" or "poison<k>"; keeps its bounds while the item is hidden.
+    engine::Quad* hit() const { return hit_; }
+    engine::Picture* picture() const { return picture_; }
+
+    // Collectable again; shows again only at the next doPause(false).
+    virtual void reset();
+    // true: held back (hidden); false: plays again (shown) unless it has been hit.
+    void doPause(bool pause);
+
+protected:
+    // Throws std::out_of_range for a kind outside 0 to 5.
+    Item(int kind, std::string_view frameName, const std::string& hitPrefix);
+    bool active_ = true;
+    bool pause_ = false;
+
+private:
+    int itemType_;
+    engine::Picture* picture_ = nullptr;
+    engine::Quad* hit_ = nullptr;
+};
+
+class ItemFruit : public Item {
+public:
+    // clang-format off
+    //                                                    0 apple        1 banana        2 blackberry        3 orange        4 peach        5 strawberry
+    static constexpr std::array<std::string_view, 6> _itemsInf = {"F_apple0000", "F_banana0000", "F_blackberry0000", "F_orange0000", "F_peach0000", "F_strawberry0000"};
+    static constexpr std::array<int, 6> _itemsPoints          = {15,            30,             45,                 60,             75,            100};
+    // clang-format on
+
+    explicit ItemFruit(int kind);
+
+    int fruitPoints() const { return fruitPoints_; }
+    engine::TextField* popup() const { return popup_; }
+
+    // Collects the fruit; `streak` counts the fruit of this kind in a row, this one included.
+    void itemHit(int streak);
+    void reset() override;
+
+    // The pop-up's text: the points, with "x3", "x5" or "x10" for those streaks.
+    static std::string pointsText(int points, int streak);
+
+private:
+    void playPoints(const std::string& text);
+    int fruitPoints_;
+    engine::TextField* popup_ = nullptr;
+};

@@ -1,0 +1,24 @@
+#include "objects/myTable.h"
+
+#include "Assets.h"
+#include "engine/Event.h"
+
+myTable::myTable(double width, std::string type) : tableWidth(width), roomType(std::move(type)) {
+    addEventListener(engine::event_type::kAddedToStage, [this](engine::Event&) {
+        if (!top) build();
+    });
+}
+
+void myTable::build() {
+    const engine::Color colour = levels::roomColor(_bgColors, roomType);
+    const engine::Frame& leg = Assets::elements("Liv_tableleg0000");
+    const double legX[2] = {20, tableWidth - 45};
+    for (int i = 0; i < 2; ++i) {
+        auto* p = add<engine::Picture>(leg);
+        p->setScale(2);
+        p->setPosition(legX[i], 14);
+        legs[static_cast<size_t>(i)] = p;
+    }
+    top = add<engine::Quad>(tableWidth, 15, colour);
+    top->setName("tableTop");
+}

@@ -1,0 +1,54 @@
+#include "objects/pauseSplash.h"
+
+#include "Assets.h"
+#include "Sounds.h"
+#include "engine/Button.h"
+#include "engine/Picture.h"
+#include "events/NavigationEvent.h"
+
+pauseSplash::pauseSplash() {
+    setName("pauseSplash");
+    auto id = std::make_shared<engine::ListenerId>();
+    *id = addEventListener(engine::event_type::kAddedToStage, [this, id](engine::Event&) {
+        removeEventListener(*id);
+        build();
+    });
+}
+
+void pauseSplash::build() {
+    // Centred on its own origin; the overlay itself is shown at double size.
+    auto* bg = add<engine::Picture>(Assets::layout("pauseBg0000"));
+    bg->setPosition(-bg->frame().width() / 2, -bg->frame().height() / 2);
+    auto* off = add<engine::Picture>(Assets::layout("soundOff0000"));
+    soundOn = add<engine::Picture>(Assets::layout("soundOn0000"));
+    for (engine::Picture* p : {off, soundOn}) p->setPosition(bg->x() + 20, bg->y() + 20);
+    soundOn->setVisible(!Sounds::muted());
+    soundBtn = add<engine::Button>(Assets::layout("pauseBtn0000"));
+    soundBtn->setName("soundBtn");
+    soundBtn->setScale(3 / 2.0);  // the sound pictures' size, inside the double-size overlay
+    soundBtn->setPosition(off->x() - 15, off->y() - 15);
+    soundBtn->setAlpha(0);
+    continueBtn = add<engine::Button>(Assets::layout("continueBtn0000"));
+    continueBtn->setName("continueBtn");
+    continueBtn->setPosition(-continueBtn->frame().width() / 2, -30);
+    endgameBtn = add<engine::Button>(Assets::layout("endgameBtn0000"));
+    endgameBtn->setName("endgameBtn");
+    endgameBtn->setPosition(-endgameBtn->frame().width() / 2, 30);
+    addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
+}
+
+void pauseSplash::onButton(engine::Event& e) {
+    if (e.target() == continueBtn) {
+        e.stopPropagation();
+        engine::Event c(CONTINUE, true);
+        dispatchEvent(c);
+    } else if (e.target() == endgameBtn) {
+        e.stopPropagation();
+        raiseChangeScreen(*this, "welcomeFromGame");
+    } else if (e.target() == soundBtn) {
+        e.stopPropagation();
+        bool nowMuted = !Sounds::muted();
+        Sounds::setMuted(nowMuted);
+        soundOn->setVisible(!nowMuted);
+    }
+}
