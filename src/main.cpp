@@ -1,6 +1,7 @@
 // Pilko Grabsnut: command line, listings, and the start of the app.
 
 #include <cmath>
+#include <filesystem>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -12,6 +13,8 @@
 #include "Sounds.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
+#include "objects/Autoplayer.h"
+#include "objects/SceneRenderer.h"
 
 namespace {
 constexpr const char* kUsage =
@@ -113,8 +116,16 @@ int main(int argc, char** argv) {
             std::cerr << "cannot read script " << args->engine.scriptPath << '\n';
             return 2;
         }
+        if (!args->renderScenes.empty()) {
+            std::filesystem::create_directories(args->renderScenes);
+            renderScenes(star, args->renderScenes);
+            return 0;
+        }
         Pilko pilko(star);
         registerGameAutomation(star, pilko.root());
+        Autoplayer autoplayer(pilko.root());
+        star.automation().setAutoplayer([&autoplayer](bool on) { autoplayer.setEnabled(on); });
+        autoplayer.setEnabled(args->autoplay);
         return star.run();
     } catch (const std::exception& e) {
         std::cerr << "pilko: " << e.what() << '\n';

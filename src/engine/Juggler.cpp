@@ -164,6 +164,10 @@ void Juggler::tweenStarted(Tween& started) {
     }
 }
 
+void Juggler::rollback(size_t checkpoint) {
+    if (checkpoint < entries_.size()) entries_.resize(checkpoint);
+}
+
 void Juggler::advanceTime(double seconds) {
     // Only entries from earlier ticks; new ones (added below too) wait for the next tick.
     size_t count = entries_.size();

@@ -86,6 +86,11 @@ public:
 
     void advanceTime(double seconds);
 
+    // For trying something out and taking it back: everything added after a checkpoint can be
+    // dropped again, as long as the juggler has not advanced in between.
+    size_t checkpoint() const { return entries_.size(); }
+    void rollback(size_t checkpoint);
+
 private:
     friend class Tween;
     void tweenStarted(Tween& tween);

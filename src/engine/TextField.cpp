@@ -13,6 +13,8 @@ TextField::TextField(double width, double height, std::string text, std::string 
 
 TextField::~TextField() = default;
 
+void TextField::invalidate() { cache_.reset(); }
+
 void TextField::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
@@ -98,11 +100,14 @@ void TextField::render(RenderSupport& support, const Matrix& parentMatrix, doubl
     if (!cache_ || cacheScale_ != scale) {
         TextLayout l = layout();
         Rect tb = textBounds();
-        Rect clip = tb;
+        // Glyphs reach a little beyond their line boxes (descenders, accents).
+        double overhang = l.lineHeight * 0.25;
+        Rect clip{tb.x - overhang, tb.y - overhang, tb.width + 2 * overhang, tb.height + 2 * overhang};
         if (wrap_) {
-            clip = {std::max(0.0, tb.x), std::max(0.0, tb.y), 0, 0};
-            clip.width = std::min(w_, tb.right()) - clip.x;
-            clip.height = std::min(h_, tb.bottom()) - clip.y;
+            Rect inside{std::max(0.0, clip.x), std::max(0.0, clip.y), 0, 0};
+            inside.width = std::min(w_, clip.right()) - inside.x;
+            inside.height = std::min(h_, clip.bottom()) - inside.y;
+            clip = inside;
         }
         cache_.reset();
         cacheScale_ = scale;

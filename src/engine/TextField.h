@@ -51,7 +51,7 @@ public:
     std::string automationText() const override { return text_; }
 
 private:
-    void invalidate() { cache_.reset(); }
+    void invalidate();
     std::string text_, fontName_;
     double w_, h_, fontSize_;
     Color color_;

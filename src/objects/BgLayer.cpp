@@ -172,16 +172,13 @@ void BgLayer::createItems(const levels::Item& row) {
         _itemArr.push_back(item);
     };
     switch (row.type) {
-        case levels::kPoison:
-            place(add<ItemPoison>(row.number), levels::itemX(row.x), levels::itemY(row.y));
-            return;
-        case levels::kFruit:
-            place(add<ItemFruit>(row.number), levels::itemX(row.x), levels::itemY(row.y));
-            return;
+        case levels::kPoison: place(add<ItemPoison>(row.number), levels::itemX(row.x), levels::itemY(row.y)); return;
+        case levels::kFruit: place(add<ItemFruit>(row.number), levels::itemX(row.x), levels::itemY(row.y)); return;
         case levels::kCollection: {
             const double baseX = levels::collectionX(row.x), baseY = levels::collectionY(row.y);
             for (const levels::Item& member : levels::itemCollection(row.number)) {
-                if (member.type != levels::kMember) throw std::invalid_argument("a collection holds only fruit members");
+                if (member.type != levels::kMember)
+                    throw std::invalid_argument("a collection holds only fruit members");
                 place(add<ItemFruit>(member.number), baseX + member.x, baseY + member.y);
             }
             return;

@@ -53,7 +53,7 @@ private:
     engine::Quad* addSurface(const char* name, double x, double y, double w, double h);
 
     wallpaper* wall_ = nullptr;
-    int list_ = 0;   // 0 decorations, 1 elements, 2 items, 3 done
+    int list_ = 0;  // 0 decorations, 1 elements, 2 items, 3 done
     size_t entry_ = 0;
     bool started_ = false;
     bool built_ = false;

@@ -106,3 +106,24 @@ void Hero::setSex(bool v) {
     _sex = v;
     show(standing);
 }
+
+Hero::State Hero::state() const {
+    int shown = heroAnim->visible() ? 0 : jump->visible() ? 1 : crash->visible() ? 2 : 3;
+    return {_isJumping, _falling, _onGround, _onLedge, _alreadyHit, _isStanding, _freeze, _sex, _FreezeAnim, shown,
+            alpha()};
+}
+
+void Hero::restore(const State& s) {
+    _isJumping = s.isJumping;
+    _falling = s.falling;
+    _onGround = s.onGround;
+    _onLedge = s.onLedge;
+    _alreadyHit = s.alreadyHit;
+    _isStanding = s.isStanding;
+    _freeze = s.freeze;
+    _sex = s.sex;
+    _FreezeAnim = s.freezeAnim;
+    engine::DisplayObject* pictures[4] = {heroAnim, jump, crash, standing};
+    show(pictures[s.picture]);
+    setAlpha(s.alpha);
+}

@@ -36,6 +36,15 @@ public:
     bool sex() const { return _sex; }
     void setSex(bool v);
 
+    // The flags and the picture shown, for trying out moves and going back (see PlaySnapshot).
+    struct State {
+        bool isJumping, falling, onGround, onLedge, alreadyHit, isStanding, freeze, sex, freezeAnim;
+        int picture;  // 0 run, 1 jump, 2 crash, 3 standing
+        double alpha;
+    };
+    State state() const;
+    void restore(const State& s);
+
     // Which picture shows: "run", "jump", "crash" or "standing".
     std::string picture() const;
 

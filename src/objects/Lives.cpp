@@ -30,17 +30,17 @@ void Lives::Tween() {
 bool Lives::used() const { return spent->visible() && !full->visible(); }
 
 LivesCloud::LivesCloud() {
-    setScale(0.5);
-    setVisible(false);
-    cloud = add<engine::Picture>(Assets::elements("loseCloud0000"));
+    holder = add<engine::Container>();
+    holder->setScale(0.5);
+    holder->setVisible(false);
+    auto* cloud = holder->add<engine::Picture>(Assets::elements("loseCloud0000"));
     cloud->setPivot(cloud->frame().width() / 2, cloud->frame().height() / 2);
-    cloud->setPosition(60, 60);
 }
 
 void LivesCloud::Tween() {
-    setVisible(true);
+    holder->setVisible(true);
     auto& j = engine::Engine::current().juggler();
-    j.tween(this, 0.3, engine::Ease::EaseOut).scaleTo(1).rotateTo(0).fadeTo(1).onComplete([this] {
-        engine::Engine::current().juggler().tween(this, 0.3, engine::Ease::EaseOut).scaleTo(0.4).fadeTo(0);
+    j.tween(holder, 0.3, engine::Ease::EaseOut).scaleTo(1).rotateTo(0).fadeTo(1).onComplete([this] {
+        engine::Engine::current().juggler().tween(holder, 0.3, engine::Ease::EaseOut).scaleTo(0.4).fadeTo(0);
     });
 }

@@ -28,7 +28,5 @@ public:
     LivesCloud();
     // Shows the cloud, swells it and lets it fade out.
     void Tween();
-
-private:
-    engine::Picture* cloud = nullptr;
+    engine::Container* holder = nullptr;  // what moves; hidden until the first puff
 };

@@ -16,24 +16,26 @@ pauseSplash::pauseSplash() {
 }
 
 void pauseSplash::build() {
-    // Centred on its own origin; the overlay itself is shown at double size.
+    // Centred on its own origin; the overlay is shown at double size, and its panel twice
+    // that, so the buttons sit roomily on it.
     auto* bg = add<engine::Picture>(Assets::layout("pauseBg0000"));
-    bg->setPosition(-bg->frame().width() / 2, -bg->frame().height() / 2);
+    bg->setScale(2);
+    bg->setPosition(-bg->frame().width(), -bg->frame().height());
     auto* off = add<engine::Picture>(Assets::layout("soundOff0000"));
     soundOn = add<engine::Picture>(Assets::layout("soundOn0000"));
-    for (engine::Picture* p : {off, soundOn}) p->setPosition(bg->x() + 20, bg->y() + 20);
+    for (engine::Picture* p : {off, soundOn}) p->setPosition(bg->x() + 16, bg->y() + 16);
     soundOn->setVisible(!Sounds::muted());
+    // An invisible button a little larger than the sound pictures takes the taps on them.
     soundBtn = add<engine::Button>(Assets::layout("pauseBtn0000"));
     soundBtn->setName("soundBtn");
-    soundBtn->setScale(3 / 2.0);  // the sound pictures' size, inside the double-size overlay
-    soundBtn->setPosition(off->x() - 15, off->y() - 15);
+    soundBtn->setPosition(off->x() - 5, off->y() - 5);
     soundBtn->setAlpha(0);
     continueBtn = add<engine::Button>(Assets::layout("continueBtn0000"));
     continueBtn->setName("continueBtn");
-    continueBtn->setPosition(-continueBtn->frame().width() / 2, -30);
+    continueBtn->setPosition(-continueBtn->frame().width() / 2, -28);
     endgameBtn = add<engine::Button>(Assets::layout("endgameBtn0000"));
     endgameBtn->setName("endgameBtn");
-    endgameBtn->setPosition(-endgameBtn->frame().width() / 2, 30);
+    endgameBtn->setPosition(-endgameBtn->frame().width() / 2, 36);
     addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
 }
 

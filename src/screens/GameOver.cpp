@@ -10,8 +10,9 @@ const ResultScreen::Look kLook{
     "GameOver", "Gift_GameOver", &Sounds::gamePoisonGameOver, 7, "boySad0000",
     "welcomeFromGameOver", "TOintroFROMGameOver", 540, 2,
 };
-// The score line in the left half, above the badge; the value follows the label.
-constexpr double kScoreX = 24, kScoreY = 320, kScoreSize = 62, kScoreGap = 16;
+// The score line in the left half, above the badge and clear of the bubble's tail; the value
+// follows the label.
+constexpr double kScoreX = 24, kScoreY = 356, kScoreSize = 62, kScoreGap = 16;
 }  // namespace
 
 GameOver::GameOver() : ResultScreen(kLook) {}
@@ -34,9 +35,9 @@ void GameOver::drawBehind() {
     label->setSize(labelWidth + 4, label->boxHeight());
     value = addText("scoreValue", scoreText(0), kScoreX + labelWidth + kScoreGap, kScoreY, 460,
                     kScoreSize, parts::kPlum);
-    auto* dou = parts::addPicture(*this, Assets::layout("giftDou0000"), 60, 150, 1, "giftDou");
+    auto* dou = parts::addPicture(*this, Assets::layout("giftDou0000"), 80, 170, 1, "giftDou");
     dou->setAlpha(0.6);
-    auto* dou2 = parts::addPicture(*this, Assets::layout("giftDou20000"), 250, 170, 1, "giftDou2");
+    auto* dou2 = parts::addPicture(*this, Assets::layout("giftDou20000"), 290, 170, 1, "giftDou2");
     dou2->setAlpha(0.6);
 }
 

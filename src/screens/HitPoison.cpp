@@ -24,19 +24,19 @@ void HitPoison::disposeTemporarily() {
 void HitPoison::draw() {
     setVisible(false);
     parts::addBackdrop(*this);
-    auto* dou = parts::addPicture(*this, Assets::layout("giftDou0000"), 40, 560, 1.6, "giftDou");
+    auto* dou = parts::addPicture(*this, Assets::layout("giftDou0000"), 380, 585, 1.6, "giftDou");
     dou->setAlpha(0.6);
-    auto* dou2 = parts::addPicture(*this, Assets::layout("giftDou20000"), 440, 600, 1.5, "giftDou2");
+    auto* dou2 = parts::addPicture(*this, Assets::layout("giftDou20000"), 0, 605, 1.5, "giftDou2");
     dou2->setAlpha(0.6);
 
     parts::addPicture(*this, Assets::character("sisterNo0000"), 640, 190, 2, "sisterNo");
-    parts::addPicture(*this, Assets::character("stopBobble0000"), 360, 40, 2, "stopBobble");
+    parts::addPicture(*this, Assets::character("stopBobble0000"), 415, 40, 2, "stopBobble");
 
     badBrother = add<BadBrother>();
     badBrother->setPosition(90, 300);
 
-    continueBtn = parts::addButton(*this, "continueBtn", Assets::layout("greenArrow0000"), 830, 660, "Videre", 18,
-                                   0xFFFFFF, -10);
+    continueBtn =
+        parts::addButton(*this, "continueBtn", Assets::layout("greenArrow0000"), 800, 652, "Videre", 18, 0xFFFFFF, -10);
 
     addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
     screenDrawn = true;

@@ -47,8 +47,8 @@ void HitPoisonExplain::draw() {
     auto* stop = parts::addButton(*this, "readLoudBtnStop", Assets::layout("readLoudBtnStop0000"), 20, 20);
     readLoud = std::make_unique<ReadAloud>(start, stop, true);
 
-    continueBtn = parts::addButton(*this, "continueBtn", Assets::layout("greenArrow0000"), 830, 660, "Videre", 18,
-                                   0xFFFFFF, -10);
+    continueBtn =
+        parts::addButton(*this, "continueBtn", Assets::layout("greenArrow0000"), 800, 652, "Videre", 18, 0xFFFFFF, -10);
 
     addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
     screenDrawn = true;

@@ -29,37 +29,38 @@ void HitPoisonResponse::playReadLoudSound() { readLoud->play(Sounds::gamePoisonR
 void HitPoisonResponse::draw() {
     setVisible(false);
     parts::addBackdrop(*this);
-    auto* dou = parts::addPicture(*this, Assets::layout("giftDou0000"), 30, 640, 1.1, "giftDou");
+    auto* dou = parts::addPicture(*this, Assets::layout("giftDou0000"), 40, 645, 1.1, "giftDou");
     dou->setAlpha(0.6);
-    auto* dou2 = parts::addPicture(*this, Assets::layout("giftDou20000"), 620, 650, 1.1, "giftDou2");
+    auto* dou2 = parts::addPicture(*this, Assets::layout("giftDou20000"), 640, 648, 1.1, "giftDou2");
     dou2->setAlpha(0.6);
 
     auto* girl = add<Girl>(7);
     girl->setScaleX(-1);  // she faces left, towards her brother
-    girl->setPosition(1010, 250);
-    parts::addPicture(*this, Assets::character("boySad0000"), 440, 580, 1.8, "boySad");
+    girl->setPosition(1012, 296);
+    parts::addPicture(*this, Assets::character("boySad0000"), 447, 585, 1.8, "boySad");
 
+    // The left bubble is stretched downwards to hold the reminder with the fruit under it.
     auto* left = add<SpeakBubbles>(0);
     left->setName("textBobble01");
-    left->setScaleX(-1);
-    left->setPosition(30 + 480, 130);
+    left->setScale(-1, 1.65);
+    left->setPosition(500, 112);
     auto* right = add<SpeakBubbles>(1);
     right->setName("textBobble02");
-    right->setPosition(540, 40);
-    parts::addPicture(*this, Assets::elements("fruits0000"), 300, 280, 1.4, "fruits");
+    right->setPosition(520, 14);
 
-    reminder = addFittedText(*this, "reminder", 60, 150, 440, 30);
-    chance = addFittedText(*this, "chance", 590, 70, 340, 35);
-    instruction = addFittedText(*this, "instruction", 590, chance->y() + chance->boxHeight(), 340, 35);
+    reminder = addFittedText(*this, "reminder", 55, 136, 440, 30);
+    parts::addPicture(*this, Assets::elements("fruits0000"), 155, reminder->y() + reminder->boxHeight(), 1.4, "fruits");
+    chance = addFittedText(*this, "chance", 625, 68, 300, 35);
+    instruction = addFittedText(*this, "instruction", 625, chance->y() + chance->boxHeight(), 300, 35);
 
-    auto* start = parts::addButton(*this, "readLoudBtnStart", Assets::layout("readLoudBtnStart0000"), 40, 30);
-    auto* stop = parts::addButton(*this, "readLoudBtnStop", Assets::layout("readLoudBtnStop0000"), 40, 30);
+    auto* start = parts::addButton(*this, "readLoudBtnStart", Assets::layout("readLoudBtnStart0000"), 50, 6);
+    auto* stop = parts::addButton(*this, "readLoudBtnStop", Assets::layout("readLoudBtnStop0000"), 50, 6);
     start->setRotation(0.2);
     stop->setRotation(0.2);
     readLoud = std::make_unique<ReadAloud>(start, stop, true);
 
-    continueBtn = parts::addButton(*this, "continueBtn", Assets::layout("greenArrow0000"), 830, 660, "Videre", 18,
-                                   0xFFFFFF, -10);
+    continueBtn =
+        parts::addButton(*this, "continueBtn", Assets::layout("greenArrow0000"), 800, 652, "Videre", 18, 0xFFFFFF, -10);
 
     addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
     screenDrawn = true;

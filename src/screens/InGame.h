@@ -1,31 +1,151 @@
 #pragma once
-// The game screen: owns the scrolling house and runs one game.
+// The game screen: the house scrolls towards the boy, who stands at the middle of the stage;
+// a tap makes him jump. Every frame `onGameTick` scores the distance, lands him on furniture,
+// tests him against obstacles, fruit and poison, runs the safe time and the push-back, and
+// moves the jump. The game ends when the countdown reads "00:00" (won) or when poison is
+// touched with no life left (lost).
 
+#include <array>
+#include <string>
+
+#include "objects/TimeCount.h"
 #include "screens/Screen.h"
 
+namespace engine {
+class Button;
+class Event;
+class Quad;
+class TextField;
+}  // namespace engine
+class CloudItem;
 class GameBackground;
+class ItemFruit;
+class ItemPoison;
+class Hero;
+class Lives;
+class LivesCloud;
+class NaviGuide;
+class pauseSplash;
+class showScoreItems;
 
 class InGame : public Screen {
 public:
-    InGame() : Screen("InGame") {}
-    // Builds the screen once during start-up; the house starts building its rooms.
+    // Run speeds of laps 0 to 4; the scene cycle gets the same list.
+    static constexpr std::array<int, 5> _arrSpeed = {9, 10, 11, 12, 13};
+    static constexpr int groundYpos = 768 - 117;  // 651: the hero's feet on the floor
+    static constexpr double heroX = 1024 / 2.0;
+    static constexpr double jumpSpeedLimit = 20;
+    static constexpr int jumpHeight = 205;
+    static constexpr double jumpDecay = 0.8;
+    static constexpr double jumpTurn = 0.3 * 20;      // 6
+    static constexpr double fallFactor = 1 + 20 / 50.0;  // 1.4
+    static constexpr int obstaclePushBack = 20;
+    static constexpr int returnPushBack = 30;
+    static constexpr int safeTimeBase = 200;
+    static constexpr double distanceFactor = 0.02;
+    static constexpr int LivesTotal = 3;
+    static constexpr int stuckThreshold = 6;
+    static constexpr int _StartTime = 4;
+    static constexpr int _StartLevel = 0;
+
+    InGame();
     void buildGame();
-    // Starts the first game of the run.
     void initialize(bool sex, const std::string& unitType);
-    // Starts every later game.
     void ResetGame(bool sex, const std::string& unitType);
-    // Resumes after the poison episode.
     void PlayAfterDead();
-    // Pauses as the pause button does.
     void myPauseGame();
+    void myUnPauseGame();
     void disposeTemporarily() override;
 
-    // True when no game is running or play is paused.
+    // Starts a jump as a tap on the jump area would; false if none may start now.
+    bool playerJumpTap();
+    // One frame of play (the frame notice runs it).
+    void onGameTick();
+
+    // What touching an item or an obstacle does (the collision test calls these).
+    void collectFruit(ItemFruit* fruit);
+    void touchPoison(ItemPoison* poison);
+    void onHitObstacle(engine::Quad* obstacle);
+
+    // "000000" followed by the value, of which the last six characters are shown.
+    static std::string showScoreText(double value);
+
     bool _pause() const { return pause; }
+
+    // While rehearsing, the tick runs as always but shows, plays and reports nothing: a poison
+    // touch or getting stuck only stops play and is noted here. Searches for good taps use it.
+    bool rehearsal = false;
+    bool rehearsalPoisoned = false;
+    bool rehearsalStuck = false;
+    void setSafeTimeCount(int count) {
+        safeTimeCount = count;
+        safeTime = count != 0;
+    }
+    void setPlayerDead(bool dead);
+    void setUnitType(const std::string& type);
+
+    // State of play (read by the router, the automation dump and the autoplayer).
+    bool pause = true;
+    int bgSpeed = 9;
+    int crashSpeed = -9;
+    int heroXcrashMovement = 0;
+    int heroXcrashMovementTemp = 0;
+    int jumpHeightLimit = 0;
+    double jumpSpeed = 20;
+    double scoreDistance = 0;
+    double scorePoints = 0;
+    double totalScore = 0;
+    int HGscore = 0;
+    int FruitInRow = 0;
+    int PrevFruit = 0;
+    int rdyForPause = 0;
+    engine::Quad* _lastObject = nullptr;
+    int safeTimeCount = 0;
+    bool safeTime = false;
     int LivesLeft = 3;
     int whichPoison = 0;
+    bool timeOver = false;
+    bool firstNavi = false;
+    bool playerDead = false;
+    std::string unitType;
+    bool sex = false;
+    int currLevel = 0;
+
     GameBackground* bg = nullptr;
+    Hero* hero = nullptr;
+    TimeCount timeCtrl;
+    engine::TextField* timeTxt = nullptr;
+    engine::TextField* scoreTxt = nullptr;
+    engine::TextField* highScoreLabel = nullptr;
+    engine::TextField* highScoreTxt = nullptr;
+    showScoreItems* fruitPanel = nullptr;
+    engine::Button* pauseBtn = nullptr;
+    std::array<Lives*, 3> lives{};
+    std::array<LivesCloud*, 3> livesClouds{};
+    CloudItem* HitCloud1 = nullptr;
+    CloudItem* HitCloud2 = nullptr;
+    CloudItem* HitCloud3 = nullptr;
+    engine::Quad* playerJump = nullptr;
+    pauseSplash* pauseOverlay = nullptr;
+    NaviGuide* guide = nullptr;
 
 private:
-    bool pause = true;
+    void setSpeed(int v);
+    void readHighScore();
+    void unPauseGame();
+    void PDpause();
+    void PDunpause();
+    void timeElapsed(bool& ended);
+    void landing();
+    void collisions();
+    void HeroJump();
+    void hitPoison();
+    void heroCrashCloud();
+    void funcContinue();
+    void onMainMenuClick(engine::Event& e);
+    void onTouch(engine::Event& e);
+    void onKey(engine::Event& e);
+    void startTicking();
+    bool ticking = false;
+    engine::ListenerId continueListener = 0;
 };

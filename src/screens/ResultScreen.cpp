@@ -12,13 +12,13 @@ constexpr double kGirlScale = 0.9;
 constexpr double kGirlY = 312;
 // The bubble hangs in the top right corner, mirrored. It is stretched a little upwards so
 // that the heading, the three lines and the question fit on its white part.
-constexpr double kBubbleRight = 1016, kBubbleY = 4, kBubbleScaleX = 0.95, kBubbleScaleY = 1.2;
-constexpr double kTextX = 590, kTextWidth = 400;
+constexpr double kBubbleRight = 1020, kBubbleY = 4, kBubbleScaleX = 0.92, kBubbleScaleY = 1.2;
+constexpr double kTextX = 604, kTextWidth = 390;
 constexpr double kHeadingY = 22, kLineY = 96, kQuestionY = 212;
 constexpr double kQuestionWidth = 310;  // breaks after "til at"
 constexpr double kHeadingSize = 60, kLineSize = 30, kQuestionSize = 35;
 // The boy beside his sister.
-constexpr double kBoyX = 600, kBoyY = 616, kBoyScale = 1.5;
+constexpr double kBoyX = 690, kBoyY = 616, kBoyScale = 1.5;
 // The toggle at the top, left of the centre.
 constexpr double kToggleX = 400, kToggleY = 20;
 // The two ways on, side by side under the left half. The buttons are at double size, so

@@ -1,16 +1,19 @@
 #pragma once
-// Information page undersideA.
+// The information hub: a short introduction and the choice between the poisoning and the
+// corrosion pages.
 
 #include "screens/InfoPage.h"
 
 namespace engine {
 class Button;
 class Event;
-}
+class TextField;
+}  // namespace engine
 
 class undersideA : public InfoPage {
 public:
     undersideA() : InfoPage("undersideA") {}
+    engine::TextField* introTxt = nullptr;
 
 protected:
     void draw() override;

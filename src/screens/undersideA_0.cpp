@@ -1,33 +1,27 @@
 #include "screens/undersideA_0.h"
 
-#include <string>
-
-#include "events/NavigationEvent.h"
 #include "screens/ScreenParts.h"
+#include "screens/info/AdviceTexts.h"
 
-void undersideA_0::draw() {
-    parts::addBackdrop(*this);
-    const char* labels[3] = {"Hvad kan give forgiftninger?", "Forebyg ulykker", "Når uheldet er ude!"};
-    const double xs[3] = {78, 400, 715};
-    for (int i = 0; i < 3; ++i) {
-        bool own = 0 + i == 0;
-        tabs[i] = parts::addButton(*this, {}, Assets::layout(own ? "faneBtn0000" : "faneBtn0001"), xs[i], 72, labels[i], 13,
-                                   own ? 0x7E247B : parts::kGreen);
-    }
-    auto* panel = add<engine::Quad>(1024, 628, parts::kBackdropGreen);
-    panel->setPosition(0, 140);
-    moveToTop(tabs[0]);
-    moveToTop(tabs[1]);
-    moveToTop(tabs[2]);
-    parts::addText(*this, "headerTxt", "Hvad kan give forgiftninger?", 70, 165, 880, 60, 42, parts::kGreen);
-    backBtn = parts::addButton(*this, "backBtn", Assets::layout("backBtn0000"), 18, 16);
-    addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
-}
+namespace {
+constexpr const char* kHeading = "Hvad kan give forgiftninger?";
+constexpr const char* kMouth = "Små børn undersøger verden ved at putte ting i munden.";
+constexpr const char* kPoisons =
+    "Kemi, medicin, vitaminpiller og skodder kan give forgiftning, hvis de ikke er gemt væk. Børn spiser også tit bær "
+    "og planter.";
+constexpr const char* kSymbols =
+    "Symbolerne herunder viser, hvilke produkter der kan være giftige. Men ikke alle giftige produkter er mærket.";
+}  // namespace
 
-void undersideA_0::onButton(engine::Event& e) {
-    if (e.target() == backBtn) raiseChangeScreen(*this, "backBtnUndersideA_0");
-    for (int i = 0; i < 3; ++i) {
-        if (e.target() != tabs[i] || 0 + i == 0) continue;
-        raiseChangeScreen(*this, "toUndersideA_" + std::to_string(0 + i) + "from0");
-    }
+undersideA_0::undersideA_0() : AdvicePage("undersideA_0", 0, {kHeading, advice::kTabPrevent, advice::kTabAccident}) {}
+
+void undersideA_0::drawContent() {
+    auto* heading = addHeading("headerTxt", kHeading, kLeftX, 165);
+    addParagraphs("brodTxtL", kLeftX, heading->y() + heading->layout().height + 4, kColumnWidth, {kMouth, kPoisons});
+    auto* look = addHeading("headerTxt2", advice::kHeadingLookFor, kRightX, 165, advice::kLookForWidth);
+    addParagraphs("brodTxtR", kRightX, look->y() + look->layout().height + 8, kColumnWidth,
+                  {advice::kRules2009, kSymbols});
+    addSignStrip({"signOldDanger0000", "signOldAntiHealth0000", "signNewVeryPoison0000", "signNewVeryAntiHealth0000",
+                  "signNewDanger0000"},
+                 "De gamle faresymboler for forgiftning", "De nye faresymboler for forgiftning");
 }

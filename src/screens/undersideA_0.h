@@ -1,22 +1,13 @@
 #pragma once
-// Information page undersideA_0.
+// Poisoning, tab 1: what can poison a child, and how poisonous products are labelled.
+// Built on the frame the six advice pages share.
 
-#include "screens/InfoPage.h"
+#include "screens/info/AdvicePage.h"
 
-namespace engine {
-class Button;
-class Event;
-}
-
-class undersideA_0 : public InfoPage {
+class undersideA_0 : public AdvicePage {
 public:
-    undersideA_0() : InfoPage("undersideA_0") {}
+    undersideA_0();
 
 protected:
-    void draw() override;
-
-private:
-    void onButton(engine::Event& e);
-    engine::Button* backBtn = nullptr;
-    engine::Button* tabs[3] = {};
+    void drawContent() override;
 };

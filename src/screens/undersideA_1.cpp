@@ -1,33 +1,28 @@
 #include "screens/undersideA_1.h"
 
-#include <string>
+#include "screens/info/AdviceTexts.h"
 
-#include "events/NavigationEvent.h"
-#include "screens/ScreenParts.h"
+namespace {
+constexpr double kRightWidth = 460;
+}  // namespace
 
-void undersideA_1::draw() {
-    parts::addBackdrop(*this);
-    const char* labels[3] = {"Hvad kan give forgiftninger?", "Forebyg ulykker", "Når uheldet er ude!"};
-    const double xs[3] = {78, 400, 715};
-    for (int i = 0; i < 3; ++i) {
-        bool own = 0 + i == 1;
-        tabs[i] = parts::addButton(*this, {}, Assets::layout(own ? "faneBtn0000" : "faneBtn0001"), xs[i], 72, labels[i], 13,
-                                   own ? 0x7E247B : parts::kGreen);
-    }
-    auto* panel = add<engine::Quad>(1024, 628, parts::kBackdropGreen);
-    panel->setPosition(0, 140);
-    moveToTop(tabs[0]);
-    moveToTop(tabs[1]);
-    moveToTop(tabs[2]);
-    parts::addText(*this, "headerTxt", "Forebyg ulykker", 70, 165, 880, 60, 42, parts::kGreen);
-    backBtn = parts::addButton(*this, "backBtn", Assets::layout("backBtn0000"), 18, 16);
-    addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
-}
+undersideA_1::undersideA_1()
+    : AdvicePage("undersideA_1", 1, {"Hvad kan give forgiftninger?", advice::kTabPrevent, advice::kTabAccident}) {}
 
-void undersideA_1::onButton(engine::Event& e) {
-    if (e.target() == backBtn) raiseChangeScreen(*this, "backBtnUndersideA_1");
-    for (int i = 0; i < 3; ++i) {
-        if (e.target() != tabs[i] || 0 + i == 1) continue;
-        raiseChangeScreen(*this, "toUndersideA_" + std::to_string(0 + i) + "from1");
-    }
+void undersideA_1::drawContent() {
+    addHeading("headerTxt", advice::kTabPrevent, kLeftX, 165);
+    // The lead line introduces both columns and runs across them.
+    addLead("leadTxt", advice::kLeadPrevent, kLeftX, 216, kRightX + kRightWidth - kLeftX);
+    addBulletedColumn("brodTxtL", kLeftX, kColumnWidth, {255, 327, 448, 543, 663},
+                      {advice::kReadLabel, advice::kOutOfReach, advice::kOwnPackaging,
+                       "Hæld aldrig kemi på fx sodavandsflasker. Børn kan tro, det er noget at spise eller drikke.",
+                       advice::kClosed});
+    addBulletedColumn("brodTxtR", kRightX, kRightWidth, {255, 303, 375, 422, 495, 615, 688},
+                      {advice::kNeedless, "Tøm askebægret, når du forlader rummet. Lad ikke skodder ligge.",
+                       "Hold medicin i et aflåst medicinskab.",
+                       "Lad aldrig medicin ligge fremme – heller ikke til et sygt familiemedlem.",
+                       "Gem vitaminpiller i et skab med lås eller børnesikring. Vælg børnesikret låg, men gem dem "
+                       "alligevel.",
+                       "Hav kun medicin i medicinskabet – intet andet, der kan friste et barn.",
+                       "Bed familie, dagplejer og andre om også at gemme deres medicin."});
 }

@@ -1,22 +1,13 @@
 #pragma once
-// Information page undersideA_1.
+// Poisoning, tab 2: how to prevent accidents.
+// Built on the frame the six advice pages share.
 
-#include "screens/InfoPage.h"
+#include "screens/info/AdvicePage.h"
 
-namespace engine {
-class Button;
-class Event;
-}
-
-class undersideA_1 : public InfoPage {
+class undersideA_1 : public AdvicePage {
 public:
-    undersideA_1() : InfoPage("undersideA_1") {}
+    undersideA_1();
 
 protected:
-    void draw() override;
-
-private:
-    void onButton(engine::Event& e);
-    engine::Button* backBtn = nullptr;
-    engine::Button* tabs[3] = {};
+    void drawContent() override;
 };

@@ -2,32 +2,44 @@
 
 #include <string>
 
-#include "events/NavigationEvent.h"
+#include "Links.h"
 #include "screens/ScreenParts.h"
+#include "screens/info/AdviceTexts.h"
 
-void undersideA_2::draw() {
-    parts::addBackdrop(*this);
-    const char* labels[3] = {"Hvad kan give forgiftninger?", "Forebyg ulykker", "Når uheldet er ude!"};
-    const double xs[3] = {78, 400, 715};
-    for (int i = 0; i < 3; ++i) {
-        bool own = 0 + i == 2;
-        tabs[i] = parts::addButton(*this, {}, Assets::layout(own ? "faneBtn0000" : "faneBtn0001"), xs[i], 72, labels[i], 13,
-                                   own ? 0x7E247B : parts::kGreen);
-    }
-    auto* panel = add<engine::Quad>(1024, 628, parts::kBackdropGreen);
-    panel->setPosition(0, 140);
-    moveToTop(tabs[0]);
-    moveToTop(tabs[1]);
-    moveToTop(tabs[2]);
-    parts::addText(*this, "headerTxt", "Når uheldet er ude", 70, 165, 880, 60, 42, parts::kGreen);
-    backBtn = parts::addButton(*this, "backBtn", Assets::layout("backBtn0000"), 18, 16);
-    addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
+namespace {
+// One line that never wraps; each run of eleven spaces leaves room for the next symptom's bullet.
+constexpr const char* kSymptoms = "OPKAST           OMTÅGETHED           KORTÅNDET           EVT. KRAMPER";
+constexpr double kSymptomX = 66;
+constexpr double kSymptomBulletX[4] = {50, 201, 452, 662};
+
+std::string contactText() {
+    std::string line = "Kontakt læge, skadestue eller\ngiftlinjen DUDEVAVIDI";
+    if (links::hotlinePhoneKnown()) line += ", tlf. " + std::string(links::kHotlinePhone);
+    return line + ".";
 }
+}  // namespace
 
-void undersideA_2::onButton(engine::Event& e) {
-    if (e.target() == backBtn) raiseChangeScreen(*this, "backBtnUndersideA_2");
-    for (int i = 0; i < 3; ++i) {
-        if (e.target() != tabs[i] || 0 + i == 2) continue;
-        raiseChangeScreen(*this, "toUndersideA_" + std::to_string(0 + i) + "from2");
-    }
+undersideA_2::undersideA_2()
+    : AdvicePage("undersideA_2", 2, {"Hvad kan give forgiftninger?", advice::kTabPrevent, advice::kTabAccident}) {}
+
+void undersideA_2::drawContent() {
+    addHeading("headerTxt", advice::kHeadingAccident, kLeftX, 165);
+    addLead("subHeaderTxt", "Symptomer ved forgiftning:", kLeftX, 220);
+    symptomTxt = addLead("symptomTxt", kSymptoms, kSymptomX, 250, 8000);
+    symptomTxt->setColor(parts::kPlum);
+    for (double x : kSymptomBulletX) symptomBullets.push_back(addBullet(x, 257));
+    addLead("subHeaderTxt2", advice::kHowTo, kLeftX, 310);
+    addBulletedColumn("brodTxtL", kLeftX, kColumnWidth, {347, 442, 538, 610},
+                      {"Fjern rester fra munden med en finger. Skyl munden, og giv ét glas mælk eller vand – aldrig "
+                       "mere.",
+                       "Ved ætsende eller irriterende stoffer er det vigtigt straks at give noget at drikke – højst ét "
+                       "glas.",
+                       "Giv intet at drikke, hvis barnet er sløvt eller ikke vil drikke.",
+                       "Få kun barnet til at kaste op, hvis det har taget noget stærkt giftigt, og lægen eller "
+                       "giftlinjen siger, at det er sikkert. Aldrig efter ætsende stoffer eller olieprodukter."});
+    addBulletedColumn(
+        "brodTxtR", kRightX, kColumnWidth, {347, 419, 490, 562, 610},
+        {"Olieprodukter som lampeolie: Giv lidt mælk eller is.", contactText(), advice::kPackaging,
+         "Ring " + std::string(links::kEmergencyPhone) + ", hvis barnet får det værre.",
+         "Læg et bevidstløst barn i stabilt sideleje, og ring " + std::string(links::kEmergencyPhone) + "."});
 }

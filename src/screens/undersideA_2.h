@@ -1,22 +1,18 @@
 #pragma once
-// Information page undersideA_2.
+// Poisoning, tab 3: symptoms, and what to do when an accident has happened.
+// Built on the frame the six advice pages share.
 
-#include "screens/InfoPage.h"
+#include <vector>
 
-namespace engine {
-class Button;
-class Event;
-}
+#include "screens/info/AdvicePage.h"
 
-class undersideA_2 : public InfoPage {
+class undersideA_2 : public AdvicePage {
 public:
-    undersideA_2() : InfoPage("undersideA_2") {}
+    undersideA_2();
+    // The one-line list of symptoms and the bullets before each symptom, left to right.
+    engine::TextField* symptomTxt = nullptr;
+    std::vector<engine::Picture*> symptomBullets;
 
 protected:
-    void draw() override;
-
-private:
-    void onButton(engine::Event& e);
-    engine::Button* backBtn = nullptr;
-    engine::Button* tabs[3] = {};
+    void drawContent() override;
 };

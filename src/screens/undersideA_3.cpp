@@ -2,32 +2,35 @@
 
 #include <string>
 
-#include "events/NavigationEvent.h"
+#include "Links.h"
 #include "screens/ScreenParts.h"
+#include "screens/info/AdviceTexts.h"
 
-void undersideA_3::draw() {
-    parts::addBackdrop(*this);
-    const char* labels[3] = {"Indtaget noget ætsende?", "Forebyg ulykker", "Når uheldet er ude!"};
-    const double xs[3] = {78, 400, 715};
-    for (int i = 0; i < 3; ++i) {
-        bool own = 3 + i == 3;
-        tabs[i] = parts::addButton(*this, {}, Assets::layout(own ? "faneBtn0000" : "faneBtn0001"), xs[i], 72, labels[i], 13,
-                                   own ? 0x7E247B : parts::kGreen);
-    }
-    auto* panel = add<engine::Quad>(1024, 628, parts::kBackdropGreen);
-    panel->setPosition(0, 140);
-    moveToTop(tabs[0]);
-    moveToTop(tabs[1]);
-    moveToTop(tabs[2]);
-    parts::addText(*this, "headerTxt", "Hvad kan give ætsninger?", 70, 165, 880, 60, 42, parts::kGreen);
-    backBtn = parts::addButton(*this, "backBtn", Assets::layout("backBtn0000"), 18, 16);
-    addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
+namespace {
+constexpr const char* kHeading = "Hvad kan give ætsninger?";
+constexpr double kHeadingWidth = 470;
+constexpr const char* kWhat =
+    "Rens, afløbsrens og olieprodukter som lampeolie kan ætse og irritere mund, spiserør og mavesæk.";
+constexpr const char* kWarning = "OBS! Få ikke barnet til at kaste op.";
+constexpr const char* kSymbols = "Symbolerne herunder viser, hvilke produkter der kan irritere eller ætse hud og øjne.";
+
+std::string contactText() {
+    std::string text = "Slugt noget ætsende? Kontakt altid læge, skadestue eller giftlinjen";
+    if (links::hotlinePhoneKnown()) text += ", tlf. " + std::string(links::kHotlinePhone);
+    return text + ".";
 }
+}  // namespace
 
-void undersideA_3::onButton(engine::Event& e) {
-    if (e.target() == backBtn) raiseChangeScreen(*this, "backBtnUndersideA_3");
-    for (int i = 0; i < 3; ++i) {
-        if (e.target() != tabs[i] || 3 + i == 3) continue;
-        raiseChangeScreen(*this, "toUndersideA_" + std::to_string(3 + i) + "from3");
-    }
+undersideA_3::undersideA_3()
+    : AdvicePage("undersideA_3", 3, {"Indtaget noget ætsende?", advice::kTabPrevent, advice::kTabAccident}) {}
+
+void undersideA_3::drawContent() {
+    auto* heading = addHeading("headerTxt", kHeading, kLeftX, 165, kHeadingWidth);
+    addParagraphs("brodTxtL", kLeftX, heading->y() + heading->layout().height + 4, kColumnWidth,
+                  {kWhat, contactText(), kWarning});
+    auto* look = addHeading("headerTxt2", advice::kHeadingLookFor, kRightX, 165, advice::kLookForWidth);
+    addParagraphs("brodTxtR", kRightX, look->y() + look->layout().height + 8, kColumnWidth,
+                  {advice::kRules2009, kSymbols});
+    addSignStrip({"signOldCorrosive0000", "signOldAntiHealth0000", "signNewCorrosive0000", "signNewDanger0000"},
+                 "De gamle faresymboler for ætsning", "De nye faresymboler for ætsning");
 }

@@ -1,22 +1,13 @@
 #pragma once
-// Information page undersideA_3.
+// Corrosion, tab 1: what can corrode, and how such products are labelled.
+// Built on the frame the six advice pages share.
 
-#include "screens/InfoPage.h"
+#include "screens/info/AdvicePage.h"
 
-namespace engine {
-class Button;
-class Event;
-}
-
-class undersideA_3 : public InfoPage {
+class undersideA_3 : public AdvicePage {
 public:
-    undersideA_3() : InfoPage("undersideA_3") {}
+    undersideA_3();
 
 protected:
-    void draw() override;
-
-private:
-    void onButton(engine::Event& e);
-    engine::Button* backBtn = nullptr;
-    engine::Button* tabs[3] = {};
+    void drawContent() override;
 };

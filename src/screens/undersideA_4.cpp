@@ -1,33 +1,16 @@
 #include "screens/undersideA_4.h"
 
-#include <string>
+#include "screens/info/AdviceTexts.h"
 
-#include "events/NavigationEvent.h"
-#include "screens/ScreenParts.h"
+undersideA_4::undersideA_4()
+    : AdvicePage("undersideA_4", 4, {"Hvad kan give ætsninger?", advice::kTabPrevent, advice::kTabAccident}) {}
 
-void undersideA_4::draw() {
-    parts::addBackdrop(*this);
-    const char* labels[3] = {"Hvad kan give ætsninger?", "Forebyg ulykker", "Når uheldet er ude!"};
-    const double xs[3] = {78, 400, 715};
-    for (int i = 0; i < 3; ++i) {
-        bool own = 3 + i == 4;
-        tabs[i] = parts::addButton(*this, {}, Assets::layout(own ? "faneBtn0000" : "faneBtn0001"), xs[i], 72, labels[i], 13,
-                                   own ? 0x7E247B : parts::kGreen);
-    }
-    auto* panel = add<engine::Quad>(1024, 628, parts::kBackdropGreen);
-    panel->setPosition(0, 140);
-    moveToTop(tabs[0]);
-    moveToTop(tabs[1]);
-    moveToTop(tabs[2]);
-    parts::addText(*this, "headerTxt", "Forebyg ulykker", 70, 165, 880, 60, 42, parts::kGreen);
-    backBtn = parts::addButton(*this, "backBtn", Assets::layout("backBtn0000"), 18, 16);
-    addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
-}
-
-void undersideA_4::onButton(engine::Event& e) {
-    if (e.target() == backBtn) raiseChangeScreen(*this, "backBtnUndersideA_4");
-    for (int i = 0; i < 3; ++i) {
-        if (e.target() != tabs[i] || 3 + i == 4) continue;
-        raiseChangeScreen(*this, "toUndersideA_" + std::to_string(3 + i) + "from4");
-    }
+void undersideA_4::drawContent() {
+    addHeading("headerTxt", advice::kTabPrevent, kLeftX, 165);
+    addLead("leadTxt", advice::kLeadPrevent, kLeftX, 216, kRightX + kColumnWidth - kLeftX);
+    addBulletedColumn("brodTxtL", kLeftX, kColumnWidth, {255, 327, 448},
+                      {advice::kReadLabel, advice::kOutOfReach, advice::kOwnPackaging});
+    addBulletedColumn("brodTxtR", kRightX, kColumnWidth, {255, 375, 447, 495},
+                      {"Hæld aldrig kemi på sodavandsflasker, kopper eller glas – så drikker ingen det ved et uheld.",
+                       advice::kClosed, advice::kNeedless, "Tænk på både mennesker og miljø."});
 }

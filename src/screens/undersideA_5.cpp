@@ -2,32 +2,34 @@
 
 #include <string>
 
-#include "events/NavigationEvent.h"
-#include "screens/ScreenParts.h"
+#include "Links.h"
+#include "screens/info/AdviceTexts.h"
 
-void undersideA_5::draw() {
-    parts::addBackdrop(*this);
-    const char* labels[3] = {"Hvad kan give ætsninger?", "Forebyg ulykker", "Når uheldet er ude!"};
-    const double xs[3] = {78, 400, 715};
-    for (int i = 0; i < 3; ++i) {
-        bool own = 3 + i == 5;
-        tabs[i] = parts::addButton(*this, {}, Assets::layout(own ? "faneBtn0000" : "faneBtn0001"), xs[i], 72, labels[i], 13,
-                                   own ? 0x7E247B : parts::kGreen);
-    }
-    auto* panel = add<engine::Quad>(1024, 628, parts::kBackdropGreen);
-    panel->setPosition(0, 140);
-    moveToTop(tabs[0]);
-    moveToTop(tabs[1]);
-    moveToTop(tabs[2]);
-    parts::addText(*this, "headerTxt", "Når uheldet er ude", 70, 165, 880, 60, 42, parts::kGreen);
-    backBtn = parts::addButton(*this, "backBtn", Assets::layout("backBtn0000"), 18, 16);
-    addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
-}
+namespace {
+constexpr const char* kSymptoms[3] = {
+    "SVIEN OG SMERTER I MUND, SPISERØR ELLER MAVE",
+    "ÆTSNINGER I MUND OG HALS ELLER OMKRING MUNDEN",
+    "SAVLEN, OG BARNET VIL IKKE SPISE ELLER DRIKKE",
+};
+constexpr double kSymptomWidth = 800;
+}  // namespace
 
-void undersideA_5::onButton(engine::Event& e) {
-    if (e.target() == backBtn) raiseChangeScreen(*this, "backBtnUndersideA_5");
-    for (int i = 0; i < 3; ++i) {
-        if (e.target() != tabs[i] || 3 + i == 5) continue;
-        raiseChangeScreen(*this, "toUndersideA_" + std::to_string(3 + i) + "from5");
-    }
+undersideA_5::undersideA_5()
+    : AdvicePage("undersideA_5", 5, {"Hvad kan give ætsninger?", advice::kTabPrevent, advice::kTabAccident}) {}
+
+void undersideA_5::drawContent() {
+    addHeading("headerTxt", advice::kHeadingAccident, kLeftX, 165);
+    addLead("subHeaderTxt", "Symptomer ved ætsning:", kLeftX, 220);
+    // The symptom lines stand closer than body lines: capitals need no room for descenders.
+    addBulletedColumn("symptomTxt", kLeftX, kSymptomWidth, {257, 281, 305}, {kSymptoms[0], kSymptoms[1], kSymptoms[2]});
+    addLead("subHeaderTxt2", advice::kHowTo, kLeftX, 340);
+    addBulletedColumn("brodTxtL", kLeftX, kColumnWidth, {377, 472, 542},
+                      {"Giv noget at drikke, så stoffet fortyndes og skylles væk – højst ét glas. Ved olieprodukter: "
+                       "lidt is.",
+                       "Fjern rester fra munden med en finger, og skyl munden med vand.",
+                       "Lad ikke barnet kaste op. Opkast kan gøre ætsningen værre."});
+    addBulletedColumn("brodTxtR", kRightX, kColumnWidth, {377, 449},
+                      {advice::kPackaging, "Ring " + std::string(links::kEmergencyPhone) +
+                                               " eller kør på skadestuen – og bliv ved med at skylle huden med vand "
+                                               "hele vejen."});
 }

@@ -1,22 +1,13 @@
 #pragma once
-// Information page undersideA_5.
+// Corrosion, tab 3: symptoms, and what to do.
+// Built on the frame the six advice pages share.
 
-#include "screens/InfoPage.h"
+#include "screens/info/AdvicePage.h"
 
-namespace engine {
-class Button;
-class Event;
-}
-
-class undersideA_5 : public InfoPage {
+class undersideA_5 : public AdvicePage {
 public:
-    undersideA_5() : InfoPage("undersideA_5") {}
+    undersideA_5();
 
 protected:
-    void draw() override;
-
-private:
-    void onButton(engine::Event& e);
-    engine::Button* backBtn = nullptr;
-    engine::Button* tabs[3] = {};
+    void drawContent() override;
 };

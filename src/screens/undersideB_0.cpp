@@ -1,21 +1,41 @@
 #include "screens/undersideB_0.h"
 
+#include <algorithm>
 #include <string>
 
+#include "Links.h"
 #include "events/NavigationEvent.h"
 #include "screens/ScreenParts.h"
 
-void undersideB_0::draw() {
-    parts::addBackdrop(*this);
-    button0 = parts::addButton(*this, {}, Assets::layout("frontBtnClean0000"), 150, 400, "Hjertebo", 24, parts::kLilac);
-    button1 = parts::addButton(*this, {}, Assets::layout("frontBtnClean0000"), 530, 400, "DUDEVAVIDI", 24, parts::kLilac);
-    parts::addText(*this, "headerTxt", "Kampagne", 70, 100, 880, 60, 42, parts::kGreen);
-    backBtn = parts::addButton(*this, "backBtn", Assets::layout("backBtn0000"), 18, 16);
-    addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
+namespace {
+constexpr double kColumnWidth = 420;
+// Labels at body size on the stage: half that in the units of a double-size button.
+constexpr double kButtonLabelSize = 24.0 / 2;
+}  // namespace
+
+undersideB_0::undersideB_0() : AboutPage("undersideB_0", "backBtnUndersideB") {}
+
+void undersideB_0::drawContent() {
+    addHeading("Flere kampagner fra Hjertebo", 70, 120, 880);
+    double left = addParagraphs("brodTxtL", 70, 200, kColumnWidth,
+                                {"Hjertebo laver kampagner, spil og materialer, der gør børns sikkerhed til noget, "
+                                 "hele familien kan tale om.",
+                                 "Målet er det samme hver gang: at færre børn kommer til skade."});
+    double right = addParagraphs("brodTxtR", 530, 200, kColumnWidth,
+                                 {"Fonden arbejder med sikkerhed i hjemmet, i trafikken og i sport og fritid.",
+                                  "På fondens hjemmeside finder du flere kampagner og gode råd til hele familien."});
+    double below = std::max(left, right) + 30;
+    addLink("frontBtnExternWide0000", 70, below, std::string(links::kCampaignWebLabel), links::kCampaignWeb);
+    button0 = parts::addButton(*this, "frontBtnClean0000", Assets::layout("frontBtnClean0000"), 470, below, "Hjertebo",
+                               kButtonLabelSize, parts::kLilac);
+    button1 = parts::addButton(*this, "frontBtnClean0000", Assets::layout("frontBtnClean0000"), 744, below,
+                               "DUDEVAVIDI", kButtonLabelSize, parts::kLilac);
+    addFundingLine("Spillet er støttet af udlodningsmidler fra ministeriet.");
 }
 
-void undersideB_0::onButton(engine::Event& e) {
-    if (e.target() == backBtn) raiseChangeScreen(*this, "backBtnUndersideB");
-    if (e.target() == button0) raiseChangeScreen(*this, "omFondenBtn");
-    if (e.target() == button1) raiseChangeScreen(*this, "omForeningenBtn");
+void undersideB_0::onOtherButton(engine::Button* b) {
+    if (b == button0)
+        raiseChangeScreen(*this, "omFondenBtn");
+    else if (b == button1)
+        raiseChangeScreen(*this, "omForeningenBtn");
 }

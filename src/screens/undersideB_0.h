@@ -1,23 +1,17 @@
 #pragma once
-// Information page undersideB_0.
+// A page about another campaign of the foundation, with buttons to the two about pages.
 
-#include "screens/InfoPage.h"
+#include "screens/info/AboutPage.h"
 
-namespace engine {
-class Button;
-class Event;
-}
-
-class undersideB_0 : public InfoPage {
+class undersideB_0 : public AboutPage {
 public:
-    undersideB_0() : InfoPage("undersideB_0") {}
+    undersideB_0();
 
 protected:
-    void draw() override;
+    void drawContent() override;
+    void onOtherButton(engine::Button* b) override;
 
 private:
-    void onButton(engine::Event& e);
-    engine::Button* backBtn = nullptr;
     engine::Button* button0 = nullptr;
     engine::Button* button1 = nullptr;
 };

@@ -1,21 +1,12 @@
 #pragma once
-// Information page undersideB_1.
+// About the foundation Hjertebo, for which the game was made.
 
-#include "screens/InfoPage.h"
+#include "screens/info/AboutPage.h"
 
-namespace engine {
-class Button;
-class Event;
-}
-
-class undersideB_1 : public InfoPage {
+class undersideB_1 : public AboutPage {
 public:
-    undersideB_1() : InfoPage("undersideB_1") {}
+    undersideB_1();
 
 protected:
-    void draw() override;
-
-private:
-    void onButton(engine::Event& e);
-    engine::Button* backBtn = nullptr;
+    void drawContent() override;
 };

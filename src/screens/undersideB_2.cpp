@@ -2,16 +2,34 @@
 
 #include <string>
 
-#include "events/NavigationEvent.h"
+#include "Links.h"
 #include "screens/ScreenParts.h"
 
-void undersideB_2::draw() {
-    parts::addBackdrop(*this);
-    parts::addText(*this, "headerTxt", "Om DUDEVAVIDI", 70, 100, 880, 60, 42, parts::kGreen);
-    backBtn = parts::addButton(*this, "backBtn", Assets::layout("backBtn0000"), 18, 16);
-    addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
-}
+namespace {
+// The body column; the button follows right under its text.
+constexpr double kBodyWidth = 420;
 
-void undersideB_2::onButton(engine::Event& e) {
-    if (e.target() == backBtn) raiseChangeScreen(*this, "backBtnUndersideB_2");
+std::string phoneSentence() {
+    if (links::hotlinePhoneKnown()) return "Ring på tlf. " + std::string(links::kHotlinePhone) + ".";
+    return "Er det akut, så ring " + std::string(links::kEmergencyPhone) + ".";
+}
+}  // namespace
+
+undersideB_2::undersideB_2() : AboutPage("undersideB_2", "backBtnUndersideB_2") {}
+
+void undersideB_2::drawContent() {
+    parts::addPicture(*this, Assets::layout("giftLogo0000"), kLogoX, kLogoY, 2, "giftLogo");
+    addHeading("Om DUDEVAVIDI", kHeadingX, kHeadingY, kBodyWidth);
+    double below =
+        addParagraphs("brodTxt", kBodyX, kBodyY, kBodyWidth,
+                      {"DUDEVAVIDI er landets telefonrådgivning om forgiftninger. Sygeplejersker og læger med særlig "
+                       "viden giver råd og hjælp døgnet rundt. " +
+                           phoneSentence(),
+                       "Det, rådgivningen lærer, bruges til at finde farlige produkter, og de ansvarlige får besked.",
+                       "Andre opgaver er forskning i klinisk toksikologi, undervisning, beredskab ved "
+                       "forgiftningsulykker og rådgivning af myndigheder.",
+                       "Læs mere på hjemmesiden:"}) +
+        16;
+    addLink("frontBtnExternWide0000", kBodyX, below, std::string(links::kHotlineWebLabel), links::kHotlineWeb);
+    addFundingLine("Pilko Grabsnut er støttet af udlodningsmidler fra ministeriet.");
 }

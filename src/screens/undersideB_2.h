@@ -1,21 +1,12 @@
 #pragma once
-// Information page undersideB_2.
+// About the national poison hotline, DUDEVAVIDI.
 
-#include "screens/InfoPage.h"
+#include "screens/info/AboutPage.h"
 
-namespace engine {
-class Button;
-class Event;
-}
-
-class undersideB_2 : public InfoPage {
+class undersideB_2 : public AboutPage {
 public:
-    undersideB_2() : InfoPage("undersideB_2") {}
+    undersideB_2();
 
 protected:
-    void draw() override;
-
-private:
-    void onButton(engine::Event& e);
-    engine::Button* backBtn = nullptr;
+    void drawContent() override;
 };

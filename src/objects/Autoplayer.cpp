@@ -1,0 +1,62 @@
+#include "objects/Autoplayer.h"
+
+#include "Main.h"
+#include "engine/Automation.h"
+#include "engine/Engine.h"
+#include "objects/pauseSplash.h"
+#include "screens/InGame.h"
+
+Autoplayer::Autoplayer(Main& m) : main(m) {
+    main.addEventListener(engine::event_type::kEnterFrame, [this](engine::Event&) { onFrame(); });
+}
+
+void Autoplayer::setEnabled(bool on) {
+    enabled_ = on;
+    plan.clear();
+}
+
+void Autoplayer::press(const char* name) {
+    auto& star = engine::Engine::current();
+    engine::DisplayObject* o = star.automation().findPressable(name);
+    if (!o) return;
+    engine::Rect r = o->stageBounds();
+    star.input().push(0x7FFE0000, engine::TouchPhase::Began, {r.x + r.width / 2, r.y + r.height / 2});
+    star.input().push(0x7FFE0000, engine::TouchPhase::Ended, {r.x + r.width / 2, r.y + r.height / 2});
+}
+
+void Autoplayer::onFrame() {
+    if (!enabled_) return;
+    auto screens = main.visibleScreens();
+    if (screens.size() != 1) return;
+    const engine::DisplayObject* screen = screens[0];
+    if (screen != lastScreen) {
+        lastScreen = screen;
+        ticksOnScreen = 0;
+        plan.clear();
+    }
+    ++ticksOnScreen;
+    InGame* game = main.screenInGame;
+    if (screen == game) {
+        if (game->pause) {
+            if (game->pauseOverlay->visible() && ticksOnScreen % kLookTicks == 0) press("continueBtn");
+            plan.clear();
+            return;
+        }
+        CourseSearch search(*game);
+        if (planned >= plan.size() / 2 || !(plan[planned].key == search.key(true))) {
+            plan = search.bestPlan(kHorizon);
+            planned = 0;
+        }
+        if (planned < plan.size() && plan[planned++].tap) game->playerJumpTap();
+        return;
+    }
+    if (ticksOnScreen < kLookTicks) return;
+    ticksOnScreen = 0;
+    // Each screen's way on into the next game.
+    for (const char* name : {"Start spil", "Videre", "Spil igen"}) {
+        if (engine::Engine::current().automation().findPressable(name)) {
+            press(name);
+            return;
+        }
+    }
+}

@@ -1,0 +1,152 @@
+#include "screens/info/AdvicePage.h"
+
+#include "engine/Engine.h"
+#include "events/NavigationEvent.h"
+#include "screens/ScreenParts.h"
+
+namespace {
+constexpr double kTabX[3] = {78, 400, 715};
+constexpr double kTabY = 72;
+constexpr double kTabLabelSize = 13;
+constexpr engine::Color kOwnTabLabel = 0x7E247B;
+constexpr double kPanelY = 140;
+constexpr double kHeadingSize = 42;
+constexpr double kBodySize = 24;
+constexpr double kCaptionSize = 22;
+constexpr double kParagraphGap = 10;
+constexpr double kSignX[5] = {70, 205, 365, 500, 635};
+constexpr double kOldCaptionX = 72, kNewCaptionX = 367;
+// The old caption stops short of the new one, which begins over the third sign.
+constexpr double kOldCaptionWidth = 290, kNewCaptionWidth = 420;
+constexpr double kCaptionAbove = 30;
+
+// A field as tall as its text, with room below the last line for descenders, which reach a
+// little beyond the line (a field clips what it draws to its box).
+constexpr double kDescenderRoom = 8;
+void fitHeight(engine::TextField* t) { t->setSize(t->boxWidth(), t->layout().height + kDescenderRoom); }
+}  // namespace
+
+AdvicePage::AdvicePage(std::string className, int page, std::array<const char*, 3> tabLabels)
+    : InfoPage(std::move(className)), page_(page), tabLabels_(tabLabels) {}
+
+void AdvicePage::draw() {
+    parts::addBackdrop(*this);
+    auto* panel = add<engine::Quad>(1024, 768 - kPanelY, parts::kBackdropGreen);
+    panel->setName("contentBg");
+    panel->setPosition(0, kPanelY);
+    const int own = page_ % 3;
+    for (int i = 0; i < 3; ++i) {
+        bool isOwn = i == own;
+        tabs_[static_cast<size_t>(i)] = parts::addButton(
+            *this, isOwn ? "faneBtn0000" : "faneBtn0001", Assets::layout(isOwn ? "faneBtn0000" : "faneBtn0001"),
+            kTabX[i], kTabY, tabLabels_[i], kTabLabelSize, isOwn ? kOwnTabLabel : parts::kGreen);
+        // The longer labels take two lines of the tab.
+        tabs_[static_cast<size_t>(i)]->labelField().setWrap(true);
+    }
+    drawContent();
+    backBtn = parts::addButton(*this, "backBtn", Assets::layout("backBtn0000"), 18, 16);
+    addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
+}
+
+void AdvicePage::initialize() {
+    InfoPage::initialize();
+    if (!signs_.empty()) animSigns();
+}
+
+void AdvicePage::onButton(engine::Event& e) {
+    if (e.target() == backBtn) {
+        leave("backBtnUndersideA_" + std::to_string(page_));
+        return;
+    }
+    const int group = page_ - page_ % 3;
+    for (int i = 0; i < 3; ++i) {
+        if (e.target() != tabs_[static_cast<size_t>(i)] || group + i == page_) continue;
+        leave("toUndersideA_" + std::to_string(group + i) + "from" + std::to_string(page_));
+    }
+}
+
+// The router shows the next page while the id is raised; the signs are cleared afterwards so
+// that the next showing of this page starts from empty.
+void AdvicePage::leave(const std::string& id) {
+    raiseChangeScreen(*this, id);
+    resetScene();
+}
+
+void AdvicePage::animSigns() {
+    resetScene();
+    auto& juggler = engine::Engine::current().juggler();
+    for (size_t k = 0; k < signs_.size(); ++k)
+        juggler.tween(signs_[k], kSignFade).delay(kSignFade * static_cast<double>(k)).fadeTo(1);
+}
+
+void AdvicePage::resetScene() {
+    auto& juggler = engine::Engine::current().juggler();
+    for (engine::Picture* s : signs_) {
+        // A fade still waiting for its delay would otherwise start on the next showing.
+        juggler.removeTweens(s);
+        s->setAlpha(0);
+    }
+}
+
+engine::TextField* AdvicePage::addHeading(const std::string& name, const std::string& text, double x, double y,
+                                          double width) {
+    auto* t = parts::addText(*this, name, text, x, y, width, 0, kHeadingSize, parts::kGreen);
+    fitHeight(t);
+    return t;
+}
+
+engine::TextField* AdvicePage::addLead(const std::string& name, const std::string& text, double x, double y,
+                                       double width) {
+    auto* t = parts::addText(*this, name, text, x, y, width, 0, kBodySize, parts::kGreen);
+    fitHeight(t);
+    return t;
+}
+
+engine::TextField* AdvicePage::addBody(const std::string& name, const std::string& text, double x, double y,
+                                       double width) {
+    auto* t = parts::addText(*this, name, text, x, y, width, 0, kBodySize, parts::kPlum);
+    fitHeight(t);
+    return t;
+}
+
+engine::Picture* AdvicePage::addBullet(double x, double y) {
+    return parts::addPicture(*this, Assets::layout("dot0000"), x, y, 1);
+}
+
+void AdvicePage::addBulletedColumn(const std::string& name, double x, double width, const std::vector<double>& bullets,
+                                   const std::vector<std::string>& paragraphs) {
+    const double bulletX = x - (kLeftX - kLeftBulletX);
+    for (size_t i = 0; i < paragraphs.size() && i < bullets.size(); ++i) {
+        double top = bullets[i] - kBulletToLine;
+        auto* t = addBody(name + std::to_string(i), paragraphs[i], x, top, width);
+        double next = i + 1 < bullets.size() ? bullets[i + 1] - kBulletToLine : 0;
+        bulleted_.push_back({t, addBullet(bulletX, bullets[i]), next});
+    }
+}
+
+double AdvicePage::addParagraphs(const std::string& name, double x, double y, double width,
+                                 const std::vector<std::string>& paragraphs) {
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
+        auto* t = addBody(name + std::to_string(i), paragraphs[i], x, y, width);
+        y += t->layout().height + kParagraphGap;
+    }
+    return y - kParagraphGap;
+}
+
+void AdvicePage::addSignStrip(const std::vector<const char*>& frames, const std::string& oldCaption,
+                              const std::string& newCaption) {
+    for (size_t k = 0; k < frames.size() && k < 5; ++k) {
+        auto* sign = parts::addPicture(*this, Assets::layout(frames[k]), kSignX[k], kSignY);
+        sign->setAlpha(0);
+        signs_.push_back(sign);
+    }
+    // Captions keep their last line 30 above the row, however many lines they take.
+    auto caption = [&](const char* name, const std::string& text, double x, double width) {
+        auto* t = parts::addText(*this, name, text, x, 0, width, 0, kCaptionSize, parts::kGreen);
+        fitHeight(t);
+        engine::TextLayout l = t->layout();
+        t->setY(kSignY - kCaptionAbove - (l.height - l.lineHeight));
+    };
+    caption("signTxtOld", oldCaption, kOldCaptionX, kOldCaptionWidth);
+    caption("signTxtNew", newCaption, kNewCaptionX, kNewCaptionWidth);
+}

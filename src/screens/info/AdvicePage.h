@@ -1,0 +1,82 @@
+#pragma once
+// The frame the six advice pages share: backdrop, back button, the row of three tabs, the
+// content panel, two text columns with bullets, and on the first page of each group the strip
+// of hazard signs that fade in one after another at every showing.
+//
+// A page gives its number (0 to 5; 0 to 2 poisoning, 3 to 5 corrosion), its tab labels and its
+// content; the frame raises the back id and the tab ids.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "screens/InfoPage.h"
+
+namespace engine {
+class Button;
+class Event;
+class Picture;
+class TextField;
+}  // namespace engine
+
+class AdvicePage : public InfoPage {
+public:
+    // The two text columns and their bullets.
+    static constexpr double kLeftX = 70, kRightX = 530, kColumnWidth = 420;
+    static constexpr double kLeftBulletX = 50, kRightBulletX = 510;
+    // A bullet at height b stands beside the line whose top is b - 7.
+    static constexpr double kBulletToLine = 7;
+    static constexpr double kSignY = 540;
+    static constexpr double kSignFade = 0.2;
+
+    // One advice paragraph or symptom with the bullet at its start.
+    struct Bulleted {
+        engine::TextField* text;
+        engine::Picture* bullet;
+        // The next paragraph of the same column starts at this height (0: none below it).
+        double nextTop;
+    };
+
+    void initialize() override;
+    // The hazard signs, left to right (empty on pages without the strip).
+    const std::vector<engine::Picture*>& signs() const { return signs_; }
+    const std::vector<Bulleted>& bulleted() const { return bulleted_; }
+    engine::Button* tab(int i) const { return tabs_[static_cast<size_t>(i)]; }
+
+protected:
+    AdvicePage(std::string className, int page, std::array<const char*, 3> tabLabels);
+    void draw() final;
+    // Adds the page's texts, bullets and signs over the panel.
+    virtual void drawContent() = 0;
+
+    engine::TextField* addHeading(const std::string& name, const std::string& text, double x, double y,
+                                  double width = kColumnWidth);
+    // A line in the heading colour at body size: lead lines and sub-headings.
+    engine::TextField* addLead(const std::string& name, const std::string& text, double x, double y,
+                               double width = kColumnWidth);
+    engine::TextField* addBody(const std::string& name, const std::string& text, double x, double y,
+                               double width = kColumnWidth);
+    // Paragraphs of one column, each beside the bullet at the matching height.
+    void addBulletedColumn(const std::string& name, double x, double width, const std::vector<double>& bullets,
+                           const std::vector<std::string>& paragraphs);
+    // Paragraphs without bullets, one under the other from `y`; returns where the last ends.
+    double addParagraphs(const std::string& name, double x, double y, double width,
+                         const std::vector<std::string>& paragraphs);
+    // The strip of signs at y 540 with its two captions 30 above it.
+    void addSignStrip(const std::vector<const char*>& frames, const std::string& oldCaption,
+                      const std::string& newCaption);
+    engine::Picture* addBullet(double x, double y);
+
+private:
+    void onButton(engine::Event& e);
+    void leave(const std::string& id);
+    void animSigns();
+    void resetScene();
+
+    int page_;
+    std::array<const char*, 3> tabLabels_;
+    std::array<engine::Button*, 3> tabs_{};
+    engine::Button* backBtn = nullptr;
+    std::vector<engine::Picture*> signs_;
+    std::vector<Bulleted> bulleted_;
+};

@@ -1,0 +1,272 @@
+#include <cmath>
+
+#include "GameFixture.h"
+#include "engine/Button.h"
+#include "engine/Quad.h"
+#include "engine/TextField.h"
+#include "events/NavigationEvent.h"
+#include "objects/GameBackground.h"
+#include "objects/Hero.h"
+#include "objects/ItemFruit.h"
+#include "objects/ItemPoison.h"
+#include "objects/Lives.h"
+#include "objects/NaviGuide.h"
+#include "objects/TimeCount.h"
+#include "objects/pauseSplash.h"
+#include "screens/InGame.h"
+#include "screens/Welcome.h"
+#include "screens/gameIntro.h"
+
+namespace {
+class PlayTest : public GameFixture {
+protected:
+    InGame* game = nullptr;
+    void SetUp() override {
+        GameFixture::SetUp();
+        loadAll();
+        raiseChangeScreen(*main->screenWelcome, "playIntro");
+        raiseChangeScreen(*main->screenGameIntro, "play");
+        game = main->screenInGame;
+        ticks(1);
+    }
+    // Items made here live as long as the test, outside any scene.
+    ItemFruit* fruit(int kind) {
+        holder.push_back(std::make_unique<ItemFruit>(kind));
+        return static_cast<ItemFruit*>(holder.back().get());
+    }
+    ItemPoison* poison(int kind) {
+        holder.push_back(std::make_unique<ItemPoison>(kind));
+        return static_cast<ItemPoison*>(holder.back().get());
+    }
+    std::vector<std::unique_ptr<engine::DisplayObject>> holder;
+};
+}  // namespace
+
+TEST_F(PlayTest, AJumpFromTheFloorFollowsItsStepsAndLandsOnThe32ndTick) {
+    ASSERT_EQ(game->hero->y(), 651);
+    ASSERT_TRUE(game->playerJumpTap());
+    EXPECT_FALSE(game->playerJumpTap()) << "no jump during a jump";
+    std::vector<int> expected;
+    for (int i = 0; i < 11; ++i) expected.push_back(-20);
+    for (int step : {-16, -13, -10, -8, -7, 7, 10, 14, 20}) expected.push_back(step);
+    std::vector<int> seen;
+    double last = game->hero->y();
+    int ticksToLand = 0;
+    while (game->hero->isJumping() && ticksToLand < 60) {
+        ticks(1);
+        ++ticksToLand;
+        seen.push_back(static_cast<int>(game->hero->y() - last));
+        last = game->hero->y();
+    }
+    ASSERT_GE(seen.size(), expected.size());
+    EXPECT_EQ(std::vector<int>(seen.begin(), seen.begin() + static_cast<long>(expected.size())), expected);
+    EXPECT_EQ(651 - 377, 274);
+    EXPECT_EQ(*std::min_element(seen.begin(), seen.end()), -20);
+    EXPECT_EQ(ticksToLand, 32);
+    EXPECT_EQ(game->hero->y(), 651);
+    EXPECT_EQ(game->hero->picture(), "run");
+    EXPECT_NEAR(game->jumpSpeed, 20.141, 0.001);
+}
+
+TEST_F(PlayTest, FruitStreaksMultiplyThe3rd5thAnd10thFruitOfAKind) {
+    game->PrevFruit = 5;
+    game->FruitInRow = 0;
+    double before = game->scorePoints;
+    std::vector<double> gains;
+    for (int i = 0; i < 5; ++i) {
+        double s = game->scorePoints;
+        game->collectFruit(fruit(0));
+        gains.push_back(game->scorePoints - s);
+    }
+    EXPECT_EQ(gains, (std::vector<double>{15, 15, 45, 15, 75})) << "apples: 1, 1, 3, 1 and 5 times";
+    game->collectFruit(fruit(1));
+    EXPECT_EQ(game->FruitInRow, 1) << "a banana starts a new streak";
+    EXPECT_EQ(game->scorePoints - before, 165 + 30);
+    ItemFruit* spent = fruit(1);
+    game->collectFruit(spent);
+    double s = game->scorePoints;
+    game->collectFruit(spent);
+    EXPECT_EQ(game->scorePoints, s) << "a collected fruit scores once";
+    engine::Quad wall(10, 10);
+    game->onHitObstacle(&wall);
+    EXPECT_EQ(game->FruitInRow, 2) << "a crash does not break a streak";
+}
+
+TEST_F(PlayTest, AnObstacleThrowsTheHeroBackFor19TicksAndCostsDistance) {
+    engine::Quad wall(10, 10);
+    ticks(5);
+    double start = game->scoreDistance;
+    game->onHitObstacle(&wall);
+    EXPECT_EQ(game->hero->picture(), "crash");
+    std::vector<double> speeds;
+    for (int i = 0; i < 20; ++i) {
+        ticks(1);
+        speeds.push_back(game->bg->speed);
+    }
+    EXPECT_EQ(std::count(speeds.begin(), speeds.end(), -13.5), 19);
+    EXPECT_EQ(speeds.back(), 9);
+    EXPECT_FALSE(game->hero->alreadyHit());
+    // The crash tick still scores the run speed; the 19 ticks after it score the push-back.
+    EXPECT_NEAR(game->scoreDistance, start + 9 * 0.02 - 5.13, 1e-9);
+}
+
+TEST_F(PlayTest, SixRepeatedCrashesIntoTheSameObstacleOpenThePause) {
+    engine::Quad wall(10, 10);
+    for (int i = 0; i < 7; ++i) game->onHitObstacle(&wall);
+    EXPECT_EQ(game->rdyForPause, 6);
+    ticks(1);
+    EXPECT_TRUE(game->pauseOverlay->visible());
+    EXPECT_EQ(game->rdyForPause, 0);
+    game->myUnPauseGame();
+    for (int i = 0; i < 5; ++i) game->onHitObstacle(&wall);
+    game->playerJumpTap();  // a tap starts the count again
+    EXPECT_EQ(game->rdyForPause, 0);
+}
+
+TEST_F(PlayTest, ThreeEpisodesThenTheFourthPoisonEndsTheGame) {
+    for (int episode = 0; episode < 3; ++episode) {
+        game->touchPoison(poison(episode));
+        ticks(1);
+        EXPECT_EQ(visibleScreen(), "HitPoison") << episode;
+        EXPECT_EQ(game->whichPoison, episode);
+        press("Videre");
+        press("Videre");
+        press("Videre");
+        EXPECT_EQ(visibleScreen(), "InGame");
+        EXPECT_EQ(game->LivesLeft, 2 - episode);
+        EXPECT_EQ(game->safeTimeCount, 200 - 1) << "200 from the resume, one tick played since";
+        EXPECT_EQ(game->heroXcrashMovement, 30);
+        EXPECT_TRUE(game->safeTime);
+        ItemPoison* ignored = poison(3);
+        game->touchPoison(ignored);
+        EXPECT_TRUE(ignored->active()) << "safe time ignores poison";
+        ticks(200);
+        EXPECT_FALSE(game->safeTime);
+        EXPECT_EQ(game->hero->alpha(), 1);
+    }
+    ticks(20);
+    for (Lives* l : game->lives) EXPECT_TRUE(l->used());
+    game->touchPoison(poison(4));
+    EXPECT_EQ(visibleScreen(), "GameOver");
+    EXPECT_EQ(game->LivesLeft, 0);
+}
+
+TEST_F(PlayTest, TheTimeOutWinsTheGameOnce) {
+    ticks(10);
+    game->timeCtrl.baseTime -= 240000;
+    ticks(1);
+    EXPECT_EQ(visibleScreen(), "GameWin");
+    EXPECT_TRUE(game->timeOver);
+    EXPECT_TRUE(game->pause);
+    EXPECT_EQ(main->totalPoints, static_cast<int>(game->totalScore));
+    int wins = 0;
+    main->addEventListener(NavigationEvent::CHANGE_SCREEN, [&](engine::Event& e) {
+        if (static_cast<NavigationEvent&>(e).params.id == "gameWin") ++wins;
+    });
+    game->pause = false;  // even if play ran on, the time-out is raised only once
+    ticks(3);
+    EXPECT_EQ(wins, 0);
+}
+
+TEST_F(PlayTest, PausingStopsTheClockAndTheMusicAndContinuingResumes) {
+    ticks(60);
+    EXPECT_TRUE(Sounds::isPlaying());
+    std::string before = game->timeTxt->text();
+    press("pauseBtn");
+    EXPECT_TRUE(game->pause);
+    EXPECT_FALSE(Sounds::isPlaying());
+    EXPECT_EQ(game->hero->picture(), "standing");
+    ticks(300);
+    EXPECT_EQ(game->timeTxt->text(), before);
+    press("continueBtn");
+    EXPECT_FALSE(game->pause);
+    EXPECT_EQ(game->hero->picture(), "run");
+    EXPECT_TRUE(Sounds::isPlaying());
+    ticks(1);
+    EXPECT_EQ(game->timeTxt->text(), before);
+    // Muting in the overlay stops the music; unmuting brings it back only on continue.
+    press("pauseBtn");
+    ASSERT_TRUE(game->pauseOverlay->visible()) << "pause=" << game->pause << " btn=" << game->pauseBtn->visible();
+    press("soundBtn");
+    EXPECT_TRUE(Sounds::muted());
+    EXPECT_FALSE(game->pauseOverlay->soundOn->visible());
+    press("soundBtn");
+    EXPECT_FALSE(Sounds::muted());
+    EXPECT_FALSE(Sounds::isPlaying());
+    press("continueBtn");
+    EXPECT_TRUE(Sounds::isPlaying());
+}
+
+TEST_F(PlayTest, GoingToTheBackgroundDuringPlayPausesTheGame) {
+    ticks(30);
+    star->notifyDeactivate();
+    EXPECT_FALSE(star->running());
+    star->notifyActivate();
+    EXPECT_TRUE(star->running());
+    EXPECT_TRUE(game->pause);
+    EXPECT_TRUE(game->pauseOverlay->visible());
+    EXPECT_FALSE(Sounds::isPlaying());
+    ticks(1);
+    EXPECT_TRUE(game->pauseOverlay->visible()) << "it waits for the player";
+}
+
+TEST_F(PlayTest, TheGuideShowsOnTheFirstSceneAndGoesWithTheFirstStep) {
+    EXPECT_TRUE(game->guide->active);
+    EXPECT_TRUE(game->guide->visible());
+    ticks(140);
+    EXPECT_FALSE(game->guide->active);
+    ticks(30);
+    EXPECT_FALSE(game->guide->visible());
+}
+
+TEST(ScoreText, SixDigits) {
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {{0, "000000"}, {42, "000042"}, {950, "000950"}, {123456, "123456"}, {1234567, "234567"}};
+    for (const Case& c : cases) EXPECT_EQ(InGame::showScoreText(c.value), c.text) << c.value;
+}
+
+TEST_F(GameFixture, CountdownTexts) {
+    TimeCount clock;
+    clock.StartMinuts = 4;
+    struct Case {
+        double playedMs;
+        const char* text;
+    } cases[] = {{0, "04:00"},          {999, "04:00"},  {1000, "03:59"},  {60000, "03:00"},
+                 {239999, "00:01"},     {240000, "00:00"}, {250000, "00:00"}};
+    for (const Case& c : cases) {
+        clock.baseTime = TimeCount::now() - c.playedMs;
+        EXPECT_EQ(clock.showTime(), c.text) << c.playedMs;
+    }
+    // Paused at 1:40.5 of play and resumed 30 s later: 02:20 and counting on from there.
+    clock.baseTime = TimeCount::now() - 100500;
+    clock.pauseTime();
+    ticks(30 * 60);
+    clock.reStartTime();
+    EXPECT_EQ(clock.showTime(), "02:20");
+}
+
+TEST_F(GameFixture, HeroPictureFollowsItsFlags) {
+    Hero hero;
+    struct Step {
+        void (Hero::*set)(bool);
+        bool value;
+        const char* picture;
+    } steps[] = {
+        {&Hero::setAlreadyHit, true, "crash"},  {&Hero::setFreeze, true, "crash"},
+        {&Hero::setFreeze, false, "run"},       // the first unfreeze shows the run (it starts remembered)
+        {&Hero::setAlreadyHit, true, "crash"},  {&Hero::setIsJumping, false, "crash"},
+        {&Hero::setAlreadyHit, false, "run"},   {&Hero::setIsJumping, true, "jump"},
+        {&Hero::setIsStanding, true, "jump"},   {&Hero::setIsJumping, false, "standing"},
+        {&Hero::setIsStanding, false, "run"},   {&Hero::setFreeze, true, "standing"},
+        {&Hero::setFreeze, false, "run"},       {&Hero::setFreeze, false, "run"},
+        {&Hero::setSex, true, "standing"},
+    };
+    for (const Step& s : steps) {
+        (hero.*s.set)(s.value);
+        EXPECT_EQ(hero.picture(), s.picture);
+    }
+    EXPECT_DOUBLE_EQ(hero.rgt->stageBounds().height, hero.runHeight() - 34);
+    EXPECT_DOUBLE_EQ(hero.btm->x(), -39);
+}
