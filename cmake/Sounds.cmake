@@ -16,6 +16,10 @@
 #       OUTDIR) adds sounds_2, ... under `sounds`. The outputs are recorded like those of
 #       Art.cmake, so pilko_embed_files (Embed.cmake) adds the build order dependency by
 #       itself, also from another directory.
+#       Adds the tests sound_voice_texts (tools/sound/check_voice_texts.sh: the texts keep the
+#       shape the screens need, and the voice reads exactly the words shown) and
+#       sounds_files (tools/sound/check_sounds.sh on the built files: lengths, no clipping,
+#       a seamless music loop); they take effect where enable_testing() is on.
 #
 #   Example:
 #       pilko_build_sounds(${PROJECT_BINARY_DIR}/sound SOUND_FILES)
@@ -138,6 +142,15 @@ function(pilko_build_sounds OUTDIR OUT_FILES_VAR)
         add_custom_target(${target} DEPENDS ${outputs})
         add_dependencies(sounds ${target})
     endif()
+
+    # Checks (CTest): the texts and what the voice makes of them need nothing built; the
+    # file check looks at the built files, so run it after building.
+    if(target STREQUAL "sounds")
+        add_test(NAME sound_voice_texts
+            COMMAND "${PILKO_BASH}" "${tools}/check_voice_texts.sh" "${PILKO_VOICE_TEXT_DIR}"
+                    "${tools}/speak.sh")
+    endif()
+    add_test(NAME ${target}_files COMMAND "${PILKO_BASH}" "${tools}/check_sounds.sh" "${outdir}")
 
     # Same record as Art.cmake's, read by pilko_embed_files.
     foreach(file IN LISTS outputs)

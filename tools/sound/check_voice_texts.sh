@@ -114,7 +114,7 @@ for name in "${!expected_keys[@]}"; do
         fail "$name.txt has blocks '${got_keys% }', expected '${expected_keys[$name]}'"
 
     # What the voice reads must be what the screen shows.
-    if ssml=$("$speak" --ssml "$file"); then
+    if ssml=$(bash "$speak" --ssml "$file"); then
         spoken=$(printf '%s' "$ssml" | sed -E 's/<[^>]*>/ /g')
         shown=$(for key in ${expected_keys[$name]}; do block_of "$file" "$key"; done)
         if [ "$(printf '%s\n' "$spoken" | words)" != "$(printf '%s\n' "$shown" | words)" ]; then

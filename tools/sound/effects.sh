@@ -42,7 +42,7 @@ gen() {
 # sounds close to a natural exponential ring-out and reaches exact silence at the end.
 decay() { echo "fade t 0.004 $1 $1 fade t 0 $1 $1 fade t 0 $1 $1"; }
 
-# sox's triangle oscillator breaks on '/' sweeps, so sweeps use sine and '+' only.
+# sox 14.4's triangle oscillator goes wrong on '/' sweeps, so the sweeps here are sines.
 
 make_obstacle() {
     local out=$1

@@ -306,10 +306,7 @@ Chord parseChord(const std::string& name) {
 }
 
 // The pitch class pc placed in [low, low + 12).
-int placeInRange(int pc, int low) {
-    int m = low + ((pc - low) % 12 + 12) % 12;
-    return m;
-}
+int placeInRange(int pc, int low) { return low + ((pc - low) % 12 + 12) % 12; }
 
 // ---------------------------------------------------------------------------------------
 // Reverb: a small Schroeder reverb (parallel combs into series all-passes), run over

@@ -54,13 +54,14 @@ export LC_ALL=C.UTF-8
 
 [ -r "$in" ] || { echo "$0: cannot read $in" >&2; exit 1; }
 
+# Text -> SSML on stdout. Words in capitals are lowered first (sed knows UTF-8 letters such
+# as Æ Ø Å; an en dash at a tip becomes "-"); then awk, which works on bytes, which is fine
+# as it only looks at ASCII markers.
 to_ssml() {
-# Text -> SSML. mawk works on bytes, which is fine: it only looks at ASCII markers.
-# Capitalised words are lowered first (sed knows UTF-8 letters such as Æ Ø Å).
-sed -E -e 's/\r$//' -e 's/^([[:space:]]*)–([[:space:]])/\1-\2/' \
-       -e '/^#/!s/\b([[:upper:]])([[:upper:]]+)\b/\1\L\2/g' "$in" |
-awk -v block_pause="$block_pause" -v tip_pause="$tip_pause" \
-    -v sentence_pause="$sentence_pause" -v range="$range" '
+    sed -E -e 's/\r$//' -e 's/^([[:space:]]*)–([[:space:]])/\1-\2/' \
+           -e '/^#/!s/\b([[:upper:]])([[:upper:]]+)\b/\1\L\2/g' "$in" |
+    awk -v block_pause="$block_pause" -v tip_pause="$tip_pause" \
+        -v sentence_pause="$sentence_pause" -v range="$range" '
 function esc(s) {
     gsub(/&/, "\\&amp;", s); gsub(/</, "\\&lt;", s); gsub(/>/, "\\&gt;", s)
     return s
