@@ -19,6 +19,7 @@ namespace {
 // The scene in front of the boy starts this far to his right, so that he can already be on
 // his way up when it arrives, as when he comes from the room before.
 constexpr double kEntryMargin = 300;
+constexpr double kEntryOffsets[] = {0, 4, 8};
 // A room is passed once it no longer lies under the boy.
 constexpr double kPassedX = InGame::heroX - 1152 - 20;
 // More states than any room has: the search gives up on judging traps.
@@ -73,7 +74,7 @@ PlayKey CourseSearch::key(bool withItems) const {
     return {a, b, c};
 }
 
-void CourseSearch::placeScene(int scene, int speed) {
+void CourseSearch::placeScene(int scene, int speed, double offset) {
     GameBackground& bg = *game.bg;
     int slot = 0;
     for (int s = 1; s < 32; ++s)
@@ -91,7 +92,7 @@ void CourseSearch::placeScene(int scene, int speed) {
     bg.speed = speed;
     bg.pause = false;
     bg._arr = {left, target};
-    target->setX(InGame::heroX + kEntryMargin);
+    target->setX(InGame::heroX + kEntryMargin + offset);
     left->setX(target->x() - 1152);
     for (BgLayer* s : {left, target}) {
         s->setVisible(true);
@@ -117,8 +118,6 @@ void CourseSearch::placeScene(int scene, int speed) {
     game.firstNavi = false;
 }
 
-double CourseSearch::progress() const { return InGame::heroX + kEntryMargin - target->x(); }
-
 std::string CourseSearch::SceneReport::describe() const {
     std::ostringstream out;
     out << "scene " << scene << " speed " << speed << ": fruit " << fruitsReachable << "/" << fruits
@@ -134,7 +133,7 @@ CourseSearch::SceneReport CourseSearch::checkScene(int scene, int speed) {
     report.scene = scene;
     report.speed = speed;
     Rehearsal rehearsal(game);
-    placeScene(scene, speed);
+    placeScene(scene, speed, 0);
     std::vector<ItemFruit*> fruit;
     for (Item* it : target->_itemArr)
         if (auto* f = dynamic_cast<ItemFruit*>(it)) fruit.push_back(f);
@@ -144,8 +143,8 @@ CourseSearch::SceneReport CourseSearch::checkScene(int scene, int speed) {
     // Every reachable state, explored once, with where each of its two choices leads; then,
     // backwards from the states that pass the room, which states can still pass it.
     constexpr int kPass = -1, kDead = -2;
-    auto searchFrom = [&](bool poisonIgnored, bool& anyPass, bool& trapFound) {
-        placeScene(scene, speed);
+    auto searchFrom = [&](double offset, bool poisonIgnored, bool& anyPass, bool& trapFound) {
+        placeScene(scene, speed, offset);
         if (poisonIgnored) game.setSafeTimeCount(1 << 30);
         std::unordered_map<PlayKey, int, PlayKeyHash> ids;
         std::vector<std::array<int, 2>> next;  // per state: where waiting and tapping lead
@@ -202,8 +201,18 @@ CourseSearch::SceneReport CourseSearch::checkScene(int scene, int speed) {
             break;
         }
     };
-    bool trapWithPoison = false, ignoredPass = false, trap = false;
-    searchFrom(false, report.passWithoutPoison, trapWithPoison);
+    // The house reaches the room at whatever point of a tick's move it happens to be: try a
+    // few. A fruit counts if some entry collects it; the way through and the absence of traps
+    // must hold for every entry.
+    report.passWithoutPoison = true;
+    report.noTrap = true;
+    for (double offset : kEntryOffsets) {
+        bool pass = false, trapWithPoison = false, ignoredPass = false, trap = false;
+        searchFrom(offset, false, pass, trapWithPoison);
+        searchFrom(offset, true, ignoredPass, trap);
+        report.passWithoutPoison = report.passWithoutPoison && pass;
+        report.noTrap = report.noTrap && ignoredPass && !trap;
+    }
     for (size_t i = 0; i < fruit.size(); ++i) {
         if (reached[i]) {
             ++report.fruitsReachable;
@@ -213,9 +222,6 @@ CourseSearch::SceneReport CourseSearch::checkScene(int scene, int speed) {
                                          "," + std::to_string(std::lround(f->y())));
         }
     }
-    // With poison ignored, any state from which the room cannot be passed is a trap.
-    searchFrom(true, ignoredPass, trap);
-    report.noTrap = ignoredPass && !trap;
     return report;
 }
 

@@ -64,8 +64,7 @@ public:
     std::vector<PlannedTick> bestPlan(double horizon);
 
 private:
-    void placeScene(int scene, int speed);
-    double progress() const;  // pixels the house has moved into the scene since placing
+    void placeScene(int scene, int speed, double offset);
     InGame& game;
     BgLayer* target = nullptr;
 };
