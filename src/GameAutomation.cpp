@@ -27,13 +27,15 @@ void registerGameAutomation(engine::Engine& engine, Main& main) {
         return j;
     });
     auto round3 = [](double v) { return std::round(v * 1000) / 1000; };
-    a.addSection("game", [&main, round3] {
+    // Whole numbers as integers ("y": 651), as the dump's readers expect.
+    auto num = [](double v) { return v == std::floor(v) && std::abs(v) < 1e15 ? nlohmann::json(static_cast<long long>(v)) : nlohmann::json(v); };
+    a.addSection("game", [&main, round3, num] {
         InGame* g = main.screenInGame;
         if (!g || !g->hero) return nlohmann::json(nullptr);
         return nlohmann::json{{"pause", g->pause},
-                              {"totalScore", g->totalScore},
+                              {"totalScore", num(g->totalScore)},
                               {"scoreDistance", round3(g->scoreDistance)},
-                              {"scorePoints", g->scorePoints},
+                              {"scorePoints", num(g->scorePoints)},
                               {"LivesLeft", g->LivesLeft},
                               {"whichPoison", g->whichPoison},
                               {"safeTime", g->safeTime},
@@ -52,12 +54,12 @@ void registerGameAutomation(engine::Engine& engine, Main& main) {
                               {"pauseButton", g->pauseBtn->visible()},
                               {"guideActive", g->guide->active}};
     });
-    a.addSection("hero", [&main, round3] {
+    a.addSection("hero", [&main, round3, num] {
         InGame* g = main.screenInGame;
         if (!g || !g->hero) return nlohmann::json(nullptr);
         Hero* h = g->hero;
-        return nlohmann::json{{"x", h->x()},
-                              {"y", h->y()},
+        return nlohmann::json{{"x", num(h->x())},
+                              {"y", num(h->y())},
                               {"isJumping", h->isJumping()},
                               {"falling", h->falling()},
                               {"onGround", h->onGround()},
@@ -66,7 +68,7 @@ void registerGameAutomation(engine::Engine& engine, Main& main) {
                               {"isStanding", h->isStanding()},
                               {"freeze", h->freeze()},
                               {"picture", h->picture()},
-                              {"alpha", round3(h->alpha())}};
+                              {"alpha", num(round3(h->alpha()))}};
     });
     a.addSection("bg", [&main] { return houseDump(main.screenInGame ? main.screenInGame->bg : nullptr); });
     a.setSoundState([] { return nlohmann::json{{"muted", Sounds::muted()}, {"musicPlaying", Sounds::isPlaying()}}; });
