@@ -5,6 +5,7 @@
 #include "engine/Quad.h"
 #include "engine/TextField.h"
 #include "events/NavigationEvent.h"
+#include "objects/BgLayer.h"
 #include "objects/GameBackground.h"
 #include "objects/Hero.h"
 #include "objects/ItemFruit.h"
@@ -269,4 +270,39 @@ TEST_F(GameFixture, HeroPictureFollowsItsFlags) {
     }
     EXPECT_DOUBLE_EQ(hero.rgt->stageBounds().height, hero.runHeight() - 34);
     EXPECT_DOUBLE_EQ(hero.btm->x(), -39);
+}
+
+TEST_F(PlayTest, LandsFromBelowInTheSlowingRiseAndWalksOffTheEnd) {
+    // A board 200 wide with its top at 400, ahead of the boy in the room under him.
+    BgLayer* room = game->bg->_arr[static_cast<size_t>(game->bg->ActiveFrame)];
+    auto* board = room->add<engine::Quad>(200, 15);
+    board->setName("footHold");
+    board->setAlpha(0);
+    board->setPosition(512 - room->x() - 60, 400);
+    room->_groundObjArr.push_back(board);
+    ASSERT_TRUE(game->playerJumpTap());
+    std::vector<double> ys;
+    while (!game->hero->onLedge() && ys.size() < 40) {
+        ticks(1);
+        ys.push_back(game->hero->y());
+    }
+    ASSERT_EQ(ys.size(), 13u) << "through the board on the full-speed rise, onto it in the slowing part";
+    EXPECT_EQ(ys[11], 415) << "the first slowed step";
+    EXPECT_EQ(ys[10], 431) << "the bottom box overlapped the board already, but the rise was at full speed";
+    EXPECT_EQ(game->hero->y(), 410);
+    EXPECT_FALSE(game->hero->isJumping());
+    EXPECT_EQ(game->hero->picture(), "run");
+    // Standing on it he is landed again every tick, until its end has passed under him.
+    int onBoard = 0;
+    while (game->hero->onLedge() && onBoard < 60) {
+        ticks(1);
+        ++onBoard;
+    }
+    EXPECT_GE(onBoard, 5) << "it ran along the board for a while";
+    EXPECT_TRUE(game->hero->falling());
+    EXPECT_TRUE(game->hero->isJumping());
+    EXPECT_FALSE(game->playerJumpTap()) << "no jump during a fall";
+    for (int i = 0; i < 60 && game->hero->isJumping(); ++i) ticks(1);
+    EXPECT_EQ(game->hero->y(), 651);
+    room->_groundObjArr.pop_back();
 }
