@@ -17,8 +17,9 @@ constexpr double kTextX = 604, kTextWidth = 390;
 constexpr double kHeadingY = 22, kLineY = 96, kQuestionY = 212;
 constexpr double kQuestionWidth = 310;  // breaks after "til at"
 constexpr double kHeadingSize = 60, kLineSize = 30, kQuestionSize = 35;
-// The boy beside his sister.
-constexpr double kBoyX = 690, kBoyY = 616, kBoyScale = 1.5;
+// The boy beside his sister, a little larger than drawn so that he stands as tall beside her
+// as a toddler does beside a ten-year-old.
+constexpr double kBoyX = 650, kBoyY = 550, kBoyScale = 2.2;
 // The toggle at the top, left of the centre.
 constexpr double kToggleX = 400, kToggleY = 20;
 // The two ways on, side by side under the left half. The buttons are at double size, so
