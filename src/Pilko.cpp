@@ -13,6 +13,7 @@ Pilko::Pilko(engine::Engine& engine) : star(engine) {
     deactivateListener =
         native.addEventListener(engine::event_type::kDeactivate, [this](engine::Event&) { stage_deactivateHandler(); });
     star.setHandleLostContext(handlesLostContext(star.manufacturer()));
+    if (const engine::EmbeddedFile* icon = engine::findEmbedded("icon_256.png")) star.setWindowIcon(icon->bytes);
 
     // The launch picture covers the stage until the root exists. Only the chosen one is made.
     const engine::Viewport& viewport = star.viewport();

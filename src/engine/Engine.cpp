@@ -154,6 +154,15 @@ void Engine::notifyActivate() {
     nativeStage_.dispatchEvent(e);
 }
 
+void Engine::setWindowIcon(std::span<const std::byte> png) {
+    if (!window_) return;
+    SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+    if (SDL_Surface* icon = rw ? IMG_Load_RW(rw, 1) : nullptr) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
 std::string Engine::manufacturer() const { return SDL_GetPlatform(); }
 
 SDL_Point Engine::screenSize() const {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,9 @@ public:
     // Keep what is needed to rebuild textures after a lost GPU context.
     void setHandleLostContext(bool on) { handleLostContext_ = on; }
     bool handleLostContext() const { return handleLostContext_; }
+
+    // The window's icon (a PNG); nothing happens without a window.
+    void setWindowIcon(std::span<const std::byte> png);
 
     // Platform services.
     std::string manufacturer() const;   // "Linux", "Windows", "Mac OS X", "iOS", "Android", ...
