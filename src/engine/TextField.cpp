@@ -96,7 +96,7 @@ void TextField::render(RenderSupport& support, const Matrix& parentMatrix, doubl
     Matrix m = parentMatrix * transformationMatrix();
     Matrix dev = support.stageToDevice() * m;
     double scale = std::max(0.25, std::sqrt(std::abs(dev.a * dev.d - dev.b * dev.c)));
-    scale = std::round(scale * 8) / 8;  // a few sizes only, so tweens of scale do not re-render every frame
+    scale = std::round(scale * 64) / 64;  // fine steps: crisp at any fit, and a scale tween re-renders rarely
     if (!cache_ || cacheScale_ != scale) {
         TextLayout l = layout();
         Rect tb = textBounds();
