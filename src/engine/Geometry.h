@@ -66,6 +66,9 @@ struct Matrix {
     }
 };
 
+// The game's rounding: to the nearest whole number, halves up (-2.5 gives -2).
+inline double roundHalfUp(double v) { return std::floor(v + 0.5); }
+
 // 24-bit RGB colour, 0xRRGGBB; only the low 24 bits count.
 using Color = unsigned int;
 constexpr Color rgb24(unsigned long long value) { return static_cast<Color>(value & 0xFFFFFFu); }

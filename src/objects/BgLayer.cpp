@@ -17,8 +17,7 @@
 #include "objects/wallpaper.h"
 
 namespace {
-// To the nearest integer, halves upwards.
-double roundHalfUp(double v) { return std::floor(v + 0.5); }
+using engine::roundHalfUp;
 
 size_t listSize(const levels::SceneRows& rows, int list) {
     switch (list) {

@@ -21,7 +21,7 @@ Item::Item(int kind, std::string_view frameName, const std::string& hitPrefix) :
     // Inset 5 at each side and 14 from the top; its bottom lies 6 above the item's position.
     hit_ = add<engine::Quad>(w - 10, h - 20);
     hit_->setName(hitPrefix + std::to_string(kind));
-    hit_->setPosition(std::floor(-w / 2 + 0.5) + 5, -h + 14);
+    hit_->setPosition(engine::roundHalfUp(-w / 2) + 5, -h + 14);
     hit_->setAlpha(0);
 }
 

@@ -26,8 +26,7 @@
 #include "screens/ScreenParts.h"
 
 namespace {
-// Whole numbers, halves up.
-double roundHalfUp(double v) { return std::floor(v + 0.5); }
+using engine::roundHalfUp;
 bool overlapOnStage(const engine::DisplayObject* a, const engine::DisplayObject* b) {
     return a->stageBounds().overlaps(b->stageBounds());
 }
