@@ -16,7 +16,7 @@ std::string TimeCount::showTime() const {
     long remaining = 60L * StartMinuts - static_cast<long>(std::floor(elapsed / 1000.0));
     if (remaining <= 0) return "00:00";
     long minutes = remaining / 60, seconds = remaining - 60 * minutes;
-    char text[16];
+    char text[48];
     std::snprintf(text, sizeof text, "%02ld:%02ld", minutes, seconds);
     return text;
 }

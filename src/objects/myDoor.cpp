@@ -1,12 +1,12 @@
 #include "objects/myDoor.h"
 
 #include "Assets.h"
+#include "objects/FrameBars.h"
 #include "engine/Event.h"
 
 namespace {
 // clang-format off
-struct Bar { const char* name; double w, h, x, y, pivotX, pivotY, turn; };
-constexpr Bar kBars[] = {
+constexpr FrameBar kBars[] = {
     // name      w    h    x    y  pivot      turn (rad)
     {"top",    266,  25,   3,  18,  0,  0, -0.069813},
     {"right",   30, 506, 268,   2, 30,  0,  0.0296706},
@@ -25,14 +25,7 @@ myDoor::myDoor(std::string type) : roomType(std::move(type)) {
 
 void myDoor::build() {
     engine::Color colour = levels::roomColor(_bgColors, roomType);
-    for (const Bar& b : kBars) {
-        auto* bar = add<engine::Quad>(b.w, b.h, colour);
-        bar->setName(b.name);
-        bar->setPivot(b.pivotX, b.pivotY);
-        bar->setPosition(b.x, b.y);
-        bar->setRotation(b.turn);
-        bars.push_back(bar);
-    }
+    bars = addFrameBars(*this, kBars, colour);
     picture = add<engine::Picture>(Assets::elements("Gen_door0000"));
     picture->setScale(2);
 }

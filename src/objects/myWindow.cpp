@@ -1,12 +1,12 @@
 #include "objects/myWindow.h"
 
 #include "Assets.h"
+#include "objects/FrameBars.h"
 #include "engine/Event.h"
 
 namespace {
 // clang-format off
-struct Bar { const char* name; double w, h, x, y, pivotX, pivotY, turn; };
-constexpr Bar kBars[] = {
+constexpr FrameBar kBars[] = {
     // name        w    h     x    y  pivot      turn (rad)
     {"top",      353,  25,    0,  10,  0,  0, -0.0296706},
     {"bottom",   319,  40,   15, 263,  0, 20,  0.020435},
@@ -26,14 +26,7 @@ myWindow::myWindow(std::string type) : roomType(std::move(type)) {
 
 void myWindow::build() {
     engine::Color colour = levels::roomColor(_bgColors, roomType);
-    for (const Bar& b : kBars) {
-        auto* bar = add<engine::Quad>(b.w, b.h, colour);
-        bar->setName(b.name);
-        bar->setPivot(b.pivotX, b.pivotY);
-        bar->setPosition(b.x, b.y);
-        bar->setRotation(b.turn);
-        bars.push_back(bar);
-    }
+    bars = addFrameBars(*this, kBars, colour);
     picture = add<engine::Picture>(Assets::elements("Gen_myWindow0000"));
     picture->setScale(2);
 }

@@ -49,8 +49,12 @@ TEST_F(GameFixture, TheLayoutFixesTheseSizes) {
                  {"Liv_cabinet0000", 0, 167}};
     for (const Fixed& f : fixed) {
         const engine::Frame& frame = Assets::elements(f.frame);
-        if (f.w) EXPECT_DOUBLE_EQ(frame.width() * 2, f.w) << f.frame;
-        if (f.h) EXPECT_DOUBLE_EQ(frame.height() * 2, f.h) << f.frame;
+        if (f.w) {
+            EXPECT_DOUBLE_EQ(frame.width() * 2, f.w) << f.frame;
+        }
+        if (f.h) {
+            EXPECT_DOUBLE_EQ(frame.height() * 2, f.h) << f.frame;
+        }
     }
     EXPECT_LE(Assets::layout("frontBtnTwo0000").width() * 2, 545) << "the campaign button stays off stage";
 }

@@ -17,11 +17,8 @@ protected:
     InGame* game = nullptr;
     void SetUp() override {
         GameFixture::SetUp();
-        loadAll();
-        raiseChangeScreen(*main->screenWelcome, "playIntro");
-        raiseChangeScreen(*main->screenGameIntro, "play");
+        startGame();
         game = main->screenInGame;
-        ticks(1);
     }
 };
 }  // namespace

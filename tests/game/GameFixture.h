@@ -13,6 +13,7 @@
 #include "engine/Automation.h"
 #include "engine/Engine.h"
 #include "engine/Storage.h"
+#include "events/NavigationEvent.h"
 
 class GameFixture : public ::testing::Test {
 protected:
@@ -52,6 +53,15 @@ protected:
             star->tick();
         }
         FAIL() << "start-up did not finish";
+    }
+    // Loads everything and starts a game as the story intro's "Start spil" would.
+    void startGame() {
+        loadAll();
+        NavigationEvent toIntro(NavigationEvent::CHANGE_SCREEN, {"playIntro"}, true);
+        main->dispatchEvent(toIntro);
+        NavigationEvent play(NavigationEvent::CHANGE_SCREEN, {"play"}, true);
+        main->dispatchEvent(play);
+        ticks(1);
     }
     // Taps the visible, touchable object of that name or label, and runs one frame.
     void press(const std::string& name) {

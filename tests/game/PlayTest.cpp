@@ -24,11 +24,8 @@ protected:
     InGame* game = nullptr;
     void SetUp() override {
         GameFixture::SetUp();
-        loadAll();
-        raiseChangeScreen(*main->screenWelcome, "playIntro");
-        raiseChangeScreen(*main->screenGameIntro, "play");
+        startGame();
         game = main->screenInGame;
-        ticks(1);
     }
     // Items made here live as long as the test, outside any scene.
     ItemFruit* fruit(int kind) {
