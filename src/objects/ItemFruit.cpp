@@ -54,7 +54,10 @@ ItemFruit::ItemFruit(int kind)
 
 std::string ItemFruit::pointsText(int points, int streak) {
     std::string text = std::to_string(points);
-    if (streak == 3 || streak == 5 || streak == 10) text += "x" + std::to_string(streak);
+    if (streak == 3 || streak == 5 || streak == 10) {
+        text += 'x';
+        text += std::to_string(streak);
+    }
     return text;
 }
 
