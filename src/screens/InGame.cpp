@@ -145,7 +145,11 @@ void InGame::ResetGame(bool heroSex, const std::string& type) {
     hero->setIsStanding(true);
     timeOver = false;
     setVisible(true);
-    if (pauseOverlay->visible()) pauseOverlay->setVisible(false);
+    if (pauseOverlay->visible()) {
+        // Left through the overlay's end button last time: it no longer waits for "continue".
+        pauseOverlay->setVisible(false);
+        pauseOverlay->removeEventListener(continueListener);
+    }
     LivesLeft = LivesTotal;
     for (Lives* l : lives) l->UpdateLives();
     heroXcrashMovementTemp = 0;

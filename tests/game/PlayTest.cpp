@@ -303,3 +303,21 @@ TEST_F(PlayTest, LandsFromBelowInTheSlowingRiseAndWalksOffTheEnd) {
     EXPECT_EQ(game->hero->y(), 651);
     room->_groundObjArr.pop_back();
 }
+
+TEST_F(PlayTest, EndingFromThePauseLeavesNothingBehindForTheNextGame) {
+    ticks(20);
+    press("pauseBtn");
+    press("endgameBtn");
+    EXPECT_EQ(visibleScreen(), "Welcome");
+    EXPECT_EQ(main->totalPoints, 0);
+    raiseChangeScreen(*main->screenWelcome, "playIntro");
+    raiseChangeScreen(*main->screenGameIntro, "play");
+    ticks(1);
+    EXPECT_FALSE(game->pauseOverlay->visible());
+    EXPECT_FALSE(game->pause);
+    // The ended game's wait for "continue" is gone: after this game's continue nothing waits.
+    press("pauseBtn");
+    press("continueBtn");
+    EXPECT_FALSE(game->pause);
+    EXPECT_FALSE(game->pauseOverlay->hasEventListener(pauseSplash::CONTINUE));
+}
