@@ -110,3 +110,26 @@ TEST_F(GameFixture, TheFontHasEveryCharacterOfTheGamesTexts) {
     EXPECT_GT(texts, 100);
     EXPECT_TRUE(font.hasGlyphs("ÆØÅæøå é – «»"));
 }
+
+TEST(DoubleResolution, EveryAtlasHasTheSameFramesAtTwiceThePixels) {
+    auto load = [](const std::string& base) {
+        const engine::EmbeddedFile* png = engine::findEmbedded(base + ".png");
+        const engine::EmbeddedFile* desc = engine::findEmbedded(base + ".atlas");
+        EXPECT_NE(png, nullptr) << base;
+        EXPECT_NE(desc, nullptr) << base;
+        std::string_view text(reinterpret_cast<const char*>(desc->bytes.data()), desc->bytes.size());
+        return std::make_unique<engine::TextureAtlas>(engine::Texture::fromImage(png->bytes, 2), text);
+    };
+    for (const char* atlas : {"layout_sprite", "character_sprite", "elements_sprite"}) {
+        auto normal = load(atlas);
+        auto sharp = load(std::string(atlas) + "@2x");
+        ASSERT_EQ(normal->frames().size(), sharp->frames().size()) << atlas;
+        for (size_t i = 0; i < normal->frames().size(); ++i) {
+            const engine::Frame& a = normal->frames()[i];
+            const engine::Frame& b = sharp->frames()[i];
+            EXPECT_EQ(a.name, b.name);
+            EXPECT_DOUBLE_EQ(a.width(), b.width()) << a.name << ": the same size on the stage";
+            EXPECT_EQ(b.pixels.w, 2 * a.pixels.w) << a.name << ": twice the pixels";
+        }
+    }
+}
