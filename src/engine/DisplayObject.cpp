@@ -9,7 +9,8 @@
 namespace engine {
 
 Matrix DisplayObject::transformationMatrix() const {
-    double cs = std::cos(rotation_), sn = std::sin(rotation_);
+    // Most objects are not turned: spare them the trigonometry (bounds are asked for often).
+    double cs = rotation_ == 0 ? 1 : std::cos(rotation_), sn = rotation_ == 0 ? 0 : std::sin(rotation_);
     // translate(x, y) * rotate * scale * translate(-pivot)
     Matrix m{cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, 0, 0};
     m.tx = x_ - (m.a * pivotX_ + m.c * pivotY_);

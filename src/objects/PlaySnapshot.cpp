@@ -36,10 +36,15 @@ PlaySnapshot PlaySnapshot::take(const InGame& g) {
     s.speed = bg.speed;
     s.bgPause = bg.pause;
     s.pair = bg._arr;
-    for (BgLayer* scene : bg._arrBgs) {
-        s.sceneX.push_back(scene->x());
-        s.sceneVisible.push_back(scene->visible());
-        for (Item* item : scene->_itemArr) s.items.push_back(item->state());
+    for (int offset = -1; offset <= 2; ++offset) {
+        BgLayer* scene = bg.sceneAtSlot((bg._currFrame + offset + 32) % 32);
+        bool seen = false;
+        for (const Scene& kept : s.scenes) seen = seen || kept.scene == scene;
+        if (seen) continue;
+        Scene kept{scene, scene->x(), scene->visible(), {}};
+        kept.items.reserve(scene->_itemArr.size());
+        for (Item* item : scene->_itemArr) kept.items.push_back(item->state());
+        s.scenes.push_back(std::move(kept));
     }
     return s;
 }
@@ -75,11 +80,9 @@ void PlaySnapshot::restore(InGame& g) const {
     bg.speed = speed;
     bg.pause = bgPause;
     bg._arr = pair;
-    size_t item = 0;
-    for (size_t i = 0; i < bg._arrBgs.size(); ++i) {
-        BgLayer* scene = bg._arrBgs[i];
-        scene->setX(sceneX[i]);
-        scene->setVisible(sceneVisible[i]);
-        for (Item* it : scene->_itemArr) it->restore(items[item++]);
+    for (const Scene& kept : scenes) {
+        kept.scene->setX(kept.x);
+        kept.scene->setVisible(kept.visible);
+        for (size_t i = 0; i < kept.items.size(); ++i) kept.scene->_itemArr[i]->restore(kept.items[i]);
     }
 }

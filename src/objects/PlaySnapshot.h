@@ -31,10 +31,16 @@ struct PlaySnapshot {
     double speed = 0;
     bool bgPause = false;
     std::vector<BgLayer*> pair;
-    std::vector<double> sceneX;
-    std::vector<bool> sceneVisible;
-    // Every item of every scene, scene by scene in build order.
-    std::vector<Item::State> items;
+    // The scenes play can reach within a room's length: those of the slot before the pair to
+    // the slot after it. (A lap's reset of every room on the way only does early what the
+    // rooms' own entry does later.)
+    struct Scene {
+        BgLayer* scene;
+        double x;
+        bool visible;
+        std::vector<Item::State> items;
+    };
+    std::vector<Scene> scenes;
 
     static PlaySnapshot take(const InGame& game);
     void restore(InGame& game) const;
