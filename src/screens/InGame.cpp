@@ -297,8 +297,10 @@ void InGame::onGameTick() {
     }
     totalScore = roundHalfUp(scoreDistance + scorePoints);
     scoreDistance += bg->speed * distanceFactor;
-    scoreTxt->setText(roundHalfUp(scoreDistance + scorePoints) > 0 ? showScoreText(totalScore) : "000000");
-    if (roundHalfUp(scoreDistance + scorePoints) > HGscore) highScoreTxt->setText(showScoreText(totalScore));
+    if (!rehearsal) {  // what the texts show changes nothing in play
+        scoreTxt->setText(roundHalfUp(scoreDistance + scorePoints) > 0 ? showScoreText(totalScore) : "000000");
+        if (roundHalfUp(scoreDistance + scorePoints) > HGscore) highScoreTxt->setText(showScoreText(totalScore));
+    }
     hero->setOnGround(hero->y() >= groundYpos);
     landing();
     if (!hero->alreadyHit()) collisions();
