@@ -49,7 +49,9 @@ struct Scene {
             auto* group = stage.add<engine::Container>();
             group->setPosition(g * 90.0, 40);
             for (int i = 0; i < 25; ++i) {
-                auto* p = group->add<engine::Picture>(*atlas->getTexture("f" + std::to_string((g + i) % 16)));
+                std::string name = "f";
+                name += std::to_string((g + i) % 16);
+                auto* p = group->add<engine::Picture>(*atlas->getTexture(name));
                 p->setPosition(i * 3.0, i * 25.0);
                 p->setScale(2);
                 if (i == 0) p->setRotation(0.1);  // a few turned pictures, as on the screens

@@ -19,7 +19,7 @@ void Picture::render(RenderSupport& support, const Matrix& parentMatrix, double 
     double a = parentAlpha * alpha();
     if (a <= 0) return;
     support.drawTexture(*frame_->texture, frame_->pixels, parentMatrix * transformationMatrix(), frame_->width(),
-                        frame_->height(), tint_, a);
+                        frame_->height(), 0xFFFFFF, a);
 }
 
 MovieClip::MovieClip(std::vector<const Frame*> frames, double fps)

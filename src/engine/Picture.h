@@ -16,8 +16,6 @@ public:
     explicit Picture(const Frame& frame);
     const Frame& frame() const { return *frame_; }
     void setFrame(const Frame& frame) { frame_ = &frame; }
-    // Multiplies the picture's colours (0xFFFFFF leaves them as drawn).
-    void setTint(Color c) { tint_ = rgb24(c); }
 
     Rect localBounds() const override { return {0, 0, frame_->width(), frame_->height()}; }
     void render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;
@@ -25,7 +23,6 @@ public:
 
 private:
     const Frame* frame_;
-    Color tint_ = 0xFFFFFF;
 };
 
 // A looping frame animation at a fixed rate. It advances only while added to a juggler.

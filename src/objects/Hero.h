@@ -50,7 +50,6 @@ public:
 
     engine::Quad* btm = nullptr;  // bottom box, for landing
     engine::Quad* rgt = nullptr;  // right box, for obstacles and items
-    double runWidth() const { return W; }
     double runHeight() const { return H; }
 
 private:
