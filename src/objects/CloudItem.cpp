@@ -16,14 +16,16 @@ CloudItem::CloudItem() {
 void CloudItem::playMe(double DeLay, double FromA, double ToA, double FromX, double FromY, double ToX, double ToY,
                        double FromRot, double ToRot, double FromScaleX, double FromScaleY, double ToScaleX,
                        double ToScaleY, double Time) {
+    // A puff still running would go on moving the cloud until the new tween starts in the next
+    // tick, and the new one would then leave from there: it starts from its own values instead.
+    engine::Juggler& juggler = engine::Engine::current().juggler();
+    juggler.removeTweens(holder);
     holder->setVisible(true);
     holder->setAlpha(FromA);
     holder->setPosition(std::trunc(FromX), std::trunc(FromY));
     holder->setScale(FromScaleX, FromScaleY);
     holder->setRotation(std::trunc(FromRot));
-    engine::Engine::current()
-        .juggler()
-        .tween(holder, Time)
+    juggler.tween(holder, Time)
         .delay(DeLay)
         .moveTo(std::trunc(ToX), std::trunc(ToY))
         .scaleTo(ToScaleX, ToScaleY)

@@ -153,6 +153,12 @@ void InGame::ResetGame(bool heroSex, const std::string& type) {
     LivesLeft = LivesTotal;
     for (Lives* l : lives) l->UpdateLives();
     heroXcrashMovementTemp = 0;
+    // A new game owes nothing to the last one: a game left during its safe time (through the
+    // pause overlay) would start blinking and immune to poison, and with the old fruit streak.
+    setSafeTimeCount(0);
+    hero->setAlpha(1);
+    FruitInRow = 0;
+    PrevFruit = 0;
     hero->setAlreadyHit(false);
     setSpeed(9);
     hero->setScaleX(1);

@@ -8,9 +8,9 @@
 
 namespace {
 // One line that never wraps; each run of eleven spaces leaves room for the next symptom's bullet.
-constexpr const char* kSymptoms = "OPKAST           OMTÅGETHED           KORTÅNDET           EVT. KRAMPER";
+constexpr const char* kSymptoms = "OPKAST           OMTÅGETHED           ÅNDEDRÆTSBESVÆR           EVT. KRAMPER";
 constexpr double kSymptomX = 66;
-constexpr double kSymptomBulletX[4] = {50, 201, 452, 662};
+constexpr double kSymptomBulletX[4] = {50, 201, 452, 774};
 
 std::string contactText() {
     std::string line = "Kontakt læge, skadestue eller\ngiftlinjen DUDEVAVIDI";
@@ -29,17 +29,18 @@ void undersideA_2::drawContent() {
     symptomTxt->setColor(parts::kPlum);
     for (double x : kSymptomBulletX) symptomBullets.push_back(addBullet(x, 257));
     addLead("subHeaderTxt2", advice::kHowTo, kLeftX, 310);
-    addBulletedColumn("brodTxtL", kLeftX, kColumnWidth, {347, 442, 538, 610},
-                      {"Fjern rester fra munden med en finger. Skyl munden, og giv ét glas mælk eller vand – aldrig "
-                       "mere.",
-                       "Ved ætsende eller irriterende stoffer er det vigtigt straks at give noget at drikke – højst ét "
-                       "glas.",
+    addBulletedColumn("brodTxtL", kLeftX, kColumnWidth, {347, 419, 547, 619},
+                      {"Fjern rester fra munden med en finger, og skyl munden med vand.",
+                       "Ætsende stoffer som afløbsrens: Giv straks et par mundfulde vand eller mælk at drikke, så "
+                       "stoffet fortyndes.",
                        "Giv intet at drikke, hvis barnet er sløvt eller ikke vil drikke.",
-                       "Få kun barnet til at kaste op, hvis det har taget noget stærkt giftigt, og lægen eller "
-                       "giftlinjen siger, at det er sikkert. Aldrig efter ætsende stoffer eller olieprodukter."});
-    addBulletedColumn(
-        "brodTxtR", kRightX, kColumnWidth, {347, 419, 490, 562, 610},
-        {"Olieprodukter som lampeolie: Giv lidt mælk eller is.", contactText(), advice::kPackaging,
-         "Ring " + std::string(links::kEmergencyPhone) + ", hvis barnet får det værre.",
-         "Læg et bevidstløst barn i stabilt sideleje, og ring " + std::string(links::kEmergencyPhone) + "."});
+                       "Fremkald ikke opkastning. Opkast kan ætse spiserøret igen på vej op, og olieprodukter kan "
+                       "komme ned i lungerne."});
+    addBulletedColumn("brodTxtR", kRightX, kColumnWidth, {347, 505, 577, 649, 691},
+                      {"Olieprodukter som lampeolie, tændvæske og terpentin: Giv intet at drikke, og ring straks. "
+                       "Faren er lungerne: Hoste og åndedrætsbesvær er faretegn.",
+                       contactText(), advice::kPackaging,
+                       "Ring " + std::string(links::kEmergencyPhone) + ", hvis barnet får det værre.",
+                       "Læg et bevidstløst barn i stabilt sideleje, og ring " + std::string(links::kEmergencyPhone) +
+                           "."});
 }

@@ -23,11 +23,10 @@ void undersideA_5::drawContent() {
     // The symptom lines stand closer than body lines: capitals need no room for descenders.
     addBulletedColumn("symptomTxt", kLeftX, kSymptomWidth, {257, 281, 305}, {kSymptoms[0], kSymptoms[1], kSymptoms[2]});
     addLead("subHeaderTxt2", advice::kHowTo, kLeftX, 340);
-    addBulletedColumn("brodTxtL", kLeftX, kColumnWidth, {377, 472, 542},
-                      {"Giv noget at drikke, så stoffet fortyndes og skylles væk – højst ét glas. Ved olieprodukter: "
-                       "lidt is.",
-                       "Fjern rester fra munden med en finger, og skyl munden med vand.",
-                       "Lad ikke barnet kaste op. Opkast kan gøre ætsningen værre."});
+    addBulletedColumn("brodTxtL", kLeftX, kColumnWidth, {377, 448, 549},
+                      {"Fjern rester fra munden med en finger, og skyl munden med vand.",
+                       "Giv et par mundfulde vand eller mælk at drikke, så stoffet fortyndes. Ring så til giftlinjen.",
+                       "Fremkald ikke opkastning. Opkast kan gøre ætsningen værre."});
     addBulletedColumn("brodTxtR", kRightX, kColumnWidth, {377, 449},
                       {advice::kPackaging, "Ring " + std::string(links::kEmergencyPhone) +
                                                " eller kør på skadestuen – og bliv ved med at skylle huden med vand "

@@ -31,13 +31,14 @@ TEST_F(InfoSignsTest, FirstPagesCarryTheirSignsAndTheOthersNone) {
     struct Row {
         int page;
         std::vector<std::string> frames;
+        double y = 540;  // the first corrosion page's long text takes a lower strip
     } rows[] = {
         {0,
          {"signOldDanger0000", "signOldAntiHealth0000", "signNewVeryPoison0000", "signNewVeryAntiHealth0000",
           "signNewDanger0000"}},
         {1, {}},
         {2, {}},
-        {3, {"signOldCorrosive0000", "signOldAntiHealth0000", "signNewCorrosive0000", "signNewDanger0000"}},
+        {3, {"signOldCorrosive0000", "signOldAntiHealth0000", "signNewCorrosive0000", "signNewDanger0000"}, 580},
         {4, {}},
         {5, {}},
     };
@@ -49,7 +50,7 @@ TEST_F(InfoSignsTest, FirstPagesCarryTheirSignsAndTheOthersNone) {
         for (size_t k = 0; k < signs.size(); ++k) {
             EXPECT_EQ(signs[k]->name(), r.frames[k]);
             EXPECT_EQ(signs[k]->x(), xs[k]);
-            EXPECT_EQ(signs[k]->y(), 540);
+            EXPECT_EQ(signs[k]->y(), r.y);
             EXPECT_EQ(signs[k]->scaleX(), 2);
         }
     }

@@ -6,6 +6,7 @@
 #include "engine/TextField.h"
 #include "events/NavigationEvent.h"
 #include "objects/BgLayer.h"
+#include "objects/CloudItem.h"
 #include "objects/GameBackground.h"
 #include "objects/Hero.h"
 #include "objects/ItemFruit.h"
@@ -306,6 +307,17 @@ TEST_F(PlayTest, LandsFromBelowInTheSlowingRiseAndWalksOffTheEnd) {
 
 TEST_F(PlayTest, EndingFromThePauseLeavesNothingBehindForTheNextGame) {
     ticks(20);
+    // Left in the middle of a streak and of the safe time after an episode.
+    game->touchPoison(poison(1));
+    ticks(1);
+    press("Videre");
+    press("Videre");
+    press("Videre");
+    game->collectFruit(fruit(2));
+    game->collectFruit(fruit(2));
+    ASSERT_TRUE(game->safeTime);
+    ASSERT_EQ(game->FruitInRow, 2);
+    ticks(40);
     press("pauseBtn");
     press("endgameBtn");
     EXPECT_EQ(visibleScreen(), "Welcome");
@@ -315,9 +327,55 @@ TEST_F(PlayTest, EndingFromThePauseLeavesNothingBehindForTheNextGame) {
     ticks(1);
     EXPECT_FALSE(game->pauseOverlay->visible());
     EXPECT_FALSE(game->pause);
+    EXPECT_FALSE(game->safeTime);
+    EXPECT_EQ(game->safeTimeCount, 0);
+    EXPECT_EQ(game->hero->alpha(), 1);
+    game->collectFruit(fruit(2));
+    EXPECT_EQ(game->FruitInRow, 1) << "the new game's first fruit starts a streak";
+    ItemPoison* first = poison(0);
+    game->touchPoison(first);
+    EXPECT_FALSE(first->active()) << "the new game's first poison counts";
+    ticks(1);
+    EXPECT_EQ(visibleScreen(), "HitPoison");
+    press("Videre");
+    press("Videre");
+    press("Videre");
     // The ended game's wait for "continue" is gone: after this game's continue nothing waits.
     press("pauseBtn");
     press("continueBtn");
     EXPECT_FALSE(game->pause);
     EXPECT_FALSE(game->pauseOverlay->hasEventListener(pauseSplash::CONTINUE));
+}
+
+TEST_F(PlayTest, ACrashPuffReplayedWhileTheLastRunsStartsAgainFromItsStart) {
+    engine::Quad obstacle(10, 10);
+    struct Puff {
+        CloudItem* cloud;
+        double toRotation, toScale, seconds;
+    };
+    const Puff puffs[3] = {{game->HitCloud1, 2, 0.2, 0.3}, {game->HitCloud2, -7, 0.3, 0.4},
+                           {game->HitCloud3, 7, 0.5, 0.5}};
+    // Ticks between the two crashes: while every puff runs, as the first ends, as the
+    // longest ends, and after all have ended.
+    for (int gap : {1, 10, 18, 24, 29, 30, 31, 45}) {
+        SCOPED_TRACE("second crash " + std::to_string(gap) + " ticks after the first");
+        game->onHitObstacle(&obstacle);
+        ticks(gap);
+        game->hero->setY(500);  // the second puff starts where the hero is now
+        game->onHitObstacle(&obstacle);
+        double x = game->hero->x(), y = game->hero->y();
+        ticks(2);  // a tween set up between ticks first moves in the second
+        for (const Puff& p : puffs) {
+            // One tick into a linear tween from its start values.
+            double r = 1.0 / 60 / p.seconds;
+            engine::Container* h = p.cloud->holder;
+            EXPECT_TRUE(h->visible());
+            EXPECT_NEAR(h->alpha(), 1 - r, 1e-6);
+            EXPECT_NEAR(h->x(), std::trunc(x + 30) + 140 * r, 1e-6);
+            EXPECT_NEAR(h->y(), std::trunc(y - 30), 1e-6);
+            EXPECT_NEAR(h->scaleX(), 1 + (p.toScale - 1) * r, 1e-6);
+        }
+        ticks(60);
+        game->hero->setY(InGame::groundYpos);
+    }
 }

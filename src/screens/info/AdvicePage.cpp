@@ -11,7 +11,6 @@ constexpr double kTabLabelSize = 13;
 constexpr engine::Color kOwnTabLabel = 0x7E247B;
 constexpr double kPanelY = 140;
 constexpr double kHeadingSize = 42;
-constexpr double kBodySize = 24;
 constexpr double kCaptionSize = 22;
 constexpr double kParagraphGap = 10;
 constexpr double kSignX[5] = {70, 205, 365, 500, 635};
@@ -103,8 +102,8 @@ engine::TextField* AdvicePage::addLead(const std::string& name, const std::strin
 }
 
 engine::TextField* AdvicePage::addBody(const std::string& name, const std::string& text, double x, double y,
-                                       double width) {
-    auto* t = parts::addText(*this, name, text, x, y, width, 0, kBodySize, parts::kPlum);
+                                       double width, double size) {
+    auto* t = parts::addText(*this, name, text, x, y, width, 0, size, parts::kPlum);
     fitHeight(t);
     return t;
 }
@@ -125,18 +124,18 @@ void AdvicePage::addBulletedColumn(const std::string& name, double x, double wid
 }
 
 double AdvicePage::addParagraphs(const std::string& name, double x, double y, double width,
-                                 const std::vector<std::string>& paragraphs) {
+                                 const std::vector<std::string>& paragraphs, double size) {
     for (size_t i = 0; i < paragraphs.size(); ++i) {
-        auto* t = addBody(name + std::to_string(i), paragraphs[i], x, y, width);
+        auto* t = addBody(name + std::to_string(i), paragraphs[i], x, y, width, size);
         y += t->layout().height + kParagraphGap;
     }
     return y - kParagraphGap;
 }
 
 void AdvicePage::addSignStrip(const std::vector<const char*>& frames, const std::string& oldCaption,
-                              const std::string& newCaption) {
+                              const std::string& newCaption, double y) {
     for (size_t k = 0; k < frames.size() && k < 5; ++k) {
-        auto* sign = parts::addPicture(*this, Assets::layout(frames[k]), kSignX[k], kSignY);
+        auto* sign = parts::addPicture(*this, Assets::layout(frames[k]), kSignX[k], y);
         sign->setAlpha(0);
         signs_.push_back(sign);
     }
@@ -145,7 +144,7 @@ void AdvicePage::addSignStrip(const std::vector<const char*>& frames, const std:
         auto* t = parts::addText(*this, name, text, x, 0, width, 0, kCaptionSize, parts::kGreen);
         fitHeight(t);
         engine::TextLayout l = t->layout();
-        t->setY(kSignY - kCaptionAbove - (l.height - l.lineHeight));
+        t->setY(y - kCaptionAbove - (l.height - l.lineHeight));
     };
     caption("signTxtOld", oldCaption, kOldCaptionX, kOldCaptionWidth);
     caption("signTxtNew", newCaption, kNewCaptionX, kNewCaptionWidth);

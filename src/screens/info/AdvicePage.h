@@ -28,6 +28,9 @@ public:
     static constexpr double kBulletToLine = 7;
     static constexpr double kSignY = 540;
     static constexpr double kSignFade = 0.2;
+    static constexpr double kBodySize = 24;
+    // For a page whose texts would not leave room for its sign strip at body size.
+    static constexpr double kSmallBodySize = 22;
 
     // One advice paragraph or symptom with the bullet at its start.
     struct Bulleted {
@@ -55,16 +58,17 @@ protected:
     engine::TextField* addLead(const std::string& name, const std::string& text, double x, double y,
                                double width = kColumnWidth);
     engine::TextField* addBody(const std::string& name, const std::string& text, double x, double y,
-                               double width = kColumnWidth);
+                               double width = kColumnWidth, double size = kBodySize);
     // Paragraphs of one column, each beside the bullet at the matching height.
     void addBulletedColumn(const std::string& name, double x, double width, const std::vector<double>& bullets,
                            const std::vector<std::string>& paragraphs);
     // Paragraphs without bullets, one under the other from `y`; returns where the last ends.
     double addParagraphs(const std::string& name, double x, double y, double width,
-                         const std::vector<std::string>& paragraphs);
-    // The strip of signs at y 540 with its two captions 30 above it.
+                         const std::vector<std::string>& paragraphs, double size = kBodySize);
+    // The strip of signs (at y 540 unless a page needs more room above it) with its two captions
+    // 30 above it.
     void addSignStrip(const std::vector<const char*>& frames, const std::string& oldCaption,
-                      const std::string& newCaption);
+                      const std::string& newCaption, double y = kSignY);
     engine::Picture* addBullet(double x, double y);
 
 private:
