@@ -1,6 +1,6 @@
 #include "GameAutomation.h"
 
-#include <cstdlib>
+#include <cmath>
 
 #include "Main.h"
 #include "Sounds.h"
@@ -74,6 +74,6 @@ void registerGameAutomation(engine::Engine& engine, Main& main) {
     a.setSoundState([] { return nlohmann::json{{"muted", Sounds::muted()}, {"musicPlaying", Sounds::isPlaying()}}; });
     a.addSection("store", [] {
         auto v = engine::KeyValueStore(localStore::kStoreName).get(localStore::kKey);
-        return nlohmann::json{{"HighScore", v ? nlohmann::json(std::atoll(v->c_str())) : nlohmann::json(nullptr)}};
+        return nlohmann::json{{"HighScore", v ? nlohmann::json(localStore::toScore(*v)) : nlohmann::json(nullptr)}};
     });
 }

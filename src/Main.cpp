@@ -187,13 +187,18 @@ void Main::onChangeScreen(NavigationEvent& event) {
          }},
         {"toHitPoisonResponse", [&] { hide(screenHitPoisonExplain); screenHitPoisonResponse->initialize(); }},
         {"playAfterDead", [&] { hide(screenHitPoisonResponse); screenInGame->PlayAfterDead(); }},
-        {"gameOver", [&] { hide(screenInGame); screenGameOver->initialize(heroSex, totalPoints, storedBest()); }},
+        {"gameOver", [&] {
+             hide(screenInGame);
+             screenGameOver->initialize(heroSex, totalPoints, storedBest());
+             screenInGame->readHighScore();  // the result screen has kept a new best at once
+         }},
         {"welcomeFromGameOver", [&] { hide(screenGameOver); resetGame(); screenWelcome->initialize(); }},
         {"TOintroFROMGameOver", [&] { hide(screenGameOver); resetGame(); screenGameIntro->initialize(); }},
         {"gameWin", [&] {
              hide(screenInGame);
              _livesLeft = screenInGame->LivesLeft;
              screenGameWin->initialize(heroSex, _livesLeft, totalPoints, storedBest());
+             screenInGame->readHighScore();
          }},
         {"TOWelcomeFROMgamewin", [&] { hide(screenGameWin); resetGame(); screenWelcome->initialize(); }},
         {"TOintroFROMgamewin", [&] { hide(screenGameWin); resetGame(); screenGameIntro->initialize(); }},

@@ -107,11 +107,11 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     AudioSystem::open(*clock_, !options_.headless);
     std::filesystem::path data = options_.dataDir;
     if (data.empty()) {
+        // Without one (no HOME, or it cannot be written) the store keeps the best in memory;
+        // a shared folder such as /tmp would let other users plant files in it.
         if (char* pref = SDL_GetPrefPath("Hjertebo", "PilkoGrabsnut")) {
             data = pref;
             SDL_free(pref);
-        } else {
-            data = std::filesystem::temp_directory_path() / "pilko-grabsnut";
         }
     }
     KeyValueStore::setFolder(data);

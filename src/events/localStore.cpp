@@ -1,15 +1,13 @@
 #include "events/localStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 
 localStore::localStore() : sos(kStoreName) {}
 
-namespace {
-// A stored number as an integer: the fraction is cut off and the value wraps at 32 bits.
-int toInt32(const std::string& text) {
+int localStore::toScore(const std::string& text) {
     char* end = nullptr;
     double v = std::strtod(text.c_str(), &end);
     if (end == text.c_str() || !std::isfinite(v)) return 0;
@@ -19,13 +17,12 @@ int toInt32(const std::string& text) {
     auto bits = static_cast<std::uint32_t>(wrapped);
     return static_cast<int>(static_cast<std::int32_t>(bits));
 }
-}  // namespace
 
 int localStore::getLocalStore() {
     auto value = sos.get(kKey);
-    int v = value ? toInt32(*value) : 0;
+    int v = value ? toScore(*value) : 0;
     if (v == 0) {
-        sos.set(kKey, "0");
+        sos.setInMemory(kKey, "0");
         sos.close();
         iLocalStore = 0;
         return 0;
@@ -34,9 +31,16 @@ int localStore::getLocalStore() {
     return v;
 }
 
-void localStore::setLocalStore(int value) {
-    sos.set(kKey, std::to_string(value));
-    sos.flush();
+int localStore::setLocalStore(int value) {
+    // A best of this run that could not be saved yet counts as much as the device's.
+    auto inMemory = sos.get(kKey);
+    int unsaved = inMemory ? toScore(*inMemory) : value;
+    std::string kept = sos.update(kKey, [&](const std::optional<std::string>& onDevice) {
+        int best = std::max(value, unsaved);
+        if (onDevice) best = std::max(best, toScore(*onDevice));
+        return std::to_string(best);
+    });
     sos.close();
-    iLocalStore = value;
+    iLocalStore = toScore(kept);
+    return iLocalStore;
 }

@@ -49,9 +49,9 @@ void GameOver::drawFront() {
 void GameOver::init2() {
     hideBadge();
     value->setText(scoreText(totalPoints));
-    // Only a score strictly above the best is kept; it is written at once.
-    if (totalPoints > localStore().getLocalStore()) {
-        localStore().setLocalStore(totalPoints);
+    // Only a score strictly above the best the store holds now is kept; it is written at once.
+    // The badge comes only if it is still the best once written (another copy of the game on
+    // the same data folder may have saved more in between).
+    if (totalPoints > localStore().getLocalStore() && localStore().setLocalStore(totalPoints) == totalPoints)
         startBadge();
-    }
 }

@@ -44,10 +44,13 @@ std::string GameWin::livesText(int n) { return "+ " + std::to_string(n) + "x"; }
 void GameWin::initialize(bool sex, int livesLeft, int totalPoints, int storedBest) {
     (void)sex;
     (void)storedBest;
-    // A count still running from the last win is settled first, so its best is not lost.
-    while (counting()) onTick();
     livesPoints = livesLeft;
     this->totalPoints = totalPoints;
+    // The total is known now: a new best is kept at once, against what the store holds now (a
+    // second copy of the game may have saved more), whatever the player does during the count,
+    // which only shows it.
+    int total = totalPoints + kLifeBonus * livesLeft;
+    newBest = total > localStore().getLocalStore() && localStore().setLocalStore(total) == total;
     if (!screenDrawn) drawOnce();
     init2();
     readAloudNow();
@@ -124,8 +127,7 @@ void GameWin::onTick() {
     } else if (runTimes == 1) {
         newHS = totalPoints + kLifeBonus * livesPoints;
         runNumber(newHS, 2);
-    } else if (newHS > localStore().getLocalStore()) {
-        localStore().setLocalStore(newHS);
+    } else if (newBest) {
         startBadge();
     }
     showTxt();

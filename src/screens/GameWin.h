@@ -1,8 +1,9 @@
 #pragma once
 // The game-won screen: the countdown ran out with the boy still playing. It counts up the
 // score, then pauses while the bonus for the lives left is "counted", then counts up the
-// total; a total above the stored best is kept and the badge comes. The count runs on the
-// frame tick to its end even when the player has left the screen. Drawn on its first
+// total. A total above the stored best is kept as soon as the screen opens; the badge comes
+// when the count ends. The count runs on the frame tick to its end even when the player has
+// left the screen. Drawn on its first
 // initialize, then only shown and hidden.
 
 #include <array>
@@ -18,7 +19,7 @@ public:
 
     GameWin();
     // `sex` changes nothing here; `storedBest` is what the router read before this game, and
-    // the end of the count reads the store itself.
+    // the screen reads the store itself.
     void initialize(bool sex, int livesLeft, int totalPoints, int storedBest);
     // Resets the three lines and starts the count with the score.
     void init2();
@@ -53,4 +54,5 @@ private:
     engine::TextField* bonus = nullptr;
     engine::TextField* total = nullptr;
     engine::ListenerId tickListener = 0;
+    bool newBest = false;  // the total was kept as the new best when the screen opened
 };

@@ -129,9 +129,11 @@ public:
     pauseSplash* pauseOverlay = nullptr;
     NaviGuide* guide = nullptr;
 
+    // Shows the best score the store holds now in the HUD.
+    void readHighScore();
+
 private:
     void setSpeed(int v);
-    void readHighScore();
     void unPauseGame();
     void PDpause();
     void PDunpause();

@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "TestSupport.h"
 #include "engine/Engine.h"
@@ -73,26 +76,162 @@ TEST_F(StoreFixture, UnflushedValuesAreSharedWithinARun) {
     EXPECT_FALSE(KeyValueStore("Scores").get("HighScore")) << "never flushed";
 }
 
-TEST_F(StoreFixture, DamagedFilesReadAsEmpty) {
-    const char* damaged[] = {
-        "",                                             // empty
-        "pilko-store 1\nHighScore=950\n",               // truncated before its end mark
-        "pilko-store 1\nHighSco",                       // cut inside a line
-        "garbage\x01\x02\n",                            // not a store at all
-        "pilko-store 1\nHighScore950\nend\n",           // line without '='
-        "pilko-store 1\nHighScore=9\\x5\nend\n",        // bad escape
-        "pilko-store 1\nHighScore=950\nend\nmore=1\n",  // data after the end mark
+TEST_F(StoreFixture, EachFileReadsAsWhatItHolds) {
+    struct Case {
+        const char* what;
+        std::string content;
+        std::optional<std::string> highScore;  // nothing: the store reads as empty
     };
-    for (const char* content : damaged) {
-        writeRaw(content);
+    const std::string huge = "pilko-store 1\nHighScore=950\npad=" + std::string(KeyValueStore::kMaxBytes, 'x') + "\nend\n";
+    const Case cases[] = {
+        {"empty", "", std::nullopt},
+        {"truncated before its end mark", "pilko-store 1\nHighScore=950\n", std::nullopt},
+        {"cut inside a line", "pilko-store 1\nHighSco", std::nullopt},
+        {"not a store at all", std::string("garbage\x01\x02\0\xff\n", 12), std::nullopt},
+        {"a line without '='", "pilko-store 1\nHighScore950\nend\n", std::nullopt},
+        {"a bad escape", "pilko-store 1\nHighScore=9\\x5\nend\n", std::nullopt},
+        {"data after the end mark", "pilko-store 1\nHighScore=950\nend\nmore=1\n", std::nullopt},
+        {"larger than the limit", huge, std::nullopt},
+        {"whole", "pilko-store 1\nHighScore=950\nend\n", "950"},
+        {"whole, without the last newline", "pilko-store 1\nHighScore=950\nend", "950"},
+        {"saved with CRLF line endings", "pilko-store 1\r\nHighScore=950\r\nend\r\n", "950"},
+        {"just under the limit", huge.substr(0, KeyValueStore::kMaxBytes - 200) + "\nend\n", "950"},
+    };
+    for (const Case& c : cases) {
+        writeRaw(c.content);
         KeyValueStore::forgetAll();
-        EXPECT_FALSE(KeyValueStore("Scores").get("HighScore")) << content;
+        EXPECT_EQ(KeyValueStore("Scores").get("HighScore"), c.highScore) << c.what;
     }
     writeRaw("pilko-store 1\nHighScore=950\nnote=a\\eb\\nc\nend\n");
+    EXPECT_EQ(KeyValueStore("Scores").get("note").value_or(""), "a=b\nc");
+}
+
+// Only a regular file is read: a link is not followed, a FIFO or device is not opened for
+// reading, and a write replaces whatever stands there by a file of our own.
+TEST_F(StoreFixture, AStoreThatIsNotARegularFileIsNeitherReadNorFollowed) {
+    const std::filesystem::path victim = dir / "victim";
+    const std::string victimText = "pilko-store 1\nHighScore=7777\nend\n";
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"a link to a store elsewhere", [&](const auto& p) { std::filesystem::create_symlink(victim, p); }},
+        {"a link to /dev/zero", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"a FIFO", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(victim) << victimText;
+        std::filesystem::remove(dir / "Scores.store");
+        c.make(dir / "Scores.store");
+        KeyValueStore::forgetAll();
+        KeyValueStore s("Scores");
+        EXPECT_FALSE(s.get("HighScore")) << c.what;
+        s.set("HighScore", "12");
+        EXPECT_TRUE(s.flush()) << c.what;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir / "Scores.store"))) << c.what;
+        KeyValueStore::forgetAll();
+        EXPECT_EQ(KeyValueStore("Scores").get("HighScore").value_or(""), "12") << c.what;
+        std::ifstream in(victim);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), victimText) << c.what;
+    }
+}
+
+// Someone plants the temporary file as a link to a file of the user's: the write must not
+// go through it.
+TEST_F(StoreFixture, APlantedTemporaryLinkIsNotWrittenThrough) {
+    const std::filesystem::path victim = dir / "victim";
+    std::ofstream(victim) << "precious";
+    std::filesystem::create_symlink(victim, dir / "Scores.store.tmp");
+    KeyValueStore s("Scores");
+    s.set("HighScore", "950");
+    ASSERT_TRUE(s.flush());
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "Scores.store.tmp")));
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "Scores.store").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "only the user reads the store";
+}
+
+TEST_F(StoreFixture, AMissingFolderIsMadeForTheUserOnly) {
+    const std::filesystem::path folder = dir / "a" / "b";
+    KeyValueStore::setFolder(folder);
+    KeyValueStore s("Scores");
+    s.set("HighScore", "950");
+    ASSERT_TRUE(s.flush());
+    struct stat st {};
+    ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+// Without a usable folder the values live in memory for the run, and the game says once why.
+TEST_F(StoreFixture, WithoutAUsableFolderValuesLiveInMemoryAndTheGameSaysWhyOnce) {
+    std::ofstream(dir / "blocker") << "x";
+    const std::filesystem::path others = dir / "others";
+    std::filesystem::create_directory(others);
+    // A folder of another user: as root, give it away; otherwise the root folder is one.
+    const std::filesystem::path notOurs = ::geteuid() == 0 ? others : std::filesystem::path("/");
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(others.c_str(), 65534, 65534), 0);
+    }
+    struct Case {
+        const char* what;
+        std::filesystem::path folder;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"none at all", "", "no user data folder"},
+        {"a file", dir / "blocker", "is not a folder"},
+        {"inside a file", dir / "blocker" / "sub", "Not a directory"},
+        {"another user's", notOurs, "belongs to another user"},
+    };
+    for (const Case& c : cases) {
+        KeyValueStore::setFolder(c.folder);
+        KeyValueStore::forgetAll();
+        ::testing::internal::CaptureStderr();
+        KeyValueStore s("Scores");
+        s.set("HighScore", "77");
+        EXPECT_FALSE(s.flush()) << c.what;
+        EXPECT_EQ(KeyValueStore("Scores").get("HighScore").value_or(""), "77") << c.what;
+        EXPECT_EQ(KeyValueStore("Scores").update("HighScore", [](const auto& v) { return *v + "0"; }), "770") << c.what;
+        std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.reason), std::string::npos) << c.what << ": " << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": said once: " << said;
+    }
+    EXPECT_FALSE(std::filesystem::exists(others / "Scores.store"));
+}
+
+// A failed save says so, keeps the value, and the next save tries again.
+TEST_F(StoreFixture, AFailedSaveIsToldAndTriedAgainAtTheNextSave) {
+    std::filesystem::create_directory(dir / "Scores.store");  // a directory where the file belongs
+    KeyValueStore s("Scores");
+    s.set("HighScore", "950");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(s.flush());
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("could not save Scores"), std::string::npos) << said;
+    EXPECT_EQ(KeyValueStore("Scores").get("HighScore").value_or(""), "950") << "kept in memory";
+    std::filesystem::remove(dir / "Scores.store");
+    KeyValueStore("Scores").set("note", "x");
+    EXPECT_TRUE(KeyValueStore("Scores").flush());
     KeyValueStore::forgetAll();
-    KeyValueStore good("Scores");
-    EXPECT_EQ(good.get("HighScore").value_or(""), "950");
-    EXPECT_EQ(good.get("note").value_or(""), "a=b\nc");
+    EXPECT_EQ(KeyValueStore("Scores").get("HighScore").value_or(""), "950") << "written at the next save";
+}
+
+TEST_F(StoreFixture, AnUpdateChoosesFromWhatTheDeviceHoldsNow) {
+    KeyValueStore mine("Scores");
+    mine.set("other", "mine");
+    // Another copy of the game writes meanwhile.
+    writeRaw("pilko-store 1\nHighScore=65672\nother=theirs\nsetting=on\nend\n");
+    std::optional<std::string> seen;
+    EXPECT_EQ(mine.update("HighScore", [&](const auto& v) { seen = v; return "70000"; }), "70000");
+    EXPECT_EQ(seen.value_or(""), "65672");
+    KeyValueStore::forgetAll();
+    KeyValueStore again("Scores");
+    EXPECT_EQ(again.get("HighScore").value_or(""), "70000");
+    EXPECT_EQ(again.get("other").value_or(""), "mine") << "a value set in this run wins";
+    EXPECT_EQ(again.get("setting").value_or(""), "on") << "the other copy's value stays";
 }
 
 TEST_F(StoreFixture, AnInterruptedWriteLeavesTheOldValue) {
@@ -103,21 +242,16 @@ TEST_F(StoreFixture, AnInterruptedWriteLeavesTheOldValue) {
     std::ofstream(dir / "Scores.store.tmp") << "pilko-store 1\nHighSc";
     KeyValueStore::forgetAll();
     EXPECT_EQ(KeyValueStore("Scores").get("HighScore").value_or(""), "100");
+    KeyValueStore next("Scores");
+    next.set("HighScore", "200");
+    EXPECT_TRUE(next.flush()) << "the leftover does not stand in the way of the next write";
+    KeyValueStore::forgetAll();
+    EXPECT_EQ(KeyValueStore("Scores").get("HighScore").value_or(""), "200");
 }
 
 TEST_F(StoreFixture, AnUnwritableFolderKeepsTheValueInMemory) {
     if (::geteuid() == 0) GTEST_SKIP() << "root can write anywhere";
     chmod(dir.c_str(), 0555);
-    KeyValueStore s("Scores");
-    s.set("HighScore", "77");
-    EXPECT_FALSE(s.flush());
-    EXPECT_EQ(KeyValueStore("Scores").get("HighScore").value_or(""), "77");
-}
-
-TEST_F(StoreFixture, AFolderThatIsAFileKeepsTheValueInMemory) {
-    // Works for root too: nothing can be created inside a regular file.
-    std::ofstream(dir / "blocker") << "x";
-    KeyValueStore::setFolder(dir / "blocker");
     KeyValueStore s("Scores");
     s.set("HighScore", "77");
     EXPECT_FALSE(s.flush());

@@ -2,6 +2,7 @@
 // the read-aloud toggle and the ways on, driven through the router as the game screen does.
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -194,19 +195,60 @@ TEST_F(ResultTest, NothingCountedForAZeroGame) {
     EXPECT_FALSE(storeWritten());
 }
 
-TEST_F(ResultTest, LeavingDuringTheCountStillKeepsTheNewBest) {
-    const char* ways[] = {"Til forsiden", "Spil igen"};
-    const char* next[] = {"Welcome", "gameIntro"};
-    for (int i = 0; i < 2; ++i) {
-        const int score = 5000 + i;  // each round beats the last
-        GameWin* screen = win(score, 1);
+TEST_F(ResultTest, ANewBestIsKeptAndShownWhenTheResultScreenOpensWhateverThePlayerDoes) {
+    struct Case {
+        const char* id;
+        int score, lives;
+        const char* way;
+        const char* next;
+    };
+    const Case cases[] = {
+        {"gameWin", 5000, 1, "Til forsiden", "Welcome"},
+        {"gameWin", 5001, 1, "Spil igen", "gameIntro"},
+        {"gameOver", 15002, 0, "Spil igen", "gameIntro"},
+    };
+    for (const Case& c : cases) {  // each beats the last
+        const int total = c.score + GameWin::kLifeBonus * c.lives;
+        endGame(c.id, c.score, c.lives);
         ticks(2);
-        press(ways[i]);
-        EXPECT_EQ(visibleScreen(), next[i]);
-        EXPECT_TRUE(screen->counting());
-        EXPECT_LT(best(), score + 10000);
-        countToEnd(screen);
-        EXPECT_EQ(best(), score + 10000) << ways[i];
+        EXPECT_EQ(best(), total) << c.id << " " << c.score;
+        EXPECT_EQ(main->screenInGame->highScoreTxt->text(), InGame::showScoreText(total)) << "the HUD's best";
+        press(c.way);
+        EXPECT_EQ(visibleScreen(), c.next);
+        if (std::string(c.id) == "gameWin") {
+            // The count goes on as a show, and its end brings the badge.
+            EXPECT_TRUE(main->screenGameWin->counting());
+            EXPECT_FALSE(main->screenGameWin->badge()->visible());
+            countToEnd(main->screenGameWin);
+            EXPECT_TRUE(main->screenGameWin->badge()->visible());
+        }
+        EXPECT_EQ(best(), total);
+    }
+}
+
+// A second copy of the game on the same data folder saves a better score while this one plays:
+// the result screens compare with the store as it is now, and the best never goes down.
+TEST_F(ResultTest, ABestSavedByAnotherCopyDuringTheGameIsNeitherLostNorBeaten) {
+    struct Case {
+        const char* id;
+        int score, lives;
+    };
+    for (const Case& c : {Case{"gameOver", 1961, 0}, Case{"gameWin", 1961, 2}}) {
+        clearBest();
+        toGame();
+        EXPECT_EQ(main->screenInGame->highScoreTxt->text(), "000000");
+        {
+            std::ofstream other(engine::KeyValueStore(localStore::kStoreName).path());
+            other << "pilko-store 1\nHighScore=65672\nend\n";
+        }
+        endGame(c.id, c.score, c.lives);
+        ResultScreen* screen = main->screenGameOver->visible() ? static_cast<ResultScreen*>(main->screenGameOver)
+                                                               : main->screenGameWin;
+        ticks(200);
+        EXPECT_EQ(best(), 65672) << c.id;
+        EXPECT_FALSE(screen->badge()->visible()) << c.id;
+        EXPECT_EQ(main->screenInGame->highScoreTxt->text(), "065672") << c.id;
+        press("Til forsiden");
     }
 }
 
@@ -262,6 +304,7 @@ TEST_F(ResultTest, GameOverShowsTheScoreAndKeepsOnlyAHigherOne) {
         EXPECT_EQ(storeWritten(), c.newBest) << c.stored << " " << c.score;
         EXPECT_EQ(best(), c.newBest ? c.score : c.stored);
         EXPECT_EQ(screen->badge()->visible(), c.newBest);
+        EXPECT_EQ(main->screenInGame->highScoreTxt->text(), InGame::showScoreText(best())) << "the HUD's best";
         press("Til forsiden");
     }
 }
