@@ -1,5 +1,7 @@
 #include "Assets.h"
 
+#include <future>
+#include <span>
 #include <stdexcept>
 
 #include "engine/Embedded.h"
@@ -19,6 +21,7 @@ constexpr Entry kFiles[] = {
 constexpr const char* kFontFile = "Andika-Bold.ttf";
 
 std::map<std::string, std::unique_ptr<engine::Texture>> gameTextures;
+std::map<std::string, std::future<std::unique_ptr<engine::Texture>>> decoding;  // by texture key
 std::map<std::string, std::unique_ptr<engine::TextureAtlas>> atlases;
 std::unique_ptr<engine::Font> myFont;
 int fontCount = 0;
@@ -52,7 +55,7 @@ engine::Texture& Assets::getTexture(const std::string& key) {
     auto it = gameTextures.find(key);
     if (it == gameTextures.end()) {
         const auto& f = embedded(fileFor(key, ".png"));
-        it = gameTextures.emplace(key, engine::Texture::fromImage(f.bytes, 2)).first;
+        it = gameTextures.emplace(key, engine::Texture::fromLastingImage(f.bytes, 2)).first;
     }
     return *it->second;
 }
@@ -63,9 +66,24 @@ engine::TextureAtlas& Assets::atlas(const char* textureKey, const char* descript
     const auto& d = embedded(fileFor(descriptorKey, ".atlas"));
     std::string_view descriptor(reinterpret_cast<const char*>(d.bytes.data()), d.bytes.size());
     // The atlas owns its texture; the texture cache keeps only the ones not in an atlas.
-    const auto& img = embedded(fileFor(textureKey, ".png"));
-    auto made = std::make_unique<engine::TextureAtlas>(engine::Texture::fromImage(img.bytes, 2), descriptor);
+    std::unique_ptr<engine::Texture> texture;
+    if (auto pending = decoding.find(textureKey); pending != decoding.end()) {
+        texture = pending->second.get();
+        decoding.erase(pending);
+    } else {
+        texture = engine::Texture::fromLastingImage(embedded(fileFor(textureKey, ".png")).bytes, 2);
+    }
+    auto made = std::make_unique<engine::TextureAtlas>(std::move(texture), descriptor);
     return *atlases.emplace(textureKey, std::move(made)).first->second;
+}
+
+void Assets::preload() {
+    for (const char* key : {"AltasLayoutTexture", "AltasCharacterTexture", "AltasElementsTexture"}) {
+        if (atlases.count(key) || decoding.count(key)) continue;
+        std::span<const std::byte> bytes = embedded(fileFor(key, ".png")).bytes;
+        decoding.emplace(
+            key, std::async(std::launch::async, [bytes] { return engine::Texture::fromLastingImage(bytes, 2); }));
+    }
 }
 
 engine::TextureAtlas& Assets::getAtlasLayout() { return atlas("AltasLayoutTexture", "AltasLayoutXml"); }

@@ -15,6 +15,10 @@ class Assets {
 public:
     Assets() = delete;
 
+    // Starts decoding the three atlases' images on worker threads, so that the first request
+    // finds them ready or nearly so. Call it once the engine (and its window) exists.
+    static void preload();
+
     static engine::TextureAtlas& getAtlasLayout();
     static engine::TextureAtlas& getAtlasCharacter();
     static engine::TextureAtlas& getAtlasElements();

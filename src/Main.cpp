@@ -63,7 +63,7 @@ void Main::loadCtrl() {
     screenWelcome->NextLoad(0.1);
     _iLoadQ = 0.1;
     loadQ(0.1);
-    juggler().delayCall(kStepDelay, [this] { runStep(1); });
+    juggler().loadingStep([this] { runStep(1); });
 }
 
 void Main::runStep(int step) {
@@ -119,7 +119,7 @@ void Main::runStep(int step) {
     }
     if (step <= 16) screenWelcome->NextLoad(0.1 + 0.05 * step);
     stepsDone_ = step;
-    if (step < 28) juggler().delayCall(kStepDelay, [this, step] { runStep(step + 1); });
+    if (step < 28) juggler().loadingStep([this, step] { runStep(step + 1); });
 }
 
 void Main::loadQ(double value) {

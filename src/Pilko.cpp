@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Assets.h"
 #include "Constants.h"
 #include "Main.h"
 #include "engine/Embedded.h"
@@ -9,6 +10,7 @@
 #include "engine/Picture.h"
 
 Pilko::Pilko(engine::Engine& engine) : star(engine) {
+    Assets::preload();  // decoding while the launch picture goes up
     auto& native = star.nativeStage();
     deactivateListener =
         native.addEventListener(engine::event_type::kDeactivate, [this](engine::Event&) { stage_deactivateHandler(); });
@@ -26,6 +28,9 @@ Pilko::Pilko(engine::Engine& engine) : star(engine) {
         launchFrame = {"launch", launchTexture.get(), {0, 0, launchTexture->pixelWidth(), launchTexture->pixelHeight()}};
         launch = star.stage().add<engine::Picture>(launchFrame);
         launch->setScale(Constants::STAGE_WIDTH / launchFrame.width(), Constants::STAGE_HEIGHT / launchFrame.height());
+        // Shown now, before the atlases are ready; the window keeps it until the front page's
+        // first drawing replaces it.
+        star.drawNow();
     }
 
     main_ = star.stage().add<Main>();

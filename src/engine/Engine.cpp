@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 
 #include "Audio.h"
@@ -16,6 +17,9 @@ namespace engine {
 namespace {
 Engine* currentEngine = nullptr;
 constexpr int kMaxCatchUpTicks = 4;  // after a stall, slow down instead of racing
+// A drawing may come this much early against the refresh interval, so timer jitter does not
+// push every other frame to the next tick.
+constexpr double kDrawSlackMs = 1;
 
 const char* keyName(SDL_Keycode k) {
     switch (k) {
@@ -90,6 +94,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     if (options_.headless) {
         if (SDL_Init(0) != 0) throw std::runtime_error(SDL_GetError());
         viewport_ = fitShowAll(kStageWidth, kStageHeight, kStageWidth, kStageHeight);
+        Texture::setNativeFormat(SDL_PIXELFORMAT_ARGB8888);  // the offscreen surface's
     } else {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
         clock_ = std::make_unique<RealClock>();
@@ -98,10 +103,22 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
         window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options_.windowWidth, options_.windowHeight, flags);
         if (!window_) throw std::runtime_error(SDL_GetError());
+        Texture::setNativeFormat(SDL_GetWindowPixelFormat(window_));
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) throw std::runtime_error(SDL_GetError());
         refit();
+        // Without vsync nothing else holds the drawing to the display's pace.
+        SDL_RendererInfo info{};
+        bool vsync = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+        if (!vsync) {
+            SDL_DisplayMode mode{};
+            int display = SDL_GetWindowDisplayIndex(window_);
+            int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                         ? mode.refresh_rate
+                         : 60;
+            drawIntervalMs_ = 1000.0 / hz;
+        }
     }
     IMG_Init(IMG_INIT_PNG);
     AudioSystem::open(*clock_, !options_.headless);
@@ -211,7 +228,11 @@ void Engine::handleEvents() {
             case SDL_WINDOWEVENT:
                 switch (ev.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    case SDL_WINDOWEVENT_RESIZED: refit(); break;
+                    case SDL_WINDOWEVENT_RESIZED:
+                        refit();
+                        needsDraw_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED: needsDraw_ = true; break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED: notifyDeactivate(); break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -269,37 +290,66 @@ void Engine::quit(int status) {
 }
 
 int Engine::run() {
-    bool scripted = automation_->hasScript();
     if (options_.headless) {
+        bool scripted = automation_->hasScript();
         while (!quit_) {
             if (scripted && !automation_->beforeTick()) break;
             tick();
         }
         return quit_ ? exitStatus_ : automation_->exitStatus();
     }
-    double last = clock_->timerMs(), pending = 0;
     while (!quit_) {
-        handleEvents();
-        double now = clock_->timerMs();
-        pending += now - last;
-        last = now;
-        int due = static_cast<int>(pending / kTickMs);
-        if (due > kMaxCatchUpTicks) {
-            due = kMaxCatchUpTicks;
-            pending = 0;
-        } else {
-            pending -= due * kTickMs;
-        }
-        for (int i = 0; i < due && !quit_; ++i) {
-            if (scripted && !automation_->beforeTick()) {
-                quit(automation_->exitStatus());
-                break;
-            }
-            tick();
-        }
-        render();
+        runFrame();
+        double wait = msUntilNextFrame();
+        if (!quit_ && wait > 0) SDL_Delay(static_cast<Uint32>(std::ceil(wait)));
     }
     return exitStatus_;
+}
+
+void Engine::runFrame() {
+    handleEvents();
+    double now = clock_->timerMs();
+    if (lastPassMs_ < 0) lastPassMs_ = now;
+    pendingMs_ += now - lastPassMs_;
+    lastPassMs_ = now;
+    int due = static_cast<int>(pendingMs_ / kTickMs);
+    if (due > kMaxCatchUpTicks) {
+        due = kMaxCatchUpTicks;
+        pendingMs_ = 0;
+    } else {
+        pendingMs_ -= due * kTickMs;
+    }
+    bool scripted = automation_->hasScript();
+    for (int i = 0; i < due && !quit_; ++i) {
+        if (scripted && !automation_->beforeTick()) {
+            quit(automation_->exitStatus());
+            break;
+        }
+        tick();
+        needsDraw_ = true;
+    }
+    if (quit_) return;
+    if (due > 0) runLoadingSteps();
+    if (needsDraw_ && clock_->timerMs() - lastDrawMs_ >= drawIntervalMs_ - kDrawSlackMs) render();
+}
+
+double Engine::msUntilNextFrame() const {
+    if (!renderer_) return 0;
+    double now = clock_->timerMs();
+    double wait = kTickMs - (pendingMs_ + (now - lastPassMs_));
+    if (needsDraw_) wait = std::min(wait, lastDrawMs_ + drawIntervalMs_ - kDrawSlackMs - now);
+    return std::max(0.0, wait);
+}
+
+void Engine::runLoadingSteps() {
+    if (!running_) return;
+    double until = clock_->timerMs() + kLoadingBudgetMs;
+    while (clock_->timerMs() < until && juggler_.runLoadingStep()) {
+    }
+}
+
+void Engine::drawNow() {
+    if (renderer_) render();
 }
 
 void Engine::render() {
@@ -310,6 +360,10 @@ void Engine::render() {
     stage_.render(support, Matrix{}, 1);
     support.flush();
     SDL_RenderPresent(renderer_);
+    ++framesDrawn_;
+    lastDrawMs_ = clock_->timerMs();
+    needsDraw_ = false;
+    if (options_.onPresent) options_.onPresent();
 }
 
 SDL_Renderer* Engine::offscreenRenderer(int width, int height) {

@@ -6,6 +6,10 @@
 // tree (a container before its children, in child order), then tweens, deferred calls and
 // animations, then the end-of-sound check.
 //
+// With a window, one pass of the loop (runFrame) runs the ticks that are due, then loading
+// steps within a time budget, then draws, but only when a tick ran, and no more often than
+// the display refreshes; between passes the loop sleeps until the next tick is due.
+//
 // Game code reaches the running engine through Engine::current(); tests make a headless one.
 
 #include <SDL.h>
@@ -55,6 +59,8 @@ struct EngineOptions {
     std::string title = "Pilko Grabsnut";
     std::filesystem::path dataDir;  // empty: the user's data folder
     std::string scriptPath;         // empty: no script; "-": standard input
+    // Called right after each picture is shown in the window (benchmarks time start-up with it).
+    std::function<void()> onPresent;
 };
 
 class Engine {
@@ -109,6 +115,22 @@ public:
     // Runs frames until quit() or the script ends; returns the exit status.
     int run();
     void quit(int status);
+    bool quitting() const { return quit_; }
+
+    // One pass of the windowed loop: input, the ticks now due (at most a few after a stall),
+    // loading steps within the frame's budget, and a drawing if a tick ran and the refresh
+    // rate allows. run() calls it in a loop; a host with its own frame callback calls it once
+    // a frame instead.
+    void runFrame();
+    // How long until runFrame has something to do, in milliseconds (0: at once).
+    double msUntilNextFrame() const;
+    // Draws the stage into the window and shows it now (the launch picture, before the
+    // loop starts). Nothing happens without a window.
+    void drawNow();
+    // Drawings shown in the window so far.
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
+    // Time a windowed frame may spend on loading steps after its ticks.
+    static constexpr double kLoadingBudgetMs = 12;
 
     // Draws the stage into a 1024 × 768 PNG. False if it could not be written.
     bool saveShot(const std::filesystem::path& file);
@@ -119,6 +141,7 @@ private:
     void handleEvents();
     void refit();
     void render();
+    void runLoadingSteps();
     Point windowToStage(double wx, double wy) const;
     SDL_Renderer* offscreenRenderer(int width, int height);
 
@@ -137,6 +160,13 @@ private:
     Viewport viewport_;
     std::vector<std::string> openedUrls_;
     std::uint64_t ticks_ = 0;
+    std::uint64_t framesDrawn_ = 0;
+    // Pacing of the windowed loop, on the real clock.
+    double lastPassMs_ = -1;  // when runFrame last counted time (-1: not yet)
+    double pendingMs_ = 0;    // time not yet turned into ticks
+    double lastDrawMs_ = -1e9;
+    double drawIntervalMs_ = 0;  // 0 when vsync paces the drawing
+    bool needsDraw_ = true;      // a tick ran (or the window was exposed) since the last drawing
     bool running_ = true;
     bool active_ = true;
     bool handleLostContext_ = true;

@@ -125,6 +125,24 @@ CallId Juggler::delayCall(double seconds, std::function<void()> fn) {
     return push(std::move(e)).callId;
 }
 
+CallId Juggler::loadingStep(std::function<void()> fn) {
+    // Shorter than a tick: due in the next one.
+    CallId id = delayCall(0.001, std::move(fn));
+    entries_.back()->loadingStep = true;
+    return id;
+}
+
+bool Juggler::runLoadingStep() {
+    for (auto& e : entries_) {
+        if (e->dead || !e->loadingStep) continue;
+        e->dead = true;
+        auto fn = std::move(e->call);
+        fn();
+        return true;
+    }
+    return false;
+}
+
 void Juggler::cancel(CallId id) {
     for (auto& e : entries_)
         if (e->callId == id) e->dead = true;

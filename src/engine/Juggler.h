@@ -76,6 +76,12 @@ public:
     Tween& tween(DisplayObject* target, double duration, Ease ease = Ease::Linear);
     // Calls `fn` once `seconds` of juggler time have passed, in a later frame tick.
     CallId delayCall(double seconds, std::function<void()> fn);
+    // One step of staged loading: a deferred call that runs in the next frame tick, which a
+    // windowed engine may also run sooner, right after the tick that scheduled it, while the
+    // frame's loading budget lasts (runLoadingStep). Headless, steps keep their tick.
+    CallId loadingStep(std::function<void()> fn);
+    // Runs the oldest pending loading step now; false when none is pending.
+    bool runLoadingStep();
     void cancel(CallId id);
     // Stops every tween of `target` (no completion callbacks).
     void removeTweens(DisplayObject* target);
@@ -101,6 +107,7 @@ private:
         double callRemaining = 0;
         std::function<void()> call;
         std::uint64_t addedFrame = 0;
+        bool loadingStep = false;
         bool dead = false;
     };
     Entry& push(Entry e);

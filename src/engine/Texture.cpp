@@ -10,32 +10,72 @@ namespace engine {
 
 namespace {
 unsigned currentGeneration = 1;
+Uint32 native = SDL_PIXELFORMAT_ARGB8888;
+
+SDL_Surface* toNative(SDL_Surface* s) {
+    if (s->format->format == native) return s;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, native, 0);
+    SDL_FreeSurface(s);
+    if (!converted) throw std::runtime_error(std::string("cannot convert image: ") + SDL_GetError());
+    return converted;
+}
+}  // namespace
+
+void Texture::setNativeFormat(Uint32 format) {
+    // Keep the window's channel order and add alpha; anything unusual falls back to ARGB.
+    switch (format) {
+        case SDL_PIXELFORMAT_BGR888:
+        case SDL_PIXELFORMAT_ABGR8888: native = SDL_PIXELFORMAT_ABGR8888; break;
+        case SDL_PIXELFORMAT_RGBX8888:
+        case SDL_PIXELFORMAT_RGBA8888: native = SDL_PIXELFORMAT_RGBA8888; break;
+        case SDL_PIXELFORMAT_BGRX8888:
+        case SDL_PIXELFORMAT_BGRA8888: native = SDL_PIXELFORMAT_BGRA8888; break;
+        default: native = SDL_PIXELFORMAT_ARGB8888; break;
+    }
 }
 
-std::unique_ptr<Texture> Texture::fromImage(std::span<const std::byte> bytes, double scale) {
+Uint32 Texture::nativeFormat() { return native; }
+
+SDL_Surface* Texture::decode(std::span<const std::byte> bytes) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!loaded) throw std::runtime_error(std::string("cannot decode image: ") + IMG_GetError());
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) throw std::runtime_error(std::string("cannot convert image: ") + SDL_GetError());
-    return std::make_unique<Texture>(rgba, scale);
+    return toNative(loaded);
 }
 
-Texture::Texture(SDL_Surface* surface, double scale) : surface_(surface), scale_(scale) {}
+std::unique_ptr<Texture> Texture::fromImage(std::span<const std::byte> bytes, double scale) {
+    return std::make_unique<Texture>(decode(bytes), scale);
+}
+
+std::unique_ptr<Texture> Texture::fromLastingImage(std::span<const std::byte> bytes, double scale) {
+    auto t = fromImage(bytes, scale);
+    t->source_ = bytes;
+    return t;
+}
+
+Texture::Texture(SDL_Surface* surface, double scale)
+    : surface_(toNative(surface)), width_(surface_->w), height_(surface_->h), scale_(scale) {}
 
 Texture::~Texture() {
     if (gpu_ && generation_ == currentGeneration) SDL_DestroyTexture(gpu_);
-    SDL_FreeSurface(surface_);
+    if (surface_) SDL_FreeSurface(surface_);
 }
 
 SDL_Texture* Texture::gpuTexture(SDL_Renderer* renderer) {
     if (gpu_ && gpuOwner_ == renderer && generation_ == currentGeneration) return gpu_;
     if (gpu_ && generation_ == currentGeneration) SDL_DestroyTexture(gpu_);
+    gpu_ = nullptr;
+    if (!surface_) surface_ = decode(source_);
     gpu_ = SDL_CreateTextureFromSurface(renderer, surface_);
     gpuOwner_ = renderer;
     generation_ = currentGeneration;
-    if (gpu_) SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+    if (gpu_) {
+        SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+        if (!source_.empty()) {
+            SDL_FreeSurface(surface_);
+            surface_ = nullptr;
+        }
+    }
     return gpu_;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // Pictures in memory and on the GPU, atlas frames.
 //
-// A Texture keeps its decoded image so that it can be uploaded to any renderer and uploaded
-// again after the GPU has lost its context. Its size in texture units is its pixel size
-// divided by its scale (scale 2: a 120-pixel image is 60 units wide).
+// A Texture holds its pixels in the renderers' native format (so that drawing copies them
+// without converting) until they are uploaded to a renderer. A texture decoded from data that
+// lasts the whole run (an embedded image) then lets its pixels go and decodes them again only
+// if they are needed once more (another renderer, a lost GPU context): one copy of the pixels
+// either way. Its size in texture units is its pixel size divided by its scale (scale 2: a
+// 120-pixel image is 60 units wide).
 
 #include <SDL.h>
 
@@ -20,29 +23,39 @@ namespace engine {
 
 class Texture {
 public:
-    // Decodes a PNG (or any format SDL_image reads). Throws std::runtime_error on bad data.
+    // Decodes a PNG (or any format SDL_image reads) and keeps its pixels. Throws
+    // std::runtime_error on bad data.
     static std::unique_ptr<Texture> fromImage(std::span<const std::byte> bytes, double scale);
-    // Takes ownership of an RGBA surface.
+    // The same for data that outlives the texture (embedded files): the pixels are dropped
+    // once uploaded. Safe to call on any thread.
+    static std::unique_ptr<Texture> fromLastingImage(std::span<const std::byte> bytes, double scale);
+    // Takes ownership of a 32-bit surface; it is converted to the native format if need be.
     Texture(SDL_Surface* surface, double scale);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    int pixelWidth() const { return surface_->w; }
-    int pixelHeight() const { return surface_->h; }
+    int pixelWidth() const { return width_; }
+    int pixelHeight() const { return height_; }
     double scale() const { return scale_; }
-    double width() const { return surface_->w / scale_; }
-    double height() const { return surface_->h / scale_; }
-    const SDL_Surface* surface() const { return surface_; }
+    double width() const { return width_ / scale_; }
+    double height() const { return height_ / scale_; }
 
     // The GPU copy for this renderer, made on first use and again after `invalidateAll`.
     SDL_Texture* gpuTexture(SDL_Renderer* renderer);
     // Forgets every GPU copy (the renderer was reset); the next draw uploads again.
     static void invalidateAll();
 
+    // The pixel format textures are kept in: the one the window draws in, with alpha.
+    static void setNativeFormat(Uint32 format);
+    static Uint32 nativeFormat();
+
 private:
     friend class TextureAtlas;
+    static SDL_Surface* decode(std::span<const std::byte> bytes);
     SDL_Surface* surface_;
+    std::span<const std::byte> source_;  // set when the pixels can be decoded again
+    int width_, height_;
     double scale_;
     SDL_Texture* gpu_ = nullptr;
     SDL_Renderer* gpuOwner_ = nullptr;

@@ -35,7 +35,7 @@ BgLayer::BgLayer(int layerNumber) : layer(layerNumber) {
         if (started_) return;
         started_ = true;
         buildWall();
-        engine::Engine::current().juggler().delayCall(kStepDelay, [this] { buildNext(); });
+        engine::Engine::current().juggler().loadingStep([this] { buildNext(); });
     });
 }
 
@@ -61,7 +61,7 @@ void BgLayer::buildNext() {
         ++entry_;
     }
     if (skipFinishedLists()) {
-        engine::Engine::current().juggler().delayCall(kStepDelay, [this] { buildNext(); });
+        engine::Engine::current().juggler().loadingStep([this] { buildNext(); });
         return;
     }
     built_ = true;

@@ -39,8 +39,6 @@ public:
     bool built() const { return built_; }
     wallpaper* wall() const { return wall_; }
 
-    static constexpr double kStepDelay = 0.00001;
-
 private:
     void buildWall();
     // Builds the next entry, moving past finished and empty lists within the same call.

@@ -42,7 +42,7 @@ void GameBackground::buildScenes(int next) {
     scene->setVisible(false);
     _arrBgs.push_back(scene);
     if (next + 1 < _maxNumber) {
-        engine::Engine::current().juggler().delayCall(kSceneDelay, [this, next] { buildScenes(next + 1); });
+        engine::Engine::current().juggler().loadingStep([this, next] { buildScenes(next + 1); });
         return;
     }
     buildLast();

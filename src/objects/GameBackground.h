@@ -75,7 +75,6 @@ public:
     // The readout's text for a slot: "<slot> - <room name>".
     std::string readoutText(int slot) const;
 
-    static constexpr double kSceneDelay = 0.0001;
     static constexpr double kHeroX = 512;
 
 private:

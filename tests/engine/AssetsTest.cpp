@@ -1,4 +1,8 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
 
 #include "TestSupport.h"
 #include "engine/Font.h"
@@ -30,6 +34,59 @@ TEST(Atlas, BadDescriptorsAreRefused) {
         "pilko-atlas 1\nwhatever 1 2\n",
     };
     for (const char* d : bad) EXPECT_THROW(testing_support::makeAtlas(d), std::runtime_error) << d;
+}
+
+namespace {
+// A PNG in memory: one opaque orange pixel and one half-transparent blue pixel.
+std::vector<std::byte> twoPixelPng() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* px = static_cast<Uint32*>(s->pixels);
+    px[0] = SDL_MapRGBA(s->format, 250, 120, 10, 255);
+    px[1] = SDL_MapRGBA(s->format, 0, 0, 255, 128);
+    std::vector<std::byte> png(4096);
+    SDL_RWops* rw = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    EXPECT_EQ(IMG_SavePNG_RW(s, rw, 0), 0);
+    png.resize(static_cast<size_t>(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
+    SDL_FreeSurface(s);
+    return png;
+}
+
+// The pixel (r, g, b, a) at x of row 0 after copying `texture` unblended into a fresh target.
+std::array<int, 4> drawnPixel(Texture& texture, int x) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    SDL_Texture* t = texture.gpuTexture(r);
+    EXPECT_NE(t, nullptr);
+    Uint32 format = 0;
+    SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr);
+    EXPECT_EQ(format, Texture::nativeFormat()) << "drawn without converting";
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(r, t, nullptr, nullptr);
+    SDL_RenderPresent(r);
+    Uint8 c[4];
+    SDL_GetRGBA(static_cast<Uint32*>(target->pixels)[x], target->format, &c[0], &c[1], &c[2], &c[3]);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+    return {c[0], c[1], c[2], c[3]};
+}
+}  // namespace
+
+TEST(Texture, LastingImagesDecodeAgainForEveryNewRendererWithTheSamePixels) {
+    std::vector<std::byte> png = twoPixelPng();
+    for (Uint32 window : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888}) {
+        Texture::setNativeFormat(window);
+        for (bool lasting : {false, true}) {
+            auto t = lasting ? Texture::fromLastingImage(png, 1) : Texture::fromImage(png, 1);
+            EXPECT_EQ(t->pixelWidth(), 2);
+            // Each renderer is new, so each draw uploads; a lasting image has let its pixels go.
+            for (int round = 0; round < 2; ++round) {
+                EXPECT_EQ(drawnPixel(*t, 0), (std::array<int, 4>{250, 120, 10, 255})) << lasting << round;
+                EXPECT_EQ(drawnPixel(*t, 1), (std::array<int, 4>{0, 0, 255, 128})) << lasting << round;
+            }
+        }
+    }
+    Texture::setNativeFormat(SDL_PIXELFORMAT_RGB888);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "TestSupport.h"
@@ -121,6 +123,39 @@ TEST(DelayedCall, ScheduledDuringATickBeforeTheJugglerRunsWaitsForTheNextTick) {
     EXPECT_EQ(calls, 0);
     e->tick();
     EXPECT_EQ(calls, 1);
+}
+
+TEST(LoadingStep, KeepsItsTickOrRunsSoonerOldestFirst) {
+    Juggler j;
+    std::vector<std::string> order;
+    std::function<void(std::string, int)> chain = [&](std::string name, int left) {
+        j.loadingStep([&, name, left] {
+            order.push_back(name + std::to_string(left));
+            if (left > 1) chain(name, left - 1);
+        });
+    };
+    // Left to the ticks, a step is a deferred call: one link of a chain per tick.
+    chain("a", 2);
+    run(j, 1);
+    EXPECT_TRUE(order.empty()) << "scheduled in this tick";
+    run(j, 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"a2"}));
+    run(j, 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"a2", "a1"}));
+
+    // Run sooner, chains go back to back, taking turns oldest first; other calls keep their tick.
+    order.clear();
+    bool plain = false;
+    chain("a", 2);
+    j.delayCall(0.0001, [&] { plain = true; });
+    chain("b", 2);
+    while (j.runLoadingStep()) {
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"a2", "b2", "a1", "b1"}));
+    EXPECT_FALSE(plain);
+    run(j, 2);
+    EXPECT_TRUE(plain);
+    EXPECT_EQ(order.size(), 4u) << "no step runs twice";
 }
 
 TEST(MovieClip, LoopsOnTheJugglerClockAtItsRate) {
