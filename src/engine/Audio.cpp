@@ -23,12 +23,18 @@ struct State {
     std::vector<std::shared_ptr<SoundChannel>> active;
     std::vector<std::shared_ptr<SoundChannel>> byMixerChannel;
     AudioSystem::Log log;
+    bool logging = false;
 };
 State& state() {
     static State s;
     return s;
 }
 double now() { return state().clock ? state().clock->timerMs() : 0; }
+void logName(std::vector<std::string>& names, const std::string& name) {
+    if (!state().logging) return;
+    if (names.size() >= AudioSystem::kMaxLogged) names.erase(names.begin(), names.begin() + AudioSystem::kMaxLogged / 4);
+    names.push_back(name);
+}
 }  // namespace
 
 Sound::Sound(std::string name, std::span<const std::byte> ogg) : name_(std::move(name)), data_(ogg) {
@@ -76,7 +82,7 @@ std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volu
         }
     }
     s.active.push_back(ch);
-    s.log.played.push_back(name_);
+    logName(s.log.played, name_);
     return ch;
 }
 
@@ -89,7 +95,7 @@ void SoundChannel::stop() {
     playing_ = false;
     if (mixerChannel_ >= 0 && state().device) Mix_HaltChannel(mixerChannel_);
     mixerChannel_ = -1;
-    state().log.stopped.push_back(sound_->name());
+    logName(state().log.stopped, sound_->name());
 }
 
 void SoundChannel::setVolume(double volume) {
@@ -140,6 +146,11 @@ void AudioSystem::update() {
         Event e(event_type::kSoundComplete);
         ch->dispatchEvent(e);
     }
+}
+
+void AudioSystem::setLogging(bool on) {
+    state().logging = on;
+    if (!on) state().log = {};
 }
 
 AudioSystem::Log AudioSystem::takeLog() {

@@ -74,10 +74,13 @@ public:
     // Notices channels that have ended; called once per tick.
     static void update();
 
-    // Names of the sounds started and stopped since the last call.
+    // Names of the sounds started and stopped since the last call, kept only while logging is
+    // on (the automation turns it on for its dumps) and at most kMaxLogged of each, the latest.
     struct Log {
         std::vector<std::string> played, stopped;
     };
+    static constexpr size_t kMaxLogged = 1024;
+    static void setLogging(bool on);
     static Log takeLog();
 };
 

@@ -1,8 +1,13 @@
 #include "Automation.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <charconv>
 #include <cmath>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "Audio.h"
 #include "Button.h"
@@ -31,6 +36,57 @@ std::vector<std::string> splitCommand(const std::string& line) {
     return words;
 }
 
+std::string withoutComment(const std::string& line) {
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == '#' && !quoted) return line.substr(0, i);
+    }
+    return line;
+}
+
+namespace {
+// The whole word as a number of type T, or nothing.
+template <typename T>
+std::optional<T> readWhole(std::string_view word) {
+    T value{};
+    const char* end = word.data() + word.size();
+    auto [stop, error] = std::from_chars(word.data(), end, value);
+    if (error != std::errc() || stop != end || word.empty()) return std::nullopt;
+    return value;
+}
+}  // namespace
+
+std::optional<long> readTicks(std::string_view word) {
+    auto n = readWhole<long>(word);
+    if (!n || *n < 0 || *n > kMaxWaitTicks) return std::nullopt;
+    return n;
+}
+
+std::optional<double> readCoordinate(std::string_view word) {
+    auto v = readWhole<double>(word);
+    if (!v || !std::isfinite(*v) || std::abs(*v) > kMaxCoordinate) return std::nullopt;
+    return v;
+}
+
+std::optional<int> readTouchId(std::string_view word) { return readWhole<int>(word); }
+
+std::string printable(std::string_view text) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (char c : text) {
+        auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) {
+            out += "\\x";
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 Automation::Automation(Engine& engine) : engine_(engine) {}
 
 bool Automation::loadScript(const std::string& path) {
@@ -38,8 +94,22 @@ bool Automation::loadScript(const std::string& path) {
         loadScript(std::cin);
         return true;
     }
-    std::ifstream in(path);
-    if (!in) return false;
+    // Opened without waiting (a FIFO would block) and read only when it is a regular file.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    std::string text;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    for (char buf[4096]; ok;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        text.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (!ok) return false;
+    std::istringstream in(text);
     loadScript(in);
     return true;
 }
@@ -48,6 +118,8 @@ void Automation::loadScript(std::istream& in) {
     std::string line;
     while (std::getline(in, line)) lines_.push_back(line);
     loaded_ = true;
+    // The sounds played are part of the dump; without a script nobody reads them.
+    AudioSystem::setLogging(true);
 }
 
 void Automation::addSection(const std::string& key, std::function<nlohmann::json()> fill) {
@@ -58,7 +130,7 @@ void Automation::setAutoplayer(std::function<void(bool)> autoplay) { autoplay_ =
 void Automation::setSoundState(std::function<nlohmann::json()> state) { soundState_ = std::move(state); }
 
 bool Automation::fail(int number, const std::string& reason) {
-    std::cerr << "script line " << number << ": " << reason << '\n';
+    std::cerr << "script line " << number << ": " << printable(reason) << '\n';
     exitStatus_ = 2;
     next_ = lines_.size();
     return false;
@@ -86,15 +158,6 @@ void Automation::tapAt(double x, double y) {
 }
 
 namespace {
-bool parseNumber(const std::string& s, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(s, &used);
-        return used == s.size() && std::isfinite(out);
-    } catch (...) {
-        return false;
-    }
-}
 bool visibleAndTouchable(const DisplayObject* o) {
     for (; o; o = o->parent())
         if (!o->visible() || !o->touchable()) return false;
@@ -109,18 +172,7 @@ void collectNamed(DisplayObject* o, std::vector<DisplayObject*>& out) {
 }  // namespace
 
 bool Automation::execute(const std::string& raw, int number) {
-    std::string line = raw;
-    if (size_t hash = line.find('#'); hash != std::string::npos) {
-        // A '#' inside quotes belongs to the word.
-        bool quoted = false;
-        for (size_t i = 0; i < line.size(); ++i) {
-            if (line[i] == '"') quoted = !quoted;
-            if (line[i] == '#' && !quoted) {
-                line.resize(i);
-                break;
-            }
-        }
-    }
+    std::string line = withoutComment(raw);
     std::vector<std::string> w = splitCommand(line);
     if (w.empty()) {
         if (line.find('"') != std::string::npos) return fail(number, "unterminated quote");
@@ -128,26 +180,30 @@ bool Automation::execute(const std::string& raw, int number) {
     }
     const std::string& cmd = w[0];
     auto args = [&](size_t n) { return w.size() == n + 1; };
-    double a = 0, b = 0, c = 0;
     if (cmd == "wait") {
-        if (!args(1) || !parseNumber(w[1], a) || a < 0 || a != std::floor(a)) return fail(number, "wait needs a tick count");
-        waitTicks_ = static_cast<long>(a);
+        std::optional<long> n = args(1) ? readTicks(w[1]) : std::nullopt;
+        if (!n) return fail(number, "wait needs a tick count from 0 to " + std::to_string(kMaxWaitTicks));
+        waitTicks_ = *n;
         return true;
     }
     if (cmd == "tap") {
-        if (!args(2) || !parseNumber(w[1], a) || !parseNumber(w[2], b)) return fail(number, "tap needs X Y");
-        tapAt(a, b);
+        std::optional<double> x, y;
+        if (args(2)) x = readCoordinate(w[1]), y = readCoordinate(w[2]);
+        if (!x || !y) return fail(number, "tap needs X Y (stage coordinates)");
+        tapAt(*x, *y);
         return true;
     }
     if (cmd == "touch") {
-        if (!args(4) || !parseNumber(w[1], a) || !parseNumber(w[3], b) || !parseNumber(w[4], c))
-            return fail(number, "touch needs ID PHASE X Y");
+        std::optional<int> id;
+        std::optional<double> x, y;
+        if (args(4)) id = readTouchId(w[1]), x = readCoordinate(w[3]), y = readCoordinate(w[4]);
+        if (!id || !x || !y) return fail(number, "touch needs ID PHASE X Y (a whole ID, stage coordinates)");
         TouchPhase phase;
         if (w[2] == "began") phase = TouchPhase::Began;
         else if (w[2] == "moved") phase = TouchPhase::Moved;
         else if (w[2] == "ended") phase = TouchPhase::Ended;
         else return fail(number, "unknown touch phase " + w[2]);
-        engine_.input().push(static_cast<int>(a), phase, {b, c});
+        engine_.input().push(*id, phase, {*x, *y});
         return true;
     }
     if (cmd == "press") {

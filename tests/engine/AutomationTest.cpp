@@ -2,6 +2,13 @@
 
 #include <SDL_image.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "TestSupport.h"
@@ -35,12 +42,48 @@ int runScript(Engine& e, const std::string& text) {
 
 TEST(Script, BadLinesStopWithStatusTwo) {
     const char* bad[] = {"wait x\n", "tap 1\n", "fly away\n", "press nothing-here\n", "autoplay on\n",
-                         "key q\n",  "touch 1 hover 2 3\n", "wait 1.5\n"};
+                         "key q\n",  "touch 1 hover 2 3\n", "wait 1.5\n",
+                         // numbers out of range, not finite, or not whole words
+                         "wait 1e19\n", "wait 99999999999\n", "wait -1\n", "wait 5x\n", "wait \"\"\n",
+                         "touch 1e19 began 1 2\n", "touch 4294967296 began 1 2\n", "touch 1.5 began 1 2\n",
+                         "tap 1e400 2\n", "tap nan 1\n", "tap 1 inf\n", "tap 1e300 1\n", "touch 1 began 2 -1e9\n"};
     for (const char* line : bad) {
         auto e = testing_support::headlessEngine();
         EXPECT_EQ(runScript(*e, std::string("wait 2\n") + line + "wait 5\n"), 2) << line;
         EXPECT_EQ(e->tickCount(), 2u) << "stops at the bad line: " << line;
     }
+}
+
+TEST(Script, AnEchoedBadLineCannotDriveTheTerminal) {
+    auto e = testing_support::headlessEngine();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runScript(*e, "wait 1\nfly \x1b[2J\x07" "away\r\n"), 2);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("script line 2"), std::string::npos) << said;
+    EXPECT_NE(said.find("fly \\x1b[2J\\x07away\\x0d"), std::string::npos) << said;
+    EXPECT_EQ(std::count_if(said.begin(), said.end(), [](char c) { return c != '\n' && std::iscntrl(static_cast<unsigned char>(c)); }), 0);
+}
+
+TEST(Script, OnlyAReadableRegularFileIsAScript) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("pilko-script-test-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "good.pilko") << "wait 3\n";
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir / "good.pilko", dir / "link.pilko");
+    struct Case {
+        std::filesystem::path path;
+        bool readable;
+    };
+    const Case cases[] = {
+        {dir / "good.pilko", true}, {dir / "link.pilko", true}, {dir, false}, {dir / "fifo", false},
+        {dir / "missing.pilko", false}, {"/dev/zero", false},
+    };
+    for (const Case& c : cases) {
+        auto e = testing_support::headlessEngine();
+        EXPECT_EQ(e->automation().loadScript(c.path.string()), c.readable) << c.path;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Script, WaitsCommentsAndQuit) {

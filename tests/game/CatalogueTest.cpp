@@ -104,3 +104,20 @@ TEST_F(GameFixture, AtlasesAndTheFontAreMadeOnce) {
     ASSERT_GE(run.size(), 8u);
     for (size_t i = 1; i < run.size(); ++i) EXPECT_LT(run[i - 1]->name, run[i]->name);
 }
+
+// The sounds played are logged for the automation's dump only, and never without bound.
+TEST_F(GameFixture, TheSoundLogIsKeptOnlyForTheAutomationAndIsBounded) {
+    engine::AudioSystem::takeLog();
+    const size_t plays = engine::AudioSystem::kMaxLogged * 3;
+    for (size_t i = 0; i < plays; ++i) Sounds::gameGutAir().play()->stop();
+    engine::AudioSystem::Log log = engine::AudioSystem::takeLog();
+    EXPECT_LE(log.played.size(), engine::AudioSystem::kMaxLogged);
+    EXPECT_GE(log.played.size(), engine::AudioSystem::kMaxLogged / 2) << "the latest are kept";
+    EXPECT_LE(log.stopped.size(), engine::AudioSystem::kMaxLogged);
+
+    engine::AudioSystem::setLogging(false);  // a run without a script
+    Sounds::gameGutAir().play()->stop();
+    log = engine::AudioSystem::takeLog();
+    EXPECT_TRUE(log.played.empty());
+    EXPECT_TRUE(log.stopped.empty());
+}

@@ -10,6 +10,7 @@
 #include "Main.h"
 #include "Pilko.h"
 #include "Sounds.h"
+#include "engine/Audio.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
 #include "engine/Storage.h"
@@ -33,12 +34,14 @@ protected:
         options.headless = true;
         options.dataDir = dataDir;
         star = std::make_unique<engine::Engine>(options);
+        engine::AudioSystem::setLogging(true);  // tests read the sounds played, as the dump does
         pilko = std::make_unique<Pilko>(*star);
         main = &pilko->root();
     }
     void TearDown() override {
         pilko.reset();
         star.reset();
+        engine::AudioSystem::setLogging(false);
         Sounds::resetState();
         engine::KeyValueStore::forgetAll();
         std::filesystem::remove_all(dataDir);
