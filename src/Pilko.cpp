@@ -5,9 +5,11 @@
 #include "Assets.h"
 #include "Constants.h"
 #include "Main.h"
+#include "Sounds.h"
 #include "engine/Embedded.h"
 #include "engine/Engine.h"
 #include "engine/Picture.h"
+#include "events/SoundSetting.h"
 
 Pilko::Pilko(engine::Engine& engine) : star(engine) {
     Assets::preload();  // decoding while the launch picture goes up
@@ -32,6 +34,13 @@ Pilko::Pilko(engine::Engine& engine) : star(engine) {
         // first drawing replaces it.
         star.drawNow();
     }
+
+    // The sound switch as the player left it last time.
+    Sounds::setMuted(SoundSetting::muted());
+    // Keys and a game controller reach every button; these names are the screens' usual first
+    // choice and their ways back (the result screens' way back is to the front page).
+    star.focus().setPreferred({"continueBtn", "playBtn", "againBtn"});
+    star.focus().setBackNames({"backBtn", "frontBtn"});
 
     main_ = star.stage().add<Main>();
     if (launch) star.stage().removeChild(launch);

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include "Audio.h"
@@ -21,16 +23,33 @@ constexpr int kMaxCatchUpTicks = 4;  // after a stall, slow down instead of raci
 // push every other frame to the next tick.
 constexpr double kDrawSlackMs = 1;
 
-const char* keyName(SDL_Keycode k) {
+const char* keyName(SDL_Keycode k, Uint16 mod) {
     switch (k) {
         case SDLK_SPACE: return "space";
-        case SDLK_RETURN: return "return";
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return "return";
+        case SDLK_TAB: return (mod & KMOD_SHIFT) ? "backtab" : "tab";
         case SDLK_UP: return "up";
+        case SDLK_DOWN: return "down";
+        case SDLK_LEFT: return "left";
+        case SDLK_RIGHT: return "right";
         case SDLK_ESCAPE: return "escape";
         case SDLK_p: return "p";
         case SDLK_F11: return "f11";
         default: return nullptr;
     }
+}
+
+// Without a display SDL falls back to a driver that shows nothing, and the game would run
+// unseen. Such a driver is only right when asked for by name (SDL_VIDEODRIVER).
+void requireDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && std::strstr(asked, driver)) return;
+    SDL_Quit();
+    throw std::runtime_error("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                             "use --headless to run without one");
 }
 }  // namespace
 
@@ -83,6 +102,7 @@ Viewport fitShowAll(double stageWidth, double stageHeight, double screenWidth, d
 }
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    input_.setFocusRing(&focus_);
     if (options_.headless) {
         auto vc = std::make_unique<VirtualClock>();
         virtualClock_ = vc.get();
@@ -96,7 +116,12 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
         viewport_ = fitShowAll(kStageWidth, kStageHeight, kStageWidth, kStageHeight);
         Texture::setNativeFormat(SDL_PIXELFORMAT_ARGB8888);  // the offscreen surface's
     } else {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
+        // The window's class names the game to the desktop (its entry's StartupWMClass).
+        setenv("SDL_VIDEO_X11_WMCLASS", options_.windowClass.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options_.windowClass.c_str(), 0);
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
+            throw std::runtime_error(SDL_GetError());
+        requireDisplay();
         clock_ = std::make_unique<RealClock>();
         Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
         if (!options_.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -264,7 +289,12 @@ void Engine::handleEvents() {
                     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
                     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                 }
-                if (const char* name = keyName(ev.key.keysym.sym)) input_.pushKey(name);
+                if (const char* name = keyName(ev.key.keysym.sym, ev.key.keysym.mod)) input_.pushKey(name);
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+            case SDL_CONTROLLERDEVICEREMOVED:
+            case SDL_CONTROLLERBUTTONDOWN:
+                if (const char* name = gamepads_.handle(ev)) input_.pushKey(name);
                 break;
             default: break;
         }
@@ -276,6 +306,7 @@ void Engine::tick() {
         input_.process(stage_);
         broadcastEnterFrame(&stage_);
         juggler_.advanceTime(kTickMs / 1000.0);
+        focus_.update();
     } else {
         input_.clear();
     }

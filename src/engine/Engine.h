@@ -25,6 +25,8 @@
 
 #include "Clock.h"
 #include "Event.h"
+#include "Focus.h"
+#include "Gamepad.h"
 #include "Geometry.h"
 #include "Juggler.h"
 #include "Stage.h"
@@ -57,6 +59,8 @@ struct EngineOptions {
     int windowWidth = 1024;
     int windowHeight = 768;
     std::string title = "Pilko Grabsnut";
+    // How the desktop knows the window (X11 class, Wayland app id): the desktop entry's name.
+    std::string windowClass = "dk.hjertebo.PilkoGrabsnut";
     std::filesystem::path dataDir;  // empty: the user's data folder
     std::string scriptPath;         // empty: no script; "-": standard input
     // Called right after each picture is shown in the window (benchmarks time start-up with it).
@@ -79,6 +83,8 @@ public:
     Stage& stage() { return stage_; }
     Juggler& juggler() { return juggler_; }
     TouchInput& input() { return input_; }
+    // Keyboard and controller access to the buttons on the stage.
+    FocusRing& focus() { return focus_; }
     const Clock& clock() const { return *clock_; }
     Automation& automation() { return *automation_; }
     const EngineOptions& options() const { return options_; }
@@ -151,6 +157,8 @@ private:
     Stage stage_{kStageWidth, kStageHeight};
     Juggler juggler_;
     TouchInput input_;
+    FocusRing focus_{stage_, input_};
+    Gamepads gamepads_;
     EventDispatcher nativeStage_;
     std::unique_ptr<Automation> automation_;
     SDL_Window* window_ = nullptr;

@@ -1,5 +1,6 @@
 #include "Touch.h"
 
+#include "Focus.h"
 #include "Stage.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ void TouchInput::process(Stage& stage) {
     queue_.clear();
     for (const Pending& p : queue) {
         DisplayObject* target = nullptr;
+        if (p.phase == TouchPhase::Began && focusRing_ && p.id != FocusRing::kTouchId) focusRing_->pointerUsed();
         if (p.phase == TouchPhase::Began) {
             bool inside = stage.localBounds().contains(p.point);
             target = inside ? stage.hitTest(p.point) : nullptr;
@@ -46,6 +48,9 @@ void TouchInput::process(Stage& stage) {
     for (const std::string& k : keys) {
         KeyEvent e(k);
         stage.dispatchEvent(e);
+        if (!focusRing_) continue;
+        if (e.stopped()) focusRing_->keyTaken();
+        else focusRing_->handleKey(k);
     }
 }
 

@@ -16,6 +16,7 @@
 namespace engine {
 
 class DisplayObject;
+class FocusRing;
 class Stage;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
@@ -37,10 +38,14 @@ private:
     Touch touch_;
 };
 
+// A key, or a game controller's button, dispatched on the stage. A listener that uses it calls
+// stopPropagation(), so that the focus ring leaves it alone.
 class KeyEvent : public Event {
 public:
     explicit KeyEvent(std::string key) : Event(event_type::kKeyDown, false), key_(std::move(key)) {}
-    // "space", "return", "up", "escape", "p", "f11", ...
+    // Keys: "space", "return", "tab", "backtab" (shift+tab), "up", "down", "left", "right",
+    // "escape", "p", "f11". Controller buttons: "button_a", "button_b", "button_start",
+    // "button_up", "button_down", "button_left", "button_right".
     const std::string& key() const { return key_; }
 
 private:
@@ -53,6 +58,8 @@ public:
     // `stagePoint` may lie outside the stage (in the strips beside it): such a touch hits nothing.
     void push(int id, TouchPhase phase, Point stagePoint);
     void pushKey(std::string key) { keys_.push_back(std::move(key)); }
+    // Keys no listener takes go to the ring; touches hide it.
+    void setFocusRing(FocusRing* ring) { focusRing_ = ring; }
     // Delivers everything queued, in order.
     void process(Stage& stage);
     // Forgets queued input and open touches (the engine was stopped).
@@ -68,6 +75,7 @@ private:
     std::vector<Pending> queue_;
     std::vector<std::string> keys_;
     std::map<int, DisplayObject*> open_;
+    FocusRing* focusRing_ = nullptr;
 };
 
 }  // namespace engine

@@ -60,6 +60,7 @@ void GameBackground::buildLast() {
     currScreen->setAlign(engine::HAlign::Left, engine::VAlign::Top);
     currScreen->setPosition(engine::Engine::kStageWidth / 2 - 50 + 250, 140);
     currScreen->setTouchable(false);
+    currScreen->setVisible(showSlotReadout);
     raiseChangeScreen(*this, "GameLoaded1");
 }
 

@@ -53,8 +53,10 @@ public:
     int ActiveFrame = 0;
     // The current slot counted from the level's first slot.
     int currFrameLvl = 0;
-    // The slot readout over the scenes: slot number and the room of its scene.
+    // The slot readout over the scenes: slot number and the room of its scene. It is for the
+    // game's developers and stays hidden unless `showSlotReadout` was set before building.
     engine::TextField* currScreen = nullptr;
+    static inline bool showSlotReadout = false;
 
     int lvl() const { return _lvl; }
     // The first assignment only records the level; every later one also shifts to it.

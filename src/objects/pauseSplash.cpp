@@ -5,6 +5,7 @@
 #include "engine/Button.h"
 #include "engine/Picture.h"
 #include "events/NavigationEvent.h"
+#include "events/SoundSetting.h"
 
 pauseSplash::pauseSplash() {
     setName("pauseSplash");
@@ -51,6 +52,7 @@ void pauseSplash::onButton(engine::Event& e) {
         e.stopPropagation();
         bool nowMuted = !Sounds::muted();
         Sounds::setMuted(nowMuted);
+        SoundSetting::setMuted(nowMuted);
         soundOn->setVisible(!nowMuted);
     }
 }

@@ -280,9 +280,22 @@ void InGame::onTouch(engine::Event& e) {
 void InGame::onKey(engine::Event& e) {
     auto* key = dynamic_cast<engine::KeyEvent*>(&e);
     if (!key || !visible()) return;
-    // On a computer the keyboard works too: a jump key, and a pause key while playing.
-    if (key->key() == "space" || key->key() == "up") playerJumpTap();
-    else if ((key->key() == "escape" || key->key() == "p") && !pause) myPauseGame();
+    // On a computer the keyboard and a game controller work too: jump and pause keys while
+    // playing; in the pause overlay the pause keys (and the controller's B) continue. The keys
+    // taken here are not passed on to the buttons' focus ring.
+    const std::string& k = key->key();
+    bool pauseKey = k == "escape" || k == "p" || k == "button_start";
+    if (pauseOverlay->visible()) {
+        if (!pauseKey && k != "button_b") return;
+        e.stopPropagation();
+        myUnPauseGame();
+    } else if (!pause && (k == "space" || k == "up" || k == "button_a")) {
+        e.stopPropagation();
+        playerJumpTap();
+    } else if (!pause && pauseKey) {
+        e.stopPropagation();
+        myPauseGame();
+    }
 }
 
 void InGame::onGameTick() {

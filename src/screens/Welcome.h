@@ -21,7 +21,7 @@ public:
     // Loading is over: the bar and its text go, the buttons come.
     void GameLoaded();
 
-    static constexpr const char* testvar = "VERSION: 1.0.1";
+    static constexpr const char* testvar = "VERSION: " PILKO_VERSION;
     static constexpr const char* SCREEN_WELCOME_OK = "screenWelcomeOK";
 
 private:

@@ -1,13 +1,17 @@
 # Runs the game headless with a script and checks its dumps.
-#   cmake -DPILKO=<pilko> -DSCRIPT=<file.pilko> -DDATA=<dir> -P run_script.cmake
+#   cmake -DPILKO=<pilko> -DSCRIPT=<file.pilko> -DDATA=<dir> [-DMODE=--windowed] -P run_script.cmake
+# MODE replaces --headless (PILKO may then also be a command that starts the game, such as scripts/play).
 # The script's comment lines "# expect N PATH VALUE" say that dump N (counted from 1) holds
 # VALUE at PATH (keys joined by '.', list entries by number, e.g. "visible.0" or "game.LivesLeft").
 # VALUE is compared as text with what the dump holds there; "> VALUE" and "< VALUE" compare
 # numbers; "length K" checks a list's length; "# expect-not ..." that the check fails.
 
+if(NOT DEFINED MODE)
+  set(MODE --headless)
+endif()
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
-execute_process(COMMAND "${PILKO}" --headless --script "${SCRIPT}" --data-dir "${DATA}" ${EXTRA}
+execute_process(COMMAND "${PILKO}" ${MODE} --script "${SCRIPT}" --data-dir "${DATA}" ${EXTRA}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "pilko ended with ${status}: ${err}")

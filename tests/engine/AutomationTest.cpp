@@ -42,7 +42,7 @@ int runScript(Engine& e, const std::string& text) {
 
 TEST(Script, BadLinesStopWithStatusTwo) {
     const char* bad[] = {"wait x\n", "tap 1\n", "fly away\n", "press nothing-here\n", "autoplay on\n",
-                         "key q\n",  "touch 1 hover 2 3\n", "wait 1.5\n",
+                         "key q\n",  "touch 1 hover 2 3\n", "wait 1.5\n", "button x\n", "button\n", "key backtab\n",
                          // numbers out of range, not finite, or not whole words
                          "wait 1e19\n", "wait 99999999999\n", "wait -1\n", "wait 5x\n", "wait \"\"\n",
                          "touch 1e19 began 1 2\n", "touch 4294967296 began 1 2\n", "touch 1.5 began 1 2\n",
@@ -94,6 +94,14 @@ TEST(Script, WaitsCommentsAndQuit) {
     auto q = testing_support::headlessEngine();
     EXPECT_EQ(runScript(*q, "wait 1\nquit\nwait 100\n"), 0);
     EXPECT_EQ(q->tickCount(), 1u);
+}
+
+TEST(Script, KeyAndButtonCommandsArriveAsKeysOnTheStage) {
+    auto e = testing_support::headlessEngine();
+    std::vector<std::string> seen;
+    e->stage().on<KeyEvent>(event_type::kKeyDown, [&](KeyEvent& k) { seen.push_back(k.key()); });
+    EXPECT_EQ(runScript(*e, "key tab\nkey left\nbutton a\nbutton start\nbutton down\nkey down\nwait 1\n"), 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"tab", "left", "button_a", "button_start", "button_down", "down"}));
 }
 
 TEST(Script, PressTapsTheVisibleButtonByNameOrLabelAndShotDrawsTheStage) {

@@ -1,0 +1,155 @@
+#include "CommandLine.h"
+
+#include <getopt.h>
+
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+enum OptionId : int {
+    kHelp = 'h',
+    kVersion = 256,
+    kWindowed,
+    kHeadless,
+    kScript,
+    kDataDir,
+    kAutoplay,
+    kSlotReadout,
+    kListFrames,
+    kListSounds,
+    kRenderScenes,
+};
+
+struct OptionSpec {
+    const char* name;
+    int hasArg;  // no_argument, required_argument or optional_argument
+    OptionId id;
+    const char* valueName;
+    const char* help;
+};
+
+// One table serves getopt_long and the help, so that no option goes without its line.
+constexpr OptionSpec kOptions[] = {
+    {"help", no_argument, kHelp, "", "show this help and exit"},
+    {"version", no_argument, kVersion, "", "show the version and exit"},
+    {"windowed", optional_argument, kWindowed, "[WxH]", "play in a resizable window (1024x768 unless given)"},
+    {"headless", no_argument, kHeadless, "", "no window and no sound, on virtual clocks (for scripts and tests)"},
+    {"script", required_argument, kScript, "FILE", "run the automation commands in FILE ('-': standard input)"},
+    {"data-dir", required_argument, kDataDir, "DIR", "keep the high score and the sound setting in DIR"},
+    {"autoplay", no_argument, kAutoplay, "", "let the autoplayer play, from the menus through whole games"},
+    {"slot-readout", no_argument, kSlotReadout, "", "show the house's slot number and room during play"},
+    {"list-frames", no_argument, kListFrames, "", "print every picture: ATLAS NAME WIDTH HEIGHT, then exit"},
+    {"list-sounds", no_argument, kListSounds, "", "print every sound: FIELD DURATION_MS, then exit"},
+    {"render-scenes", required_argument, kRenderScenes, "DIR", "write a PNG of each room scene into DIR, then exit"},
+};
+
+// "1280x960" with both sides positive.
+bool parseSize(const char* text, int& width, int& height) {
+    int w = 0, h = 0;
+    char extra = 0;
+    if (std::sscanf(text, "%dx%d%c", &w, &h, &extra) != 2 || w <= 0 || h <= 0) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+const OptionSpec* findSpec(int id) {
+    for (const OptionSpec& o : kOptions)
+        if (o.id == id) return &o;
+    return nullptr;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(int argc, char** argv) {
+    CommandLine c;
+    std::vector<option> longOptions;
+    for (const OptionSpec& o : kOptions) longOptions.push_back({o.name, o.hasArg, nullptr, o.id});
+    longOptions.push_back({nullptr, 0, nullptr, 0});
+    // '+': stop at the first argument that is not an option, so that a stray one is reported.
+    // ':': report a missing value as ':' instead of printing getopt's own message.
+    optind = 0;  // restarts GNU getopt's scan
+    opterr = 0;
+    int longIndex = -1;
+    for (;;) {
+        int previous = optind ? optind : 1;
+        longIndex = -1;
+        int id = getopt_long(argc, argv, "+:h", longOptions.data(), &longIndex);
+        if (id == -1) break;
+        // The word as typed, for messages ("--foo", "--script=x", "-q").
+        std::string typed = previous < argc ? argv[previous] : "";
+        if (id == '?') {
+            if (const OptionSpec* spec = optopt >= 256 ? findSpec(optopt) : nullptr)
+                c.error = "option --" + std::string(spec->name) + " takes no value";
+            else if (optopt > 0 && optopt < 256)
+                c.error = std::string("unknown option -") + char(optopt);
+            else
+                c.error = "unknown option " + typed.substr(0, typed.find('='));
+            return c;
+        }
+        if (id == ':') {
+            const OptionSpec* spec = findSpec(optopt);
+            c.error = "option --" + std::string(spec ? spec->name : typed.c_str()) + " needs a value";
+            return c;
+        }
+        switch (id) {
+            case kHelp: c.help = true; break;
+            case kVersion: c.version = true; break;
+            case kWindowed:
+                c.engine.windowed = true;
+                if (optarg) {
+                    if (!parseSize(optarg, c.engine.windowWidth, c.engine.windowHeight)) {
+                        c.error = "bad value for --windowed: " + std::string(optarg) + " (expected WxH, e.g. 1280x960)";
+                        return c;
+                    }
+                } else if (optind < argc && parseSize(argv[optind], c.engine.windowWidth, c.engine.windowHeight)) {
+                    ++optind;  // "--windowed 1280x960": the size may also follow as its own word
+                }
+                break;
+            case kHeadless: c.engine.headless = true; break;
+            case kScript:
+            case kDataDir:
+            case kRenderScenes:
+                if (!*optarg) {
+                    c.error = "option --" + std::string(findSpec(id)->name) + " needs a value";
+                    return c;
+                }
+                if (id == kScript)
+                    c.engine.scriptPath = optarg;
+                else if (id == kDataDir)
+                    c.engine.dataDir = optarg;
+                else
+                    c.renderScenes = optarg;
+                break;
+            case kAutoplay: c.autoplay = true; break;
+            case kSlotReadout: c.slotReadout = true; break;
+            case kListFrames: c.listFrames = true; break;
+            case kListSounds: c.listSounds = true; break;
+            default: break;
+        }
+    }
+    if (optind < argc) c.error = "unexpected argument " + std::string(argv[optind]);
+    return c;
+}
+
+std::string commandLineHelp(const std::string& program) {
+    std::ostringstream out;
+    out << "Usage: " << program << " [OPTION]...\n"
+        << "Pilko Grabsnut, a home-safety game for children, in Danish.\n\n";
+    for (const OptionSpec& o : kOptions) {
+        std::string left = o.id == kHelp ? "-h, --" : "    --";
+        left += o.name;
+        if (o.hasArg == optional_argument)
+            left += std::string("[=") + (o.valueName + 1);
+        else if (o.hasArg == required_argument)
+            left += std::string(" ") + o.valueName;
+        out << "  " << left;
+        for (size_t i = left.size(); i < 24; ++i) out << ' ';
+        out << ' ' << o.help << '\n';
+    }
+    out << "\nKeys: Space or Up jumps; Tab and the arrow keys move between buttons, Enter or Space presses;\n"
+           "Escape goes back or pauses, P pauses; F11 switches full screen. A game controller works too.\n";
+    return out.str();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The game's command line: every option, its help line, and what it asks of the run.
+// `--opt value` and `--opt=value` both work; an unknown option, a missing or bad value or a
+// stray argument is an error that names itself.
+
+#include <string>
+
+#include "engine/Engine.h"
+
+struct CommandLine {
+    engine::EngineOptions engine;
+    bool listFrames = false, listSounds = false, autoplay = false;
+    bool slotReadout = false;  // the developers' readout of the house's slots during play
+    std::string renderScenes;
+    bool help = false, version = false;
+    // Empty when the command line could be read; otherwise what was wrong with it.
+    std::string error;
+};
+
+// Reads argv[1..argc-1]. Never exits; asking for help or the version only sets its flag.
+CommandLine parseCommandLine(int argc, char** argv);
+
+// The help: a usage line, then one line for each option. `program` is the command's name.
+std::string commandLineHelp(const std::string& program);

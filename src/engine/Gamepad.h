@@ -1,0 +1,32 @@
+#pragma once
+// Game controllers through SDL's GameController API: opened when plugged in (those present at
+// start are announced as plugged in too) and closed when pulled out. A pressed button becomes
+// a key named "button_a", "button_b", "button_start", "button_up", "button_down",
+// "button_left" or "button_right" (the D-pad); other buttons are ignored.
+
+#include <SDL.h>
+
+#include <map>
+
+namespace engine {
+
+// The key name of an SDL controller button, or nullptr for a button the game does not use.
+const char* gamepadKeyName(int sdlButton);
+
+class Gamepads {
+public:
+    Gamepads() = default;
+    ~Gamepads();
+    Gamepads(const Gamepads&) = delete;
+    Gamepads& operator=(const Gamepads&) = delete;
+
+    // Takes SDL's controller events: plugging, unplugging and button presses. Returns the key
+    // name of a pressed button, or nullptr.
+    const char* handle(const SDL_Event& event);
+    int connected() const { return static_cast<int>(open_.size()); }
+
+private:
+    std::map<SDL_JoystickID, SDL_GameController*> open_;
+};
+
+}  // namespace engine

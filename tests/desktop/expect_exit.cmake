@@ -1,0 +1,20 @@
+# Runs a command and checks how it ends.
+#   cmake "-DCOMMAND=<program;args>" -DSTATUS=<n|nonzero> -DSTDERR=<regex> [-DSTDOUT=<regex>] [-DUNSET=<vars>] -P expect_exit.cmake
+# UNSET names environment variables to take away first (for example DISPLAY).
+foreach(var IN LISTS UNSET)
+  unset(ENV{${var}})
+endforeach()
+execute_process(COMMAND ${COMMAND} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 60)
+if(STATUS STREQUAL "nonzero")
+  if(status EQUAL 0 OR NOT status MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "expected a failure, got '${status}'; stderr: ${err}")
+  endif()
+elseif(NOT status STREQUAL "${STATUS}")
+  message(FATAL_ERROR "expected status ${STATUS}, got '${status}'; stderr: ${err}")
+endif()
+if(DEFINED STDERR AND NOT err MATCHES "${STDERR}")
+  message(FATAL_ERROR "stderr does not match '${STDERR}': ${err}")
+endif()
+if(DEFINED STDOUT AND NOT out MATCHES "${STDOUT}")
+  message(FATAL_ERROR "stdout does not match '${STDOUT}': ${out}")
+endif()

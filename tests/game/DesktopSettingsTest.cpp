@@ -1,0 +1,79 @@
+// What the player or a developer sets for the next runs: the sound switch, kept in its own
+// store, and the house's slot readout, shown only when asked for.
+
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "engine/Picture.h"
+#include "engine/TextField.h"
+#include "events/SoundSetting.h"
+#include "events/localStore.h"
+#include "objects/GameBackground.h"
+#include "objects/pauseSplash.h"
+#include "screens/InGame.h"
+
+class DesktopSettings : public GameFixture {
+protected:
+    // A new run on the same data folder: nothing kept in memory, the stores read from the device.
+    void restart() {
+        pilko.reset();
+        star.reset();
+        Sounds::resetState();
+        engine::KeyValueStore::forgetAll();
+        engine::EngineOptions options;
+        options.headless = true;
+        options.dataDir = dataDir;
+        star = std::make_unique<engine::Engine>(options);
+        pilko = std::make_unique<Pilko>(*star);
+        main = &pilko->root();
+    }
+    void TearDown() override {
+        GameBackground::showSlotReadout = false;
+        GameFixture::TearDown();
+    }
+};
+
+TEST_F(DesktopSettings, TheSoundSwitchIsKeptBetweenRunsApartFromTheHighScore) {
+    struct Case {
+        int presses;  // of the sound switch in the pause overlay
+        bool mutedNextRun;
+    } cases[] = {{1, true}, {2, false}};
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dataDir);  // a first run
+        restart();
+        startGame();
+        press("pauseBtn");
+        for (int i = 0; i < c.presses; ++i) press("soundBtn");
+        restart();
+        EXPECT_EQ(Sounds::muted(), c.mutedNextRun) << c.presses;
+        startGame();
+        press("pauseBtn");
+        EXPECT_EQ(main->screenInGame->pauseOverlay->soundOn->visible(), !c.mutedNextRun)
+            << "the switch shows the kept setting";
+        EXPECT_FALSE(engine::KeyValueStore(localStore::kStoreName).get(SoundSetting::kKey))
+            << "the high score's store holds only the high score";
+    }
+}
+
+TEST_F(DesktopSettings, AnUnreadableSoundSettingMeansSoundOn) {
+    for (const char* stored : {"", "yes", "2", "0"}) {
+        engine::KeyValueStore store(SoundSetting::kStoreName);
+        store.set(SoundSetting::kKey, stored);
+        store.flush();
+        restart();
+        EXPECT_FALSE(Sounds::muted()) << stored;
+    }
+}
+
+TEST_F(DesktopSettings, TheSlotReadoutShowsOnlyWhenAskedFor) {
+    for (bool asked : {false, true}) {
+        GameBackground::showSlotReadout = asked;
+        restart();
+        startGame();
+        ticks(5);
+        engine::TextField* readout = main->screenInGame->bg->currScreen;
+        ASSERT_NE(readout, nullptr);
+        EXPECT_EQ(readout->visibleOnStage(), asked);
+        EXPECT_EQ(readout->text(), "0 - Bryggers") << "kept up to date either way";
+    }
+}
