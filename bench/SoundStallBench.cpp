@@ -2,7 +2,8 @@
 // gets there: the front page's "Start spil", the story intro (whose voice is the first sound
 // of the run), the intro's "Start spil", the game. An audio device is open (SDL's dummy
 // driver), so sounds are made and played as on a real machine; the game runs on its virtual
-// clocks, so every run takes the same way. Sounds are made once a run, so each repetition
+// clocks, so every run takes the same way. Besides the slowest tick of all, it reports the
+// slowest of the ticks that start or stop a sound. Sounds are made once a run, so each repetition
 // is a fresh process: run it several times (or with farm-bench) for a spread.
 
 #include <benchmark/benchmark.h>
@@ -41,14 +42,16 @@ static void BM_SlowestTickFrontPageToGame(benchmark::State& state) {
     Main& main = pilko->root();
 
     using Clock = std::chrono::steady_clock;
-    double slowest = 0;
+    double slowest = 0, slowestWithSound = 0;
     int ticks = 0;
     auto timedTick = [&] {
         auto t0 = Clock::now();
         star->tick();
         double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        engine::AudioSystem::Log log = engine::AudioSystem::takeLog();
         if (showing(main, "Welcome") || ticks > 0) {
             slowest = std::max(slowest, ms);
+            if (!log.played.empty() || !log.stopped.empty()) slowestWithSound = std::max(slowestWithSound, ms);
             ++ticks;
         }
     };
@@ -78,6 +81,7 @@ static void BM_SlowestTickFrontPageToGame(benchmark::State& state) {
         timedTick();  // the first game tick
     }
     state.counters["slowest_tick_ms"] = slowest;
+    state.counters["slowest_sound_tick_ms"] = slowestWithSound;  // of the ticks that start or stop a sound
     state.counters["ticks"] = ticks;
     pilko.reset();
     star.reset();

@@ -6,27 +6,39 @@
 #include "engine/Embedded.h"
 
 namespace {
+using engine::SoundKind;
 struct Entry {
     const char* field;
     const char* file;
+    engine::SoundMix mix;
 };
-// Field, embedded file. The order is the index used by get().
+// Levels in the mix. The voice speaks alone (the music pauses for every voice line); the
+// music plays at its channel volume; the effects sit a little above the music, never on top
+// of it, and the fruit chime, which comes often and in runs, rings at most twice at once,
+// the older ring ducked under the new one. Together they stay clear of full scale.
+constexpr engine::SoundMix kVoice{SoundKind::Voice, 0.85};
+constexpr engine::SoundMix kMusic{SoundKind::Music, 1};
+constexpr engine::SoundMix kBump{SoundKind::Effect, 0.45, 2};
+constexpr engine::SoundMix kChime{SoundKind::Effect, 0.35, 2, 0.5};
+constexpr engine::SoundMix kBadAir{SoundKind::Effect, 0.6, 1};
+
+// Field, embedded file, place in the mix. The order is the index used by get().
 constexpr std::array<Entry, 15> kSounds{{
-    {"gameIntro", "Gift_intro.ogg"},
-    {"gamePoisonStop", "Gift_STOP.ogg"},
-    {"gamePoisonCleaning", "Gift_rengoringsmidler.ogg"},
-    {"gamePoisonMedicin", "Gift_medicin.ogg"},
-    {"gamePoisonVitamin", "Gift_vitaminpiller.ogg"},
-    {"gamePoisonCigarets", "Gift_cigaretskodder.ogg"},
-    {"gamePoisonChemicals", "Gift_kemikalier.ogg"},
-    {"gamePoisonUnknown", "Gift_ukendt.ogg"},
-    {"gamePoisonResponse", "Gift_en_chance_til.ogg"},
-    {"gamePoisonGameOver", "Gift_GameOver.ogg"},
-    {"gamePoisonGameWin", "Gift_SUPER.ogg"},
-    {"gameObstacle", "obstacle.ogg"},
-    {"gameGutAir", "gutAir.ogg"},
-    {"gameBadAir", "badAir.ogg"},
-    {"gameBg", "baggrundsmusik.ogg"},
+    {"gameIntro", "Gift_intro.ogg", kVoice},
+    {"gamePoisonStop", "Gift_STOP.ogg", kVoice},
+    {"gamePoisonCleaning", "Gift_rengoringsmidler.ogg", kVoice},
+    {"gamePoisonMedicin", "Gift_medicin.ogg", kVoice},
+    {"gamePoisonVitamin", "Gift_vitaminpiller.ogg", kVoice},
+    {"gamePoisonCigarets", "Gift_cigaretskodder.ogg", kVoice},
+    {"gamePoisonChemicals", "Gift_kemikalier.ogg", kVoice},
+    {"gamePoisonUnknown", "Gift_ukendt.ogg", kVoice},
+    {"gamePoisonResponse", "Gift_en_chance_til.ogg", kVoice},
+    {"gamePoisonGameOver", "Gift_GameOver.ogg", kVoice},
+    {"gamePoisonGameWin", "Gift_SUPER.ogg", kVoice},
+    {"gameObstacle", "obstacle.ogg", kBump},
+    {"gameGutAir", "gutAir.ogg", kChime},
+    {"gameBadAir", "badAir.ogg", kBadAir},
+    {"gameBg", "baggrundsmusik.ogg", kMusic},
 }};
 constexpr double kMusicVolume = 0.6;
 constexpr int kMusicLoops = 9999;
@@ -37,16 +49,17 @@ std::array<std::unique_ptr<engine::Sound>, kSounds.size()>& made() {
 }
 }  // namespace
 
+// Each sound is made when it is first asked for (reading its length only; it is decoded
+// while it plays), so the first sound of a run costs no more than any other.
 engine::Sound& Sounds::get(int index) {
-    auto& sounds = made();
-    if (!sounds[0]) {
-        for (size_t i = 0; i < kSounds.size(); ++i) {
-            const engine::EmbeddedFile* f = engine::findEmbedded(kSounds[i].file);
-            if (!f) throw std::runtime_error(std::string("missing sound ") + kSounds[i].file);
-            sounds[i] = std::make_unique<engine::Sound>(kSounds[i].field, f->bytes);
-        }
+    auto i = static_cast<size_t>(index);
+    auto& sound = made()[i];
+    if (!sound) {
+        const engine::EmbeddedFile* f = engine::findEmbedded(kSounds[i].file);
+        if (!f) throw std::runtime_error(std::string("missing sound ") + kSounds[i].file);
+        sound = std::make_unique<engine::Sound>(kSounds[i].field, f->bytes, kSounds[i].mix);
     }
-    return *sounds[static_cast<size_t>(index)];
+    return *sound;
 }
 
 engine::Sound& Sounds::gameIntro() { return get(0); }
@@ -78,11 +91,19 @@ void Sounds::setMuted(bool value) {
 void Sounds::playMusic() {
     if (_muted || _isPlaying) return;
     _isPlaying = true;
-    bgChannel = gameBg().play(0, kMusicLoops, kMusicVolume);
+    if (bgChannel && bgChannel->paused())
+        bgChannel->resume();
+    else
+        bgChannel = gameBg().play(0, kMusicLoops, kMusicVolume);
 }
 
 void Sounds::stopMusic() {
     if (!_isPlaying) return;
+    if (bgChannel) bgChannel->pause();
+    _isPlaying = false;
+}
+
+void Sounds::rewindMusic() {
     if (bgChannel) bgChannel->stop();
     bgChannel.reset();
     _isPlaying = false;
@@ -99,6 +120,6 @@ std::vector<std::pair<std::string, engine::Sound*>> Sounds::all() {
 }
 
 void Sounds::resetState() {
-    stopMusic();
+    rewindMusic();
     _muted = false;
 }

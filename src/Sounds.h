@@ -1,8 +1,9 @@
 #pragma once
 // Every sound of the game: the sister's voice lines, three effects and the background music,
-// made once when the catalogue is first used. Effects and the stop call heed `muted`; voice
-// lines play whatever it says. The music only goes through playMusic and stopMusic, so it
-// never plays twice at once.
+// each made when first asked for, with its place in the mix. Effects and the stop call heed
+// `muted`; voice lines play whatever it says. The music only goes through playMusic and
+// stopMusic, so it never plays twice at once; stopping it holds its place, and playing it
+// again goes on from there (a new game starts it from the top with rewindMusic).
 
 #include <memory>
 #include <string>
@@ -38,6 +39,8 @@ public:
     static bool isPlaying() { return _isPlaying; }
     static void playMusic();
     static void stopMusic();
+    // The next playMusic starts the track from its beginning.
+    static void rewindMusic();
     // Plays an effect once at full volume unless muted.
     static void playEffect(engine::Sound& effect);
 

@@ -7,100 +7,160 @@
 #include <stb/stb_vorbis.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "Clock.h"
+#include "Mixer.h"
 
 namespace engine {
 
 namespace {
+// Fades, in milliseconds: a stop, a pause, a start part-way in or a resume, a change of gain.
+constexpr double kStopFadeMs = 40;
+constexpr double kPauseFadeMs = 60;
+constexpr double kFadeInMs = 40;
+constexpr double kGainRampMs = 20;
+// Sounds up to this long are decoded whole on their first play and shared by every play;
+// longer ones are decoded while they play.
+constexpr double kDecodeWholeMs = 2000;
+constexpr int kTickFrames = Mixer::kRate / 60;
+
 struct State {
     const Clock* clock = nullptr;
     bool device = false;
-    int frequency = 44100;
-    Uint16 format = AUDIO_S16SYS;
-    int channels = 2;
+    bool capture = false;
+    Mixer mixer;
     std::vector<std::shared_ptr<SoundChannel>> active;
-    std::vector<std::shared_ptr<SoundChannel>> byMixerChannel;
     AudioSystem::Log log;
     bool logging = false;
+    AudioSystem::Capture captured;
+    std::vector<float> deviceBuffer;  // the audio thread's own
 };
 State& state() {
     static State s;
     return s;
 }
 double now() { return state().clock ? state().clock->timerMs() : 0; }
+bool rendering() { return state().device || state().capture; }
 void logName(std::vector<std::string>& names, const std::string& name) {
     if (!state().logging) return;
     if (names.size() >= AudioSystem::kMaxLogged) names.erase(names.begin(), names.begin() + AudioSystem::kMaxLogged / 4);
     names.push_back(name);
 }
+
+std::int16_t toS16(float x) {
+    return static_cast<std::int16_t>(std::clamp(std::lround(x * 32767.0f), -32767L, 32767L));
+}
+
+// SDL_mixer's audio thread asks for the next samples here.
+void SDLCALL fillFromMixer(void*, Uint8* stream, int len) {
+    State& s = state();
+    int frames = len / static_cast<int>(2 * sizeof(std::int16_t));
+    s.deviceBuffer.resize(static_cast<size_t>(frames) * 2);
+    s.mixer.render(s.deviceBuffer.data(), frames);
+    auto* out = reinterpret_cast<std::int16_t*>(stream);
+    for (size_t i = 0; i < s.deviceBuffer.size(); ++i) out[i] = toS16(s.deviceBuffer[i]);
+}
 }  // namespace
 
-Sound::Sound(std::string name, std::span<const std::byte> ogg) : name_(std::move(name)), data_(ogg) {
+Sound::Sound(std::string name, std::span<const std::byte> ogg, SoundMix mix)
+    : name_(std::move(name)), data_(ogg), mix_(mix) {
     int error = 0;
     stb_vorbis* v = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(ogg.data()),
                                            static_cast<int>(ogg.size()), &error, nullptr);
     if (!v) throw std::runtime_error("cannot read sound " + name_);
     durationMs_ = static_cast<double>(stb_vorbis_stream_length_in_seconds(v)) * 1000.0;
     stb_vorbis_close(v);
-    if (state().device) {
-        SDL_RWops* rw = SDL_RWFromConstMem(ogg.data(), static_cast<int>(ogg.size()));
-        chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    }
 }
 
-Sound::~Sound() {
-    if (chunk_ && state().device) Mix_FreeChunk(chunk_);
-}
+Sound::~Sound() = default;
 
 std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volume) {
     State& s = state();
+    if (mix_.kind == SoundKind::Voice) {
+        for (auto& ch : s.active)
+            if (ch->playing_ && ch->sound_->mix_.kind == SoundKind::Voice) ch->stop();
+    } else if (mix_.kind == SoundKind::Effect && mix_.maxAtOnce > 0) {
+        std::vector<SoundChannel*> ringing;  // oldest first
+        for (auto& ch : s.active)
+            if (ch->playing_ && ch->sound_ == this) ringing.push_back(ch.get());
+        size_t over = ringing.size() + 1 > static_cast<size_t>(mix_.maxAtOnce)
+                          ? ringing.size() + 1 - static_cast<size_t>(mix_.maxAtOnce)
+                          : 0;
+        for (size_t i = 0; i < ringing.size(); ++i) {
+            if (i < over) ringing[i]->stop();
+            else ringing[i]->duck();
+        }
+    }
+
     auto ch = std::make_shared<SoundChannel>();
     ch->sound_ = this;
     ch->volume_ = volume;
     ch->playing_ = true;
     startMs = std::clamp(startMs, 0.0, durationMs_);
     ch->endMs_ = now() + (durationMs_ - startMs) + durationMs_ * std::max(0, loops);
-    if (s.device && chunk_) {
-        Mix_Chunk* chunk = chunk_;
-        if (startMs > 0) {
-            int frameBytes = (SDL_AUDIO_BITSIZE(s.format) / 8) * s.channels;
-            Uint32 offset = static_cast<Uint32>(startMs / 1000.0 * s.frequency) * static_cast<Uint32>(frameBytes);
-            offset = std::min(offset, chunk_->alen);
-            ch->partial_ = Mix_QuickLoad_RAW(chunk_->abuf + offset, chunk_->alen - offset);
-            chunk = ch->partial_;
+    if (rendering()) {
+        auto startFrame = static_cast<size_t>(startMs / 1000.0 * Mixer::kRate);
+        std::unique_ptr<AudioSource> source;
+        if (durationMs_ <= kDecodeWholeMs) {
+            if (!pcm_) pcm_ = decodeVorbis(data_);
+            source = pcmSource(pcm_, startFrame);
+        } else {
+            source = vorbisSource(data_, startFrame);
         }
-        int channel = chunk ? Mix_PlayChannel(-1, chunk, loops) : -1;
-        if (channel >= 0) {
-            ch->mixerChannel_ = channel;
-            Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
-            if (static_cast<size_t>(channel) >= s.byMixerChannel.size()) s.byMixerChannel.resize(channel + 1);
-            // A mixer channel is only handed out again once it is free, so its last owner has ended.
-            if (auto& previous = s.byMixerChannel[channel]; previous && previous->playing_) previous->mixerChannel_ = -1;
-            s.byMixerChannel[channel] = ch;
-        }
+        ch->voice_ = s.mixer.start(std::move(source), static_cast<int>(mix_.kind), loops, volume * mix_.gain,
+                                   startMs > 0 ? kFadeInMs : 0);
     }
     s.active.push_back(ch);
     logName(s.log.played, name_);
     return ch;
 }
 
-SoundChannel::~SoundChannel() {
-    if (partial_ && state().device) Mix_FreeChunk(partial_);
-}
+SoundChannel::~SoundChannel() = default;
 
 void SoundChannel::stop() {
+    State& s = state();
+    if (paused_) {  // silent already, and logged as stopped when it paused
+        paused_ = false;
+        if (voice_) s.mixer.stop(voice_, 0);
+        return;
+    }
     if (!playing_) return;
     playing_ = false;
-    if (mixerChannel_ >= 0 && state().device) Mix_HaltChannel(mixerChannel_);
-    mixerChannel_ = -1;
-    logName(state().log.stopped, sound_->name());
+    if (voice_) s.mixer.stop(voice_, kStopFadeMs);
+    logName(s.log.stopped, sound_->name());
+}
+
+void SoundChannel::pause() {
+    if (!playing_) return;
+    State& s = state();
+    playing_ = false;
+    paused_ = true;
+    pausedLeftMs_ = std::max(0.0, endMs_ - now());
+    if (voice_) s.mixer.pause(voice_, kPauseFadeMs);
+    logName(s.log.stopped, sound_->name());
+}
+
+void SoundChannel::resume() {
+    if (!paused_) return;
+    State& s = state();
+    paused_ = false;
+    playing_ = true;
+    endMs_ = now() + pausedLeftMs_;
+    if (voice_) s.mixer.resume(voice_, kFadeInMs);
+    logName(s.log.played, sound_->name());
 }
 
 void SoundChannel::setVolume(double volume) {
     volume_ = volume;
-    if (mixerChannel_ >= 0 && state().device) Mix_Volume(mixerChannel_, static_cast<int>(volume * MIX_MAX_VOLUME));
+    if (voice_) state().mixer.setGain(voice_, volume_ * sound_->mix_.gain * duckGain_, kGainRampMs);
+}
+
+void SoundChannel::duck() {
+    duckGain_ = sound_->mix_.duck;
+    setVolume(volume_);
 }
 
 bool AudioSystem::open(const Clock& clock, bool useDevice) {
@@ -109,10 +169,9 @@ bool AudioSystem::open(const Clock& clock, bool useDevice) {
     s.device = false;
     if (!useDevice) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return false;
-    Mix_AllocateChannels(32);
-    Mix_QuerySpec(&s.frequency, &s.format, &s.channels);
+    // Exactly the mixer's format: SDL converts for the hardware if it needs another.
+    if (Mix_OpenAudioDevice(Mixer::kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) return false;
+    Mix_HookMusic(fillFromMixer, nullptr);
     s.device = true;
     return true;
 }
@@ -121,24 +180,38 @@ void AudioSystem::close() {
     State& s = state();
     for (auto& ch : s.active) ch->stop();
     s.active.clear();
-    s.byMixerChannel.clear();
-    if (s.device) Mix_CloseAudio();
+    if (s.device) {
+        Mix_HookMusic(nullptr, nullptr);
+        Mix_CloseAudio();
+    }
+    s.mixer.clear();
     s.device = false;
+    s.capture = false;
+    s.captured = {};
 }
 
 bool AudioSystem::audible() { return state().device; }
 
 void AudioSystem::update() {
     State& s = state();
+    if (s.capture) {
+        std::vector<float> mix(kTickFrames * 2), buses(kTickFrames * 2 * kBuses);
+        s.mixer.render(mix.data(), kTickFrames, buses.data());
+        for (float x : mix) s.captured.mix.push_back(toS16(x));
+        for (int b = 0; b < kBuses; ++b)
+            s.captured.buses[b].insert(s.captured.buses[b].end(), buses.begin() + b * kTickFrames * 2,
+                                       buses.begin() + (b + 1) * kTickFrames * 2);
+    }
+    std::vector<Mixer::VoiceId> endedVoices = s.mixer.takeEnded();
     double t = now();
     std::vector<std::shared_ptr<SoundChannel>> ended;
     std::erase_if(s.active, [&](const std::shared_ptr<SoundChannel>& ch) {
+        if (ch->paused_) return false;
         if (!ch->playing_) return true;
-        bool over = s.device && ch->sound_->chunk_ ? (ch->mixerChannel_ < 0 || !Mix_Playing(ch->mixerChannel_))
-                                                   : t >= ch->endMs_ - 1e-6;
+        bool over = ch->voice_ ? std::find(endedVoices.begin(), endedVoices.end(), ch->voice_) != endedVoices.end()
+                               : t >= ch->endMs_ - 1e-6;
         if (!over) return false;
         ch->playing_ = false;
-        ch->mixerChannel_ = -1;
         ended.push_back(ch);
         return true;
     });
@@ -158,5 +231,15 @@ AudioSystem::Log AudioSystem::takeLog() {
     state().log = {};
     return out;
 }
+
+void AudioSystem::setCapture(bool on) {
+    State& s = state();
+    s.capture = on && !s.device;
+    s.captured = {};
+}
+
+AudioSystem::Capture AudioSystem::takeCapture() { return std::exchange(state().captured, {}); }
+
+int AudioSystem::sounding(SoundKind kind) { return state().mixer.sounding(static_cast<int>(kind)); }
 
 }  // namespace engine

@@ -1,12 +1,23 @@
 #pragma once
-// Sounds from embedded Ogg Vorbis data, played on channels that can be stopped.
+// Sounds from embedded Ogg Vorbis data, played on channels that can be stopped and paused.
 //
-// With an audio device, SDL_mixer plays them. Without one (headless, or no device could be
-// opened) nothing is heard, but every channel still lasts the sound's real duration on the
-// game's clock and then ends. Either way the end of a sound is noticed on the main thread,
-// once per tick, and announced with "soundComplete" on its channel.
+// Every sound has a place in the mix (SoundMix): a voice line, the music or an effect. The
+// mix keeps to a few rules, whoever plays what:
+//   - one voice line at a time: a new line fades out the one still speaking;
+//   - an effect rings at most `maxAtOnce` times at once: a new ring ducks the one still
+//     ringing, and one more fades out the oldest;
+//   - nothing starts or stops on a step: a stop, pause or mute fades out, a resume fades in.
+//
+// With an audio device, the engine's mixer plays them through SDL_mixer. Without one
+// (headless, or no device could be opened) nothing is heard, but every channel still lasts
+// the sound's real duration on the game's clock and then ends; AudioSystem::setCapture makes
+// the mixer render into memory instead, one tick of samples per tick. Either way the end of
+// a sound is noticed on the main thread, once per tick, and announced with "soundComplete"
+// on its channel.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,42 +25,56 @@
 
 #include "Event.h"
 
-struct Mix_Chunk;
-
 namespace engine {
 
 class Clock;
 class SoundChannel;
+struct PcmBuffer;
+
+enum class SoundKind { Voice, Music, Effect };
+
+struct SoundMix {
+    SoundKind kind = SoundKind::Effect;
+    double gain = 1;    // the sound's level in the mix, times the volume of each play
+    int maxAtOnce = 0;  // effects: how many may ring at once (0: no limit)
+    double duck = 1;    // effects: the gain left to a ring when a new one starts
+};
 
 class Sound {
 public:
     // `name` is how logs and the automation dump call it. Throws std::runtime_error on bad data.
-    Sound(std::string name, std::span<const std::byte> ogg);
+    Sound(std::string name, std::span<const std::byte> ogg, SoundMix mix = {});
     ~Sound();
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
 
     const std::string& name() const { return name_; }
     double durationMs() const { return durationMs_; }
+    const SoundMix& mix() const { return mix_; }
     // Plays from `startMs`, `loops` more times after the first (0 plays once).
     std::shared_ptr<SoundChannel> play(double startMs = 0, int loops = 0, double volume = 1);
 
 private:
     friend class SoundChannel;
-    friend class AudioSystem;
     std::string name_;
     std::span<const std::byte> data_;
+    SoundMix mix_;
     double durationMs_ = 0;
-    Mix_Chunk* chunk_ = nullptr;  // only with an audio device
+    std::shared_ptr<const PcmBuffer> pcm_;  // short sounds, decoded on their first play
 };
 
 class SoundChannel : public EventDispatcher {
 public:
     SoundChannel() = default;
     ~SoundChannel() override;
-    // Stops the sound; it then raises no "soundComplete". Stopping twice does nothing.
+    // Stops the sound (it fades out); it then raises no "soundComplete". Stopping twice, or a
+    // channel that has ended, does nothing.
     void stop();
+    // Fades out and keeps the place; resume() goes on from there, fading in.
+    void pause();
+    void resume();
     bool playing() const { return playing_; }
+    bool paused() const { return paused_; }
     void setVolume(double volume);
     double volume() const { return volume_; }
     const Sound& sound() const { return *sound_; }
@@ -57,12 +82,15 @@ public:
 private:
     friend class Sound;
     friend class AudioSystem;
+    void duck();
     Sound* sound_ = nullptr;
-    int mixerChannel_ = -1;
-    Mix_Chunk* partial_ = nullptr;  // a chunk that starts part-way in
-    double endMs_ = 0;
+    std::uint64_t voice_ = 0;  // the mixer's voice, when the mixer renders
+    double endMs_ = 0;         // when it ends on the game's clock
+    double pausedLeftMs_ = 0;
     double volume_ = 1;
+    double duckGain_ = 1;
     bool playing_ = false;
+    bool paused_ = false;
 };
 
 class AudioSystem {
@@ -74,14 +102,27 @@ public:
     // Notices channels that have ended; called once per tick.
     static void update();
 
-    // Names of the sounds started and stopped since the last call, kept only while logging is
-    // on (the automation turns it on for its dumps) and at most kMaxLogged of each, the latest.
+    // Names of the sounds started and stopped since the last call (a resume counts as a
+    // start, a pause as a stop), kept only while logging is on (the automation turns it on
+    // for its dumps) and at most kMaxLogged of each, the latest.
     struct Log {
         std::vector<std::string> played, stopped;
     };
     static constexpr size_t kMaxLogged = 1024;
     static void setLogging(bool on);
     static Log takeLog();
+
+    // Without a device: the mixer renders each tick's samples (1/60 s, 735 frames) at
+    // update() into memory, for checks of what would be heard.
+    static void setCapture(bool on);
+    static constexpr int kBuses = 3;  // by SoundKind
+    struct Capture {
+        std::vector<std::int16_t> mix;                   // stereo, as the device would get it
+        std::array<std::vector<float>, kBuses> buses;    // each kind's own sum, stereo
+    };
+    static Capture takeCapture();
+    // Sounds of this kind that are sounding and not fading out (while the mixer renders).
+    static int sounding(SoundKind kind);
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 void HitPoison::initialize(bool sex, int which) {
     (void)sex;
-    if (!Sounds::muted()) Sounds::gamePoisonStop().play();
+    stopCall = Sounds::muted() ? nullptr : Sounds::gamePoisonStop().play();
     this->which = which;
     if (!screenDrawn)
         draw();
@@ -44,5 +44,7 @@ void HitPoison::draw() {
 }
 
 void HitPoison::onButton(engine::Event& e) {
-    if (e.target() == continueBtn) raiseChangeScreen(*this, "toHitPoisonExplain");
+    if (e.target() != continueBtn) return;
+    if (stopCall) stopCall->stop();
+    raiseChangeScreen(*this, "toHitPoisonExplain");
 }

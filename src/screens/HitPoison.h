@@ -2,10 +2,13 @@
 // The first screen of the poison episode: the sister calls stop while her little brother holds
 // the poison he picked up. Drawn on its first initialize, then only shown and hidden.
 
+#include <memory>
+
 #include "screens/Screen.h"
 
 namespace engine {
 class Button;
+class SoundChannel;
 class Event;
 class Picture;
 }  // namespace engine
@@ -14,7 +17,7 @@ class BadBrother;
 class HitPoison : public Screen {
 public:
     HitPoison() : Screen("HitPoison") {}
-    // Plays the stop call unless muted and shows the brother with poison `which` (0 to 5).
+    // Plays the stop call unless muted ("Videre" stops it) and shows the brother with poison `which` (0 to 5).
     // `sex` is not used.
     void initialize(bool sex, int which);
     // Hides the brother's hand and the screen.
@@ -26,5 +29,6 @@ public:
 
 private:
     void draw();
+    std::shared_ptr<engine::SoundChannel> stopCall;
     void onButton(engine::Event& e);
 };

@@ -172,6 +172,7 @@ void InGame::ResetGame(bool heroSex, const std::string& type) {
     scorePoints = 0;
     scoreDistance = 0;
     pauseBtn->setVisible(true);
+    Sounds::rewindMusic();  // a new game, and its music from the top
     Sounds::playMusic();
     bg->resetGame();
 }
