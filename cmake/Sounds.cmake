@@ -102,7 +102,7 @@ function(pilko_build_sounds OUTDIR OUT_FILES_VAR)
         add_custom_command(
             OUTPUT "${out}"
             COMMAND "${PILKO_BASH}" "${tools}/speak.sh" "${text}" "${out}"
-            DEPENDS "${text}" "${tools}/speak.sh"
+            DEPENDS "${text}" "${tools}/speak.sh" "${tools}/pilko.variant"
             COMMENT "Speaking ${line}.txt"
             VERBATIM)
         list(APPEND outputs "${out}")

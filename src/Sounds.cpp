@@ -18,8 +18,8 @@ struct Entry {
 // the older ring ducked under the new one. Together they stay clear of full scale.
 constexpr engine::SoundMix kVoice{SoundKind::Voice, 0.85};
 constexpr engine::SoundMix kMusic{SoundKind::Music, 1};
-constexpr engine::SoundMix kBump{SoundKind::Effect, 0.45, 2};
-constexpr engine::SoundMix kChime{SoundKind::Effect, 0.35, 2, 0.5};
+constexpr engine::SoundMix kBump{SoundKind::Effect, 0.5, 2};
+constexpr engine::SoundMix kChime{SoundKind::Effect, 0.4, 2, 0.5};
 constexpr engine::SoundMix kBadAir{SoundKind::Effect, 0.6, 1};
 
 // Field, embedded file, place in the mix. The order is the index used by get().

@@ -17,10 +17,12 @@
 namespace engine {
 
 namespace {
-// Fades, in milliseconds: a stop, a pause, a start part-way in or a resume, a change of gain.
+// Fades, in milliseconds: a stop, a pause, a start part-way in or a resume, a start from the
+// beginning (which is quiet in every file but the music's loop point), a change of gain.
 constexpr double kStopFadeMs = 40;
 constexpr double kPauseFadeMs = 60;
 constexpr double kFadeInMs = 40;
+constexpr double kStartFadeMs = 3;
 constexpr double kGainRampMs = 20;
 // Sounds up to this long are decoded whole on their first play and shared by every play;
 // longer ones are decoded while they play.
@@ -111,7 +113,7 @@ std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volu
             source = vorbisSource(data_, startFrame);
         }
         ch->voice_ = s.mixer.start(std::move(source), static_cast<int>(mix_.kind), loops, volume * mix_.gain,
-                                   startMs > 0 ? kFadeInMs : 0);
+                                   startMs > 0 ? kFadeInMs : kStartFadeMs);
     }
     s.active.push_back(ch);
     logName(s.log.played, name_);

@@ -119,6 +119,11 @@ void Mixer::Ramp::to(float goal, int frames) {
     }
 }
 
+int Mixer::Ramp::framesLeft() const {
+    if (value == target || step == 0) return 0;
+    return static_cast<int>(std::ceil((target - value) / step));
+}
+
 float Mixer::Ramp::next() {
     if (value != target) {
         value += step;
@@ -212,12 +217,19 @@ void Mixer::render(float* out, int frames, float* buses) {
     scratch_.resize(n);
     std::erase_if(voices_, [&](Voice& v) {
         if (v.held) return false;
+        // A voice on its way out is read no further than its fade, so a paused one goes on
+        // exactly where it fell silent.
+        int want = v.after == AfterFade::Nothing ? frames : std::min(frames, v.level.framesLeft());
         int got = 0;
-        while (got < frames) {
-            int read = v.source->read(scratch_.data() + 2 * got, frames - got);
+        bool atEnd = false;
+        while (got < want) {
+            int read = v.source->read(scratch_.data() + 2 * got, want - got);
             got += read;
-            if (got < frames && read == 0) {
-                if (v.loopsLeft == 0) break;
+            if (read == 0) {
+                if (v.loopsLeft == 0) {
+                    atEnd = true;
+                    break;
+                }
                 --v.loopsLeft;
                 v.source->rewind();
             }
@@ -232,14 +244,13 @@ void Mixer::render(float* out, int frames, float* buses) {
                 bus[2 * i] += l;
                 bus[2 * i + 1] += r;
             }
-            if (v.level.value == 0 && v.level.done() && v.after != AfterFade::Nothing) {
-                // Faded out: nothing more of it sounds; a paused voice keeps its place.
-                if (v.after == AfterFade::Release) return true;
-                v.held = true;
-                return false;
-            }
         }
-        if (got < frames) {
+        if (v.after != AfterFade::Nothing && v.level.done()) {
+            if (v.after == AfterFade::Release) return true;
+            v.held = true;
+            return false;
+        }
+        if (atEnd) {
             ended_.push_back(v.id);
             return true;
         }

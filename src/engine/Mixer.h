@@ -80,6 +80,7 @@ private:
         void to(float goal, int frames);
         float next();
         bool done() const { return value == target; }
+        int framesLeft() const;
     };
     enum class AfterFade { Nothing, Release, Hold };
     struct Voice {

@@ -54,6 +54,41 @@ TEST_F(GameFixture, MutedEffectsAreSilentButVoiceLinesPlay) {
     EXPECT_EQ(ended, 1) << "a silent run still ends the line after its duration";
 }
 
+// The rules of the mix, whoever plays what: what still sounds afterwards, and what was cut.
+TEST_F(GameFixture, TheMixKeepsOneVoiceAndALimitPerEffect) {
+    struct Case {
+        const char* what;
+        std::vector<engine::Sound*> plays;
+        engine::SoundKind kind;
+        int sounding;
+        std::vector<std::string> stopped;
+    };
+    const Case cases[] = {
+        {"a new voice line fades out the one speaking", {&Sounds::gameIntro(), &Sounds::gamePoisonStop()},
+         engine::SoundKind::Voice, 1, {"gameIntro"}},
+        {"two chimes ring, a third fades out the oldest",
+         {&Sounds::gameGutAir(), &Sounds::gameGutAir(), &Sounds::gameGutAir()}, engine::SoundKind::Effect, 2,
+         {"gameGutAir"}},
+        {"the warning rings once at a time", {&Sounds::gameBadAir(), &Sounds::gameBadAir()},
+         engine::SoundKind::Effect, 1, {"gameBadAir"}},
+        {"each effect has its own limit",
+         {&Sounds::gameObstacle(), &Sounds::gameGutAir(), &Sounds::gameObstacle(), &Sounds::gameGutAir()},
+         engine::SoundKind::Effect, 4, {}},
+        {"music and a voice line are apart", {&Sounds::gameBg(), &Sounds::gameIntro()}, engine::SoundKind::Voice, 1,
+         {}},
+    };
+    for (const Case& c : cases) {
+        engine::AudioSystem::close();
+        engine::AudioSystem::open(star->clock(), false);
+        engine::AudioSystem::setCapture(true);
+        engine::AudioSystem::takeLog();
+        for (engine::Sound* s : c.plays) s->play();
+        ticks(1);
+        EXPECT_EQ(engine::AudioSystem::sounding(c.kind), c.sounding) << c.what;
+        EXPECT_EQ(engine::AudioSystem::takeLog().stopped, c.stopped) << c.what;
+    }
+}
+
 TEST_F(GameFixture, EverySoundExistsWithARealDuration) {
     auto all = Sounds::all();
     ASSERT_EQ(all.size(), 15u);

@@ -4,7 +4,7 @@
 #   effects.sh OUTDIR [NAME...]
 #
 # NAME is obstacle, gutAir or badAir (default: all three); each becomes OUTDIR/NAME.ogg.
-#   obstacle  a soft bump with a little "boing" (Pilko runs into something)
+#   obstacle  a short, bright bump with a little "boink" (Pilko runs into something)
 #   gutAir    a happy rising chime (a fruit is collected)
 #   badAir    a gentle falling warble (something poisonous was grabbed): it warns but
 #             stays round and soft, no harsh or low scary tones
@@ -46,15 +46,15 @@ decay() { echo "fade t 0.004 $1 $1 fade t 0 $1 $1 fade t 0 $1 $1"; }
 
 make_obstacle() {
     local out=$1
-    # the "oing": a falling tone with its octave, wobbling a little in loudness
+    # the "boink": a quick falling tone with its octave, in the band the ear hears best and
+    # above the music's bass and chords, so that it is heard without being loud
     # shellcheck disable=SC2046
-    gen 2 "$tmp/ob_body.wav" synth 0.34 sine 330/130 sine 660/260 remix 1v0.75,2v0.25 \
-        tremolo 15 30 $(decay 0.34)
-    # the bump: a short, deep, round thud under it
+    gen 2 "$tmp/ob_body.wav" synth 0.16 sine 950/430 sine 1900/860 remix 1v0.8,2v0.2 $(decay 0.16)
+    # the knock: a very short, bright tap at its start
     # shellcheck disable=SC2046
-    gen 1 "$tmp/ob_thud.wav" synth 0.11 sine 160/60 $(decay 0.11) pad 0 0.23
-    sox -R -m -v 0.55 "$tmp/ob_body.wav" -v 0.45 "$tmp/ob_thud.wav" -b 16 "$tmp/ob.wav" \
-        highpass 50 lowpass 2500 gain -n -3
+    gen 1 "$tmp/ob_tap.wav" synth 0.025 pinknoise sinc 1500-6000 $(decay 0.025) pad 0 0.135
+    sox -R -m -v 0.8 "$tmp/ob_body.wav" -v 0.3 "$tmp/ob_tap.wav" -b 16 "$tmp/ob.wav" \
+        highpass 300 lowpass 7000 gain -n -3
     mv "$tmp/ob.wav" "$out"
 }
 

@@ -10,13 +10,14 @@
 # between blocks. A leading "- " marks a tip on screen and is not read aloud. Words
 # written in capitals ("UPS!", "SUPER!") are read as ordinary words ("Ups!", "Super!").
 #
-# The voice is espeak-ng's Danish voice with a young female variant, pitched up and sped
-# up slightly after synthesis (which lifts the formants a little, for a younger sound),
+# The voice is espeak-ng's Danish voice with our own young female variant (pilko.variant next
+# to this script: no echo, a wide pitch range), pitched up and sped up slightly after
+# synthesis (which lifts the formants a little, for a younger sound),
 # then cleaned up with sox: silence trimmed from both ends, low cut below 120 Hz, softer
 # 3-5 kHz, a touch of compression, normalised to -1 dBFS, 20 ms fades, 44.1 kHz mono.
 #
 # Settings can be overridden from the environment (handy for trying voices):
-#   PILKO_VOICE (da+f4)  PILKO_RATE (105, espeak's -s before the speed-up;
+#   PILKO_VOICE (da+pilko)  PILKO_RATE (105, espeak's -s before the speed-up;
 #   about 145 words a minute for these Danish texts)  PILKO_PITCH (70)
 #   PILKO_RANGE (150%)   PILKO_SPEED (1.06)  PILKO_BLOCK_PAUSE (1000 ms)
 #   PILKO_SENTENCE_PAUSE (450 ms, after . ! ? :)  PILKO_TIP_PAUSE (600 ms,
@@ -40,7 +41,7 @@ else
     usage
 fi
 
-voice=${PILKO_VOICE:-da+f4}
+voice=${PILKO_VOICE:-da+pilko}
 rate=${PILKO_RATE:-105}
 pitch=${PILKO_PITCH:-70}
 range=${PILKO_RANGE:-150%}
@@ -130,9 +131,20 @@ trap 'rm -rf "$tmp"' EXIT
 
 to_ssml > "$tmp/text.ssml"
 
+# espeak-ng only takes a variant from its data folder, so it gets a private one: what Danish
+# needs of the installed data, the installed variants, and ours.
+system_data=$(espeak-ng --version | sed -n 's/.*Data at: //p')
+[ -d "$system_data" ] || { echo "$0: cannot find espeak-ng's data folder" >&2; exit 1; }
+mkdir -p "$tmp/espeak-ng-data/voices/!v"
+for f in phondata phonindex phontab intonations da_dict lang; do
+    ln -s "$system_data/$f" "$tmp/espeak-ng-data/$f"
+done
+for f in "$system_data/voices/!v/"*; do ln -s "$f" "$tmp/espeak-ng-data/voices/!v/"; done
+cp "$(dirname "$0")/pilko.variant" "$tmp/espeak-ng-data/voices/!v/pilko"
+
 if [ -n "${PILKO_KEEP_SSML:-}" ]; then cp "$tmp/text.ssml" "$PILKO_KEEP_SSML"; fi
 
-espeak-ng -m -v "$voice" -s "$rate" -p "$pitch" -f "$tmp/text.ssml" -w "$tmp/raw.wav"
+espeak-ng --path="$tmp" -m -v "$voice" -s "$rate" -p "$pitch" -f "$tmp/text.ssml" -w "$tmp/raw.wav"
 
 # -R: repeatable (fixed dither seed), so the same text gives the same file. Two passes,
 # because fade needs to know the length, which is unknown until the silence is trimmed.
