@@ -38,6 +38,7 @@ static void BM_SlowestTickFrontPageToGame(benchmark::State& state) {
         state.SkipWithError("no audio device");
         return;
     }
+    engine::AudioSystem::setLogging(true);  // to tell the ticks that start or stop a sound
     auto pilko = std::make_unique<Pilko>(*star);
     Main& main = pilko->root();
 
