@@ -109,6 +109,10 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
         clock_ = std::move(vc);
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // SDL's software renderer draws into the window's surface; left to itself, SDL shows that
+    // surface through an OpenGL texture, which loads a whole GL driver (tens of megabytes, and
+    // a CPU rasteriser where there is no GPU) for one copy a frame. The plain path is cheaper.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // a mouse press is one touch, not two
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // fingers also send mouse events; those are skipped below
     if (options_.headless) {
@@ -166,6 +170,8 @@ Engine::~Engine() {
     // Display objects may hold GPU textures: let them go before the renderers.
     while (stage_.numChildren() > 0) stage_.removeChild(stage_.childAt(0));
     AudioSystem::close();
+    RenderSupport::forgetRenderer(offscreenRenderer_);
+    RenderSupport::forgetRenderer(renderer_);
     if (offscreenRenderer_) SDL_DestroyRenderer(offscreenRenderer_);
     if (offscreen_) SDL_FreeSurface(offscreen_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -399,6 +405,7 @@ void Engine::render() {
 
 SDL_Renderer* Engine::offscreenRenderer(int width, int height) {
     if (offscreen_ && (offscreen_->w != width || offscreen_->h != height)) {
+        RenderSupport::forgetRenderer(offscreenRenderer_);
         SDL_DestroyRenderer(offscreenRenderer_);
         SDL_FreeSurface(offscreen_);
         offscreen_ = nullptr;

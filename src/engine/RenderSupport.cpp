@@ -1,8 +1,11 @@
 #include "RenderSupport.h"
 
-#include "Texture.h"
-
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
+
+#include "Texture.h"
 
 namespace engine {
 
@@ -11,47 +14,133 @@ SDL_Color toColor(Color c, double alpha) {
     return {static_cast<Uint8>((c >> 16) & 0xFF), static_cast<Uint8>((c >> 8) & 0xFF), static_cast<Uint8>(c & 0xFF),
             static_cast<Uint8>(alpha * 255.0 + 0.5)};
 }
+
+Uint8 alphaByte(double alpha) { return static_cast<Uint8>(alpha * 255.0 + 0.5); }
+
+std::vector<DrawRecord>* recorder = nullptr;
+
+// A rectangle under a transform without skew: where it lands, turned and mirrored how.
+struct Placement {
+    SDL_FRect dst;
+    double degrees;
+    bool flipped;
+};
+
+std::optional<Placement> place(const Matrix& full, double width, double height) {
+    double sx = std::hypot(full.a, full.b);
+    if (sx == 0) return Placement{{0, 0, 0, 0}, 0, false};
+    double det = full.a * full.d - full.b * full.c;
+    double sy = det / sx;
+    double skew = full.a * full.c + full.b * full.d;
+    if (std::abs(skew) > 1e-6 * sx * std::abs(sy) + 1e-9) return std::nullopt;
+    Point centre = full.apply({width / 2, height / 2});
+    double w = width * sx, h = height * std::abs(sy);
+    double degrees = std::atan2(full.b, full.a) * 180.0 / M_PI;
+    if (std::abs(degrees) < 1e-6) degrees = 0;
+    return Placement{{static_cast<float>(centre.x - w / 2), static_cast<float>(centre.y - h / 2), static_cast<float>(w),
+                      static_cast<float>(h)},
+                     degrees,
+                     sy < 0};
+}
+
+// Gradients already worked out, per renderer, colours and size in pixels. A handful exist
+// (one per room's floor); should sizes keep changing (a window dragged wider), the cache
+// starts over rather than grow.
+struct GradientKey {
+    SDL_Renderer* renderer;
+    Color corners[4];
+    int width, height;
+    bool operator==(const GradientKey& o) const {
+        return renderer == o.renderer && std::equal(corners, corners + 4, o.corners) && width == o.width &&
+               height == o.height;
+    }
+};
+struct CachedGradient {
+    GradientKey key;
+    SDL_Texture* texture;
+    unsigned generation;
+};
+std::vector<CachedGradient> gradients;
+constexpr size_t kMaxGradients = 32;
+
+void dropGradients(SDL_Renderer* renderer) {
+    std::erase_if(gradients, [renderer](const CachedGradient& g) {
+        if (renderer && g.key.renderer != renderer) return false;
+        if (g.generation == Texture::generation()) SDL_DestroyTexture(g.texture);
+        return true;
+    });
+}
+
+Uint8 channel(Color c, int shift) { return static_cast<Uint8>((c >> shift) & 0xFF); }
 }  // namespace
+
+void RenderSupport::recordInto(std::vector<DrawRecord>* records) { recorder = records; }
+
+void RenderSupport::forgetRenderer(SDL_Renderer* renderer) {
+    if (!renderer) return;
+    dropGradients(renderer);
+    Texture::forgetRenderer(renderer);
+}
 
 RenderSupport::RenderSupport(SDL_Renderer* renderer, const Matrix& stageToDevice, double deviceScale)
     : renderer_(renderer), stageToDevice_(stageToDevice), deviceScale_(deviceScale) {
-    vertices_.reserve(4096);
-    indices_.reserve(6144);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (!software_) {
+        vertices_.reserve(4096);
+        indices_.reserve(6144);
+    }
 }
 
-bool RenderSupport::copyTexture(SDL_Texture* texture, const SDL_Rect& src, const Matrix& full, double width,
-                                double height, Color tint, double alpha) {
-    // Decompose into rotation, scale and a flip; a skewed transform cannot be a copy.
-    double sx = std::hypot(full.a, full.b);
-    if (sx == 0) return true;
-    double det = full.a * full.d - full.b * full.c;
-    double sy = det / sx;
-    double angle = std::atan2(full.b, full.a);
-    double skew = full.a * full.c + full.b * full.d;
-    if (std::abs(skew) > 1e-6 * sx * std::abs(sy) + 1e-9) return false;
-    Point centre = full.apply({width / 2, height / 2});
-    double w = width * sx, h = height * std::abs(sy);
-    SDL_FRect dst{static_cast<float>(centre.x - w / 2), static_cast<float>(centre.y - h / 2), static_cast<float>(w),
-                  static_cast<float>(h)};
-    SDL_SetTextureColorMod(texture, (tint >> 16) & 0xFF, (tint >> 8) & 0xFF, tint & 0xFF);
-    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alpha * 255.0 + 0.5));
-    SDL_RendererFlip flip = sy < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
-    double degrees = angle * 180.0 / M_PI;
-    if (std::abs(degrees) < 1e-6 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, texture, &src, &dst);
-    else SDL_RenderCopyExF(renderer_, texture, &src, &dst, degrees, nullptr, flip);
-    ++drawCalls_;
-    return true;
+SDL_Texture* RenderSupport::gradient(const Color corners[4], int width, int height) {
+    GradientKey key{renderer_, {corners[0], corners[1], corners[2], corners[3]}, width, height};
+    for (const CachedGradient& g : gradients)
+        if (g.key == key && g.generation == Texture::generation()) return g.texture;
+    if (gradients.size() >= kMaxGradients) dropGradients(nullptr);
+    // Each pixel at its centre, blended between the corners as the two triangles would be.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, Texture::nativeFormat());
+    if (!s) return nullptr;
+    for (int y = 0; y < height; ++y) {
+        double v = (y + 0.5) / height;
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < width; ++x) {
+            double u = (x + 0.5) / width;
+            Uint8 c[3];
+            for (int k = 0; k < 3; ++k) {
+                int shift = 16 - 8 * k;
+                double top = channel(corners[0], shift) * (1 - u) + channel(corners[1], shift) * u;
+                double bottom = channel(corners[2], shift) * (1 - u) + channel(corners[3], shift) * u;
+                c[k] = static_cast<Uint8>(top * (1 - v) + bottom * v + 0.5);
+            }
+            row[x] = SDL_MapRGBA(s->format, c[0], c[1], c[2], 255);
+        }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (t) gradients.push_back({key, t, Texture::generation()});
+    return t;
 }
 
 void RenderSupport::drawTexture(Texture& texture, const SDL_Rect& src, const Matrix& m, double width, double height,
                                 Color tint, double alpha) {
     SDL_Texture* gpu = texture.gpuTexture(renderer_);
     if (!gpu) return;
-    if (software_) {
-        flush();
-        if (copyTexture(gpu, src, stageToDevice_ * m, width, height, tint, alpha)) return;
+    Matrix full = stageToDevice_ * m;
+    std::optional<Placement> p = place(full, width, height);
+    if (recorder && p)
+        recorder->push_back(
+            {DrawRecord::Kind::Picture, gpu, src, p->dst, p->degrees, p->flipped, tint, {}, alphaByte(alpha)});
+    if (software_ && p) {
+        if (p->dst.w == 0) return;
+        SDL_SetTextureColorMod(gpu, channel(tint, 16), channel(tint, 8), channel(tint, 0));
+        SDL_SetTextureAlphaMod(gpu, alphaByte(alpha));
+        if (p->degrees == 0 && !p->flipped)
+            SDL_RenderCopyF(renderer_, gpu, &src, &p->dst);
+        else
+            SDL_RenderCopyExF(renderer_, gpu, &src, &p->dst, p->degrees, nullptr,
+                              p->flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        ++drawCalls_;
+        return;
     }
     float iw = 1.0f / static_cast<float>(texture.pixelWidth()), ih = 1.0f / static_cast<float>(texture.pixelHeight());
     float u0 = static_cast<float>(src.x) * iw, v0 = static_cast<float>(src.y) * ih;
@@ -60,28 +149,51 @@ void RenderSupport::drawTexture(Texture& texture, const SDL_Rect& src, const Mat
     SDL_Color c = toColor(tint, alpha);
     SDL_Color colors[4] = {c, c, c, c};
     addQuad(gpu, m, width, height, uv, colors);
+    if (software_) flush();  // the software renderer draws each call at once: keep the order
 }
 
 void RenderSupport::drawColor(const Matrix& m, double width, double height, const Color corners[4], double alpha) {
-    if (software_ && corners[0] == corners[1] && corners[0] == corners[2] && corners[0] == corners[3] && m.b == 0 &&
-        m.c == 0) {
-        // An upright solid rectangle: the software renderer fills it directly.
-        flush();
-        Matrix full = stageToDevice_ * m;
-        Point p0 = full.apply({0, 0}), p1 = full.apply({width, height});
-        SDL_FRect r{static_cast<float>(std::min(p0.x, p1.x)), static_cast<float>(std::min(p0.y, p1.y)),
-                    static_cast<float>(std::abs(p1.x - p0.x)), static_cast<float>(std::abs(p1.y - p0.y))};
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, (corners[0] >> 16) & 0xFF, (corners[0] >> 8) & 0xFF, corners[0] & 0xFF,
-                               static_cast<Uint8>(alpha * 255.0 + 0.5));
-        SDL_RenderFillRectF(renderer_, &r);
-        ++drawCalls_;
-        return;
+    bool solid = corners[0] == corners[1] && corners[0] == corners[2] && corners[0] == corners[3];
+    Matrix full = stageToDevice_ * m;
+    std::optional<Placement> p;
+    if (m.b == 0 && m.c == 0) p = place(full, width, height);
+    if (recorder && p)
+        recorder->push_back({solid ? DrawRecord::Kind::Fill : DrawRecord::Kind::Gradient,
+                             nullptr,
+                             {},
+                             p->dst,
+                             0,
+                             false,
+                             0xFFFFFF,
+                             {corners[0], corners[1], corners[2], corners[3]},
+                             alphaByte(alpha)});
+    if (software_ && p) {
+        if (p->dst.w <= 0 || p->dst.h <= 0) return;
+        // Colours are opaque: only a faded rectangle needs blending.
+        SDL_BlendMode blend = alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (solid) {
+            SDL_SetRenderDrawBlendMode(renderer_, blend);
+            SDL_SetRenderDrawColor(renderer_, channel(corners[0], 16), channel(corners[0], 8), channel(corners[0], 0),
+                                   alphaByte(alpha));
+            SDL_RenderFillRectF(renderer_, &p->dst);
+            ++drawCalls_;
+            return;
+        }
+        int w = static_cast<int>(std::lround(p->dst.w)), h = static_cast<int>(std::lround(p->dst.h));
+        bool upright = p->degrees == 0 && !p->flipped;
+        if (SDL_Texture* t = upright && w > 0 && h > 0 ? gradient(corners, w, h) : nullptr) {
+            SDL_SetTextureBlendMode(t, blend);
+            SDL_SetTextureAlphaMod(t, alphaByte(alpha));
+            SDL_RenderCopyF(renderer_, t, nullptr, &p->dst);
+            ++drawCalls_;
+            return;
+        }
     }
     SDL_FPoint uv[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
     SDL_Color colors[4];
     for (int i = 0; i < 4; ++i) colors[i] = toColor(corners[i], alpha);
     addQuad(nullptr, m, width, height, uv, colors);
+    if (software_) flush();
 }
 
 void RenderSupport::addQuad(SDL_Texture* texture, const Matrix& m, double width, double height, const SDL_FPoint uv[4],
@@ -94,8 +206,7 @@ void RenderSupport::addQuad(SDL_Texture* texture, const Matrix& m, double width,
                         full.apply({width, height})};
     int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i)
-        vertices_.push_back(
-            {{static_cast<float>(corners[i].x), static_cast<float>(corners[i].y)}, colors[i], uv[i]});
+        vertices_.push_back({{static_cast<float>(corners[i].x), static_cast<float>(corners[i].y)}, colors[i], uv[i]});
     for (int idx : {0, 1, 2, 1, 3, 2}) indices_.push_back(base + idx);
 }
 

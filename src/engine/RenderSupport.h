@@ -5,7 +5,9 @@
 // viewport. On a GPU renderer it collects consecutive quads of the same texture into one
 // SDL_RenderGeometry call, with alpha and tint in the vertex colours (geometry ignores texture
 // colour mods). SDL's software renderer fills geometry triangle by triangle, which is many
-// times slower than its blitter, so there each picture is a rotated, scaled copy instead.
+// times slower than its blitter, so there each picture is a rotated, scaled copy, an opaque
+// solid rectangle a plain fill without blending, and a gradient a copy of its pixels, worked
+// out once per colours and size and kept.
 
 #include <SDL.h>
 
@@ -16,6 +18,21 @@
 namespace engine {
 
 class Texture;
+
+// One thing drawn, in device pixels, as a plain SDL program would draw it (benchmarks replay
+// a frame from these).
+struct DrawRecord {
+    enum class Kind { Picture, Fill, Gradient };
+    Kind kind = Kind::Picture;
+    SDL_Texture* texture = nullptr;  // pictures
+    SDL_Rect src{};                  // pictures: the pixels shown
+    SDL_FRect dst{};
+    double degrees = 0;     // pictures: turned about the centre, clockwise
+    bool flipped = false;   // pictures: mirrored vertically
+    Color tint = 0xFFFFFF;  // pictures
+    Color corners[4]{};     // fills: corners[0]; gradients: top left, top right, bottom left, bottom right
+    Uint8 alpha = 255;
+};
 
 class RenderSupport {
 public:
@@ -36,11 +53,15 @@ public:
     void flush();
     int drawCalls() const { return drawCalls_; }
 
+    // While set, every upright or turned rectangle drawn is also appended here.
+    static void recordInto(std::vector<DrawRecord>* records);
+    // Lets go of what is kept for a renderer about to be destroyed.
+    static void forgetRenderer(SDL_Renderer* renderer);
+
 private:
     void addQuad(SDL_Texture* texture, const Matrix& m, double width, double height, const SDL_FPoint uv[4],
                  const SDL_Color colors[4]);
-    bool copyTexture(SDL_Texture* texture, const SDL_Rect& src, const Matrix& full, double width, double height,
-                     Color tint, double alpha);
+    SDL_Texture* gradient(const Color corners[4], int width, int height);
     SDL_Renderer* renderer_;
     bool software_ = false;
     Matrix stageToDevice_;

@@ -10,6 +10,11 @@ namespace engine {
 
 namespace {
 unsigned currentGeneration = 1;
+// Every texture, for forgetRenderer; never destroyed, as textures in static caches outlive it otherwise.
+std::vector<Texture*>& live() {
+    static auto* textures = new std::vector<Texture*>;
+    return *textures;
+}
 Uint32 native = SDL_PIXELFORMAT_ARGB8888;
 
 SDL_Surface* toNative(SDL_Surface* s) {
@@ -54,9 +59,12 @@ std::unique_ptr<Texture> Texture::fromLastingImage(std::span<const std::byte> by
 }
 
 Texture::Texture(SDL_Surface* surface, double scale)
-    : surface_(toNative(surface)), width_(surface_->w), height_(surface_->h), scale_(scale) {}
+    : surface_(toNative(surface)), width_(surface_->w), height_(surface_->h), scale_(scale) {
+    live().push_back(this);
+}
 
 Texture::~Texture() {
+    std::erase(live(), this);
     if (gpu_ && generation_ == currentGeneration) SDL_DestroyTexture(gpu_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -80,6 +88,16 @@ SDL_Texture* Texture::gpuTexture(SDL_Renderer* renderer) {
 }
 
 void Texture::invalidateAll() { ++currentGeneration; }
+unsigned Texture::generation() { return currentGeneration; }
+
+void Texture::forgetRenderer(SDL_Renderer* renderer) {
+    for (Texture* t : live()) {
+        if (!t->gpu_ || t->gpuOwner_ != renderer) continue;
+        if (t->generation_ == currentGeneration) SDL_DestroyTexture(t->gpu_);
+        t->gpu_ = nullptr;
+        t->gpuOwner_ = nullptr;
+    }
+}
 
 TextureAtlas::TextureAtlas(std::unique_ptr<Texture> texture, std::string_view descriptor)
     : texture_(std::move(texture)) {

@@ -45,6 +45,11 @@ public:
     SDL_Texture* gpuTexture(SDL_Renderer* renderer);
     // Forgets every GPU copy (the renderer was reset); the next draw uploads again.
     static void invalidateAll();
+    // Counts resets: a GPU texture made under an older generation is gone.
+    static unsigned generation();
+    // Destroys every GPU copy made for a renderer that is about to be destroyed (a new one
+    // may come at the same address).
+    static void forgetRenderer(SDL_Renderer* renderer);
 
     // The pixel format textures are kept in: the one the window draws in, with alpha.
     static void setNativeFormat(Uint32 format);

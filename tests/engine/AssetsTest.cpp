@@ -6,6 +6,7 @@
 
 #include "TestSupport.h"
 #include "engine/Font.h"
+#include "engine/RenderSupport.h"
 #include "engine/TextField.h"
 
 using namespace engine;
@@ -66,6 +67,7 @@ std::array<int, 4> drawnPixel(Texture& texture, int x) {
     SDL_RenderPresent(r);
     Uint8 c[4];
     SDL_GetRGBA(static_cast<Uint32*>(target->pixels)[x], target->format, &c[0], &c[1], &c[2], &c[3]);
+    RenderSupport::forgetRenderer(r);
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(target);
     return {c[0], c[1], c[2], c[3]};

@@ -1,0 +1,161 @@
+// Drawing with SDL's software renderer: fills, gradients and pictures land where and in the
+// colours the display tree says, in drawing order, however they are sent to SDL.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "TestSupport.h"
+#include "engine/Container.h"
+#include "engine/Picture.h"
+#include "engine/Quad.h"
+#include "engine/RenderSupport.h"
+
+using namespace engine;
+
+namespace {
+using Rgb = std::array<int, 3>;
+
+struct Canvas {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ~Canvas() {
+        RenderSupport::forgetRenderer(renderer);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
+    // Draws the tree over a grey background, `times` times (what is kept must not change it).
+    void draw(Container& root, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            SDL_SetRenderDrawColor(renderer, 0x80, 0x80, 0x80, 255);
+            SDL_RenderClear(renderer);
+            RenderSupport support(renderer, Matrix{}, 1);
+            root.render(support, Matrix{}, 1);
+            support.flush();
+        }
+    }
+    Rgb at(int x, int y) const {
+        Uint8 r, g, b;
+        SDL_GetRGB(static_cast<Uint32*>(target->pixels)[y * target->pitch / 4 + x], target->format, &r, &g, &b);
+        return {r, g, b};
+    }
+};
+
+bool near(Rgb a, Rgb b) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(a[i] - b[i]) > 3) return false;
+    return true;
+}
+}  // namespace
+
+TEST(Render, FillsGradientsAndPicturesInTheirPlacesAndOrder) {
+    struct Case {
+        const char* what;
+        std::function<void(Container&, TextureAtlas&)> build;
+        int x, y;
+        Rgb expected;
+    };
+    auto gradient = [](Container& c, double alpha) {
+        auto* q = c.add<Quad>(100, 100);
+        q->setCornerColor(0, 0xFF0000);
+        q->setCornerColor(1, 0xFF0000);
+        q->setCornerColor(2, 0x0000FF);
+        q->setCornerColor(3, 0x0000FF);
+        q->setAlpha(alpha);
+        return q;
+    };
+    const std::vector<Case> cases = {
+        {"an opaque fill replaces what is under it",
+         [](Container& c, TextureAtlas&) { c.add<Quad>(50, 50, 0x20C040); },
+         10,
+         10,
+         {0x20, 0xC0, 0x40}},
+        {"a faded fill blends",
+         [](Container& c, TextureAtlas&) { c.add<Quad>(50, 50, 0xFFFFFF)->setAlpha(0.5); },
+         10,
+         10,
+         {0xC0, 0xC0, 0xC0}},
+        {"outside a fill the background stays",
+         [](Container& c, TextureAtlas&) { c.add<Quad>(50, 50, 0x20C040); },
+         60,
+         10,
+         {0x80, 0x80, 0x80}},
+        {"a gradient's top row", [&](Container& c, TextureAtlas&) { gradient(c, 1); }, 50, 0, {0xFE, 0, 1}},
+        {"a gradient's middle", [&](Container& c, TextureAtlas&) { gradient(c, 1); }, 50, 50, {0x7F, 0, 0x80}},
+        {"a gradient's bottom row", [&](Container& c, TextureAtlas&) { gradient(c, 1); }, 50, 99, {1, 0, 0xFE}},
+        {"a faded gradient blends", [&](Container& c, TextureAtlas&) { gradient(c, 0.5); }, 50, 0, {0xBF, 0x40, 0x40}},
+        {"a moved and scaled gradient",
+         [&](Container& c, TextureAtlas&) {
+             auto* q = gradient(c, 1);
+             q->setPosition(100, 0);
+             q->setScale(0.5, 1);
+         },
+         110,
+         99,
+         {1, 0, 0xFE}},
+        {"a mirrored gradient keeps its colours",
+         [&](Container& c, TextureAtlas&) {
+             auto* q = gradient(c, 1);
+             q->setScaleY(-1);
+             q->setY(100);
+         },
+         50,
+         0,
+         {1, 0, 0xFE}},
+        {"a fill drawn after a gradient is on top",
+         [&](Container& c, TextureAtlas&) {
+             gradient(c, 1);
+             c.add<Quad>(20, 20, 0x20C040);
+         },
+         5,
+         5,
+         {0x20, 0xC0, 0x40}},
+        {"a skewed picture drawn between fills keeps its order",
+         [&](Container& c, TextureAtlas& atlas) {
+             c.add<Quad>(200, 100, 0x0000FF);
+             auto* inner = c.add<Container>();
+             inner->setScale(2, 1);
+             auto* p = inner->add<Picture>(*atlas.getTexture("red0000"));
+             p->setRotation(0.3);  // turned inside a stretched parent: skewed
+             c.add<Quad>(30, 30, 0x20C040);
+         },
+         5,
+         5,
+         {0x20, 0xC0, 0x40}},
+    };
+    auto atlas = testing_support::makeAtlas("pilko-atlas 1\nframe red0000 0 0 100 100\n");
+    for (const Case& c : cases) {
+        Container root;
+        c.build(root, *atlas);
+        Canvas canvas;
+        canvas.draw(root, 2);
+        EXPECT_TRUE(near(canvas.at(c.x, c.y), c.expected)) << c.what << ": " << canvas.at(c.x, c.y)[0] << ","
+                                                           << canvas.at(c.x, c.y)[1] << "," << canvas.at(c.x, c.y)[2];
+    }
+}
+
+TEST(Render, RecordsWhatIsDrawnInDevicePixels) {
+    auto atlas = testing_support::makeAtlas("pilko-atlas 1\nframe red0000 0 0 100 100\n");
+    Container root;
+    root.add<Quad>(50, 20, 0x20C040)->setPosition(10, 10);
+    auto* p = root.add<Picture>(*atlas->getTexture("red0000"));
+    p->setPosition(100, 0);
+    p->setAlpha(0.5);
+    Canvas canvas;
+    std::vector<DrawRecord> records;
+    RenderSupport::recordInto(&records);
+    canvas.draw(root);
+    RenderSupport::recordInto(nullptr);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].kind, DrawRecord::Kind::Fill);
+    EXPECT_EQ(records[0].corners[0], 0x20C040u);
+    EXPECT_FLOAT_EQ(records[0].dst.x, 10);
+    EXPECT_FLOAT_EQ(records[0].dst.w, 50);
+    EXPECT_EQ(records[1].kind, DrawRecord::Kind::Picture);
+    EXPECT_EQ(records[1].src.w, 100);
+    EXPECT_FLOAT_EQ(records[1].dst.w, 50) << "100 pixels at scale 2";
+    EXPECT_EQ(records[1].alpha, 128);
+}
