@@ -10,6 +10,7 @@ void Container::adopt(std::unique_ptr<DisplayObject> child) {
     DisplayObject* raw = child.get();
     raw->parent_ = this;
     children_.push_back(std::move(child));
+    joined(raw);
     if (onStage()) broadcastAddedToStage(raw);
 }
 
@@ -17,6 +18,7 @@ void Container::moveToTop(DisplayObject* child) {
     auto it = std::find_if(children_.begin(), children_.end(), [child](auto& c) { return c.get() == child; });
     if (it == children_.end()) return;
     std::rotate(it, it + 1, children_.end());
+    treeChanged();
 }
 
 std::unique_ptr<DisplayObject> Container::removeChild(DisplayObject* child) {
@@ -25,6 +27,7 @@ std::unique_ptr<DisplayObject> Container::removeChild(DisplayObject* child) {
     std::unique_ptr<DisplayObject> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    treeChanged();
     return owned;
 }
 
@@ -80,16 +83,6 @@ void broadcastAddedToStage(DisplayObject* object) {
     for (DisplayObject* o : all) {
         if (!o->onStage()) continue;
         Event e(event_type::kAddedToStage);
-        o->dispatchEvent(e);
-    }
-}
-
-void broadcastEnterFrame(DisplayObject* root) {
-    std::vector<DisplayObject*> all;
-    collect(root, all);
-    for (DisplayObject* o : all) {
-        if (!o->hasEventListener(event_type::kEnterFrame)) continue;
-        Event e(event_type::kEnterFrame);
         o->dispatchEvent(e);
     }
 }

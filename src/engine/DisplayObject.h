@@ -8,6 +8,7 @@
 // - A negative scale mirrors.
 // - Bubbling events travel from the object up through every parent to the stage root.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,7 @@ class RenderSupport;
 class DisplayObject : public EventDispatcher {
 public:
     DisplayObject() = default;
-    ~DisplayObject() override = default;
+    ~DisplayObject() override;
 
     // --- transform (parent coordinates) ---
     double x() const { return x_; }
@@ -86,9 +87,18 @@ public:
     virtual const char* automationKind() const { return ""; }
     virtual std::string automationText() const { return {}; }
 
+protected:
+    void listeningChanged(const std::string& type, bool listening) override;
+
 private:
     friend class Container;
+    friend void broadcastEnterFrame(DisplayObject* root);
+    // The display tree changed shape: frame listeners must be put in order again.
+    static void treeChanged();
+    // The object was just added to a container.
+    static void joined(DisplayObject* object);
     Container* parent_ = nullptr;
+    std::uint64_t joinedAt_ = 0;  // when it was last added to a container (a running count)
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, pivotX_ = 0, pivotY_ = 0, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool touchable_ = true;

@@ -10,16 +10,24 @@ ListenerId nextListenerId = 1;
 
 ListenerId EventDispatcher::addEventListener(std::string type, std::function<void(Event&)> listener) {
     ListenerId id = nextListenerId++;
-    listeners_.push_back({id, std::move(type), std::move(listener)});
+    bool first = !hasEventListener(type);
+    listeners_.push_back({id, type, std::make_shared<const std::function<void(Event&)>>(std::move(listener))});
+    if (first) listeningChanged(type, true);
     return id;
 }
 
 void EventDispatcher::removeEventListener(ListenerId id) {
-    std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+    auto it = std::find_if(listeners_.begin(), listeners_.end(), [id](const Listener& l) { return l.id == id; });
+    if (it == listeners_.end()) return;
+    std::string type = std::move(it->type);
+    listeners_.erase(it);
+    if (!hasEventListener(type)) listeningChanged(type, false);
 }
 
 void EventDispatcher::removeEventListeners(const std::string& type) {
+    if (!hasEventListener(type)) return;
     std::erase_if(listeners_, [&type](const Listener& l) { return l.type == type; });
+    listeningChanged(type, false);
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
@@ -32,16 +40,20 @@ void EventDispatcher::dispatchEvent(Event& event) {
 }
 
 void EventDispatcher::invokeListeners(Event& event) {
-    std::vector<ListenerId> ids;
-    for (const Listener& l : listeners_)
-        if (l.type == event.type()) ids.push_back(l.id);
     event.currentTarget_ = this;
-    for (ListenerId id : ids) {
-        // Look the listener up again: an earlier listener may have removed it.
-        auto it = std::find_if(listeners_.begin(), listeners_.end(), [id](const Listener& l) { return l.id == id; });
-        if (it == listeners_.end()) continue;
-        auto fn = it->fn;  // the listener may remove itself while running
-        fn(event);
+    if (listeners_.empty()) return;
+    // The listeners there now, in order: each turn looks up the next id, as a listener may
+    // add or remove others (added ones have greater ids and wait for the next event).
+    const ListenerId last = listeners_.back().id;
+    ListenerId done = 0;
+    for (;;) {
+        auto it = std::upper_bound(listeners_.begin(), listeners_.end(), done,
+                                   [](ListenerId id, const Listener& l) { return id < l.id; });
+        if (it == listeners_.end() || it->id > last) break;
+        done = it->id;
+        if (it->type != event.type()) continue;
+        auto fn = it->fn;
+        (*fn)(event);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,14 +78,20 @@ public:
 
 protected:
     void invokeListeners(Event& event);
+    // Told when the first listener of a type arrives and when the last one goes.
+    virtual void listeningChanged(const std::string& type, bool listening) {
+        (void)type;
+        (void)listening;
+    }
 
 private:
     struct Listener {
         ListenerId id;
         std::string type;
-        std::function<void(Event&)> fn;
+        // Shared, so that a listener that removes itself while it runs stays alive until it returns.
+        std::shared_ptr<const std::function<void(Event&)>> fn;
     };
-    std::vector<Listener> listeners_;
+    std::vector<Listener> listeners_;  // in the order added, so ids ascend
 };
 
 }  // namespace engine

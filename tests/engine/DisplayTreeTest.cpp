@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "TestSupport.h"
@@ -176,6 +177,67 @@ TEST(Events, EnterFrameReachesContainersBeforeChildrenInChildOrder) {
     a->setVisible(false);  // hidden objects still get the frame notice
     broadcastEnterFrame(&stage);
     EXPECT_EQ(order, (std::vector<std::string>{"a", "a1", "b"}));
+}
+
+TEST(Events, EnterFrameListenersChangedDuringATickAsAWholeWalkOfTheTreeWould) {
+    // Stage: a (with child a1), b, c. During a's notice something changes; then two ticks.
+    struct Case {
+        const char* what;
+        std::function<void(Stage&, Container*, Quad*, Quad*, Quad*, std::vector<std::string>&)> duringA;
+        std::vector<std::string> expected;
+    };
+    auto listen = [](DisplayObject* o, std::string name, std::vector<std::string>& order) {
+        return o->addEventListener(event_type::kEnterFrame, [&order, name](Event&) { order.push_back(name); });
+    };
+    const std::vector<Case> cases = {
+        {"nothing changes",
+         [](Stage&, Container*, Quad*, Quad*, Quad*, std::vector<std::string>&) {},
+         {"a", "b", "a", "b"}},
+        {"a later object starts listening: told in this tick",
+         [&](Stage&, Container*, Quad*, Quad*, Quad* c, std::vector<std::string>& order) { listen(c, "c", order); },
+         {"a", "b", "c", "a", "b", "c"}},
+        {"an earlier object starts listening: told from the next tick",
+         [&](Stage&, Container* a, Quad*, Quad*, Quad*, std::vector<std::string>& order) {
+             listen(a, "a-again", order);
+         },
+         {"a", "b", "a", "a-again", "b"}},
+        {"a child of the one being told starts listening: told in this tick",
+         [&](Stage&, Container*, Quad* a1, Quad*, Quad*, std::vector<std::string>& order) { listen(a1, "a1", order); },
+         {"a", "a1", "b", "a", "a1", "b"}},
+        {"a later object stops listening: not told",
+         [](Stage&, Container*, Quad*, Quad* b, Quad*, std::vector<std::string>&) {
+             b->removeEventListeners(event_type::kEnterFrame);
+         },
+         {"a", "a"}},
+        {"a new object that listens: told from the next tick",
+         [&](Stage& stage, Container*, Quad*, Quad*, Quad*, std::vector<std::string>& order) {
+             auto* d = stage.add<Quad>(1, 1);
+             listen(d, "d", order);
+         },
+         {"a", "b", "a", "b", "d"}},
+        {"an object moved to the top: in its new place from the next tick",
+         [](Stage& stage, Container* a, Quad*, Quad*, Quad*, std::vector<std::string>&) { stage.moveToTop(a); },
+         {"a", "b", "b", "a"}},
+    };
+    for (const Case& c : cases) {
+        Stage stage(1024, 768);
+        std::vector<std::string> order;
+        auto* a = stage.add<Container>();
+        auto* a1 = a->add<Quad>(1, 1);
+        auto* b = stage.add<Quad>(1, 1);
+        auto* cq = stage.add<Quad>(1, 1);
+        bool changed = false;
+        a->addEventListener(event_type::kEnterFrame, [&](Event&) {
+            order.push_back("a");
+            if (changed) return;
+            changed = true;
+            c.duringA(stage, a, a1, b, cq, order);
+        });
+        listen(b, "b", order);
+        broadcastEnterFrame(&stage);
+        broadcastEnterFrame(&stage);
+        EXPECT_EQ(order, c.expected) << c.what;
+    }
 }
 
 namespace {
