@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,92 +20,62 @@ CommandLine parse(std::vector<std::string> words) {
 }  // namespace
 
 TEST(CommandLine, OptionsAndTheirValues) {
+    // Each case: the words, and what they change from a command line without options.
     struct Case {
         std::vector<std::string> words;
-        bool headless, windowed;
-        int width, height;
-        const char *script, *dataDir, *renderScenes;
-        bool autoplay, slotReadout, listFrames, listSounds, help, version;
+        std::function<void(CommandLine&)> change;
     } cases[] = {
-        {{}, false, false, 1024, 768, "", "", "", false, false, false, false, false, false},
+        {{}, [](CommandLine&) {}},
         {{"--headless", "--script", "a.pilko", "--data-dir", "/tmp/d"},
-         true,
-         false,
-         1024,
-         768,
-         "a.pilko",
-         "/tmp/d",
-         "",
-         false,
-         false,
-         false,
-         false,
-         false,
-         false},
+         [](CommandLine& c) {
+             c.engine.headless = true;
+             c.engine.scriptPath = "a.pilko";
+             c.engine.dataDir = "/tmp/d";
+         }},
         {{"--script=-", "--data-dir=/x y", "--render-scenes=out"},
-         false,
-         false,
-         1024,
-         768,
-         "-",
-         "/x y",
-         "out",
-         false,
-         false,
-         false,
-         false,
-         false,
-         false},
-        {{"--windowed"}, false, true, 1024, 768, "", "", "", false, false, false, false, false, false},
-        {{"--windowed", "1280x960"}, false, true, 1280, 960, "", "", "", false, false, false, false, false, false},
+         [](CommandLine& c) {
+             c.engine.scriptPath = "-";
+             c.engine.dataDir = "/x y";
+             c.renderScenes = "out";
+         }},
+        {{"--windowed"}, [](CommandLine& c) { c.engine.windowed = true; }},
+        {{"--windowed", "1280x960"},
+         [](CommandLine& c) {
+             c.engine.windowed = true;
+             c.engine.windowWidth = 1280;
+             c.engine.windowHeight = 960;
+         }},
         {{"--windowed=800x600", "--autoplay"},
-         false,
-         true,
-         800,
-         600,
-         "",
-         "",
-         "",
-         true,
-         false,
-         false,
-         false,
-         false,
-         false},
+         [](CommandLine& c) {
+             c.engine.windowed = true;
+             c.engine.windowWidth = 800;
+             c.engine.windowHeight = 600;
+             c.autoplay = true;
+         }},
         {{"--slot-readout", "--list-frames", "--list-sounds"},
-         false,
-         false,
-         1024,
-         768,
-         "",
-         "",
-         "",
-         false,
-         true,
-         true,
-         true,
-         false,
-         false},
-        {{"-h"}, false, false, 1024, 768, "", "", "", false, false, false, false, true, false},
-        {{"--help", "--version"}, false, false, 1024, 768, "", "", "", false, false, false, false, true, true},
+         [](CommandLine& c) { c.slotReadout = c.listFrames = c.listSounds = true; }},
+        {{"-h"}, [](CommandLine& c) { c.help = true; }},
+        {{"--help", "--version"}, [](CommandLine& c) { c.help = c.version = true; }},
     };
     for (const Case& c : cases) {
         std::string what = c.words.empty() ? "(nothing)" : c.words.front();
-        CommandLine l = parse(c.words);
-        EXPECT_EQ(l.error, "") << what;
-        EXPECT_EQ(l.engine.headless, c.headless) << what;
-        EXPECT_EQ(l.engine.windowed, c.windowed) << what;
-        EXPECT_EQ(l.engine.windowWidth, c.width) << what;
-        EXPECT_EQ(l.engine.windowHeight, c.height) << what;
-        EXPECT_EQ(l.engine.scriptPath, c.script) << what;
-        EXPECT_EQ(l.engine.dataDir, c.dataDir) << what;
-        EXPECT_EQ(l.renderScenes, c.renderScenes) << what;
-        EXPECT_EQ(l.autoplay, c.autoplay) << what;
-        EXPECT_EQ(l.slotReadout, c.slotReadout) << what;
-        EXPECT_EQ(l.listFrames, c.listFrames) << what;
-        EXPECT_EQ(l.listSounds, c.listSounds) << what;
-        EXPECT_EQ(l.help, c.help) << what;
-        EXPECT_EQ(l.version, c.version) << what;
+        CommandLine want;
+        c.change(want);
+        CommandLine got = parse(c.words);
+        EXPECT_EQ(got.error, "") << what;
+        EXPECT_EQ(got.engine.headless, want.engine.headless) << what;
+        EXPECT_EQ(got.engine.windowed, want.engine.windowed) << what;
+        EXPECT_EQ(got.engine.windowWidth, want.engine.windowWidth) << what;
+        EXPECT_EQ(got.engine.windowHeight, want.engine.windowHeight) << what;
+        EXPECT_EQ(got.engine.scriptPath, want.engine.scriptPath) << what;
+        EXPECT_EQ(got.engine.dataDir, want.engine.dataDir) << what;
+        EXPECT_EQ(got.renderScenes, want.renderScenes) << what;
+        EXPECT_EQ(got.autoplay, want.autoplay) << what;
+        EXPECT_EQ(got.slotReadout, want.slotReadout) << what;
+        EXPECT_EQ(got.listFrames, want.listFrames) << what;
+        EXPECT_EQ(got.listSounds, want.listSounds) << what;
+        EXPECT_EQ(got.help, want.help) << what;
+        EXPECT_EQ(got.version, want.version) << what;
     }
 }
 
