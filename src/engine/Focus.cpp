@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 constexpr double kGap = 6;  // between the button's bounds and the ring
 constexpr double kEdgeWidth = 2;
-constexpr double kInnerWidth = 4;
+constexpr double kInnerWidth = 5;
 constexpr Color kEdgeColor = 0x3B1E40;
 constexpr Color kInnerColor = 0xFFD84A;
 
@@ -121,6 +121,7 @@ bool FocusRing::handleKey(const std::string& key) {
     }
     if (list.empty()) return false;
     auto at = std::find(list.begin(), list.end(), focused_);
+    bool inSight = shown_ && at != list.end();
     Button* target = nullptr;
     if (at == list.end()) {
         // No ring on this screen yet: the first key shows it on the screen's first button.
@@ -137,9 +138,15 @@ bool FocusRing::handleKey(const std::string& key) {
     focusedParent_ = target->parent();
     focusedBounds_ = target->stageBounds();
     shown_ = true;
-    if (activate) press(target);
+    // With no ring in sight, Enter presses only a screen's first choice ("Start spil", "Videre");
+    // anything else it first shows, so that nothing unseen is pressed.
+    if (activate && (inSight || isPreferred(target))) press(target);
     place();
     return true;
+}
+
+bool FocusRing::isPreferred(const Button* button) const {
+    return std::find(preferred_.begin(), preferred_.end(), button->name()) != preferred_.end();
 }
 
 void FocusRing::press(Button* button) {

@@ -8,7 +8,8 @@
 // the button inside it by a tap at its centre, so that it works exactly as when touched:
 //   next:     tab, right, down, button_right, button_down
 //   previous: backtab, left, up, button_left, button_up
-//   press:    return, space, button_a (with no ring yet: the screen's first button)
+//   press:    return, space, button_a (with no ring in sight: the screen's first choice if it
+//             is a preferred one; otherwise the first key only shows the ring)
 //   back:     escape, button_b (presses the button named as a way back, if the screen has one)
 // The ring shows from the first key used until a touch, or until a listener takes a key (the
 // game's own keys in play). When its button goes away it moves to the one that took its place,
@@ -59,6 +60,7 @@ public:
 private:
     bool reachable(const Button* button) const;
     Button* firstOf(const std::vector<Button*>& buttons) const;
+    bool isPreferred(const Button* button) const;
     Button* successor(const std::vector<Button*>& buttons) const;
     void press(Button* button);
     void place();

@@ -23,8 +23,11 @@ const char* Gamepads::handle(const SDL_Event& ev) {
     switch (ev.type) {
         case SDL_CONTROLLERDEVICEADDED:
             // `which` is the device index here; the controller is known by its instance id after.
-            if (SDL_GameController* c = SDL_GameControllerOpen(ev.cdevice.which))
-                open_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))] = c;
+            if (SDL_GameController* c = SDL_GameControllerOpen(ev.cdevice.which)) {
+                SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+                // Announced twice (at start): SDL counts the second opening, so close it again.
+                if (!open_.emplace(id, c).second) SDL_GameControllerClose(c);
+            }
             return nullptr;
         case SDL_CONTROLLERDEVICEREMOVED:
             if (auto it = open_.find(ev.cdevice.which); it != open_.end()) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "TestSupport.h"
 #include "engine/Button.h"
 #include "engine/Focus.h"
@@ -121,6 +123,40 @@ TEST_F(FocusFixture, PressKeysTapTheButtonInTheRingOrTheScreensFirstChoice) {
     }
 }
 
+TEST_F(FocusFixture, EnterWithNoRingInSightPressesOnlyAFirstChoice) {
+    auto* a = button(stage, "a", 100, 100);
+    auto* play = button(stage, "playBtn", 300, 100);
+    play->setVisible(false);  // still loading
+    ring.setPreferred({"playBtn"});
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        std::vector<std::string> pressed;
+        const char* focused;
+    } cases[] = {
+        {"no first choice: the ring shows", [] {}, {}, "a"},
+        {"the ring in sight: pressed", [] {}, {"a"}, "a"},
+        {"hidden by a touch: shown again where it was", [&] { ring.pointerUsed(); }, {}, "a"},
+        {"a new screen's first choice: pressed at once",
+         [&] {
+             ring.pointerUsed();
+             a->setVisible(false);
+             play->setVisible(true);
+         },
+         {"playBtn"},
+         "playBtn"},
+    };
+    for (const Case& c : cases) {
+        c.before();
+        triggered.clear();
+        keys({"return"});
+        tick();
+        EXPECT_EQ(triggered, c.pressed) << c.what;
+        EXPECT_EQ(focusedName(), c.focused) << c.what;
+        EXPECT_TRUE(ring.shown()) << c.what;
+    }
+}
+
 TEST_F(FocusFixture, EscapeWithoutAWayBackIsLeftAlone) {
     button(stage, "only", 100, 100);
     ring.setBackNames({"backBtn"});
@@ -221,4 +257,44 @@ TEST(Gamepad, ButtonsTheGameUsesBecomeKeysOthersNothing) {
     removed.cdevice.which = 7;  // never plugged in
     EXPECT_EQ(pads.handle(removed), nullptr);
     EXPECT_EQ(pads.connected(), 0);
+}
+
+TEST(Gamepad, AControllerPluggedInWhileRunningIsHeardUntilPulledOut) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    Gamepads pads;
+    std::vector<std::string> keys;
+    auto pump = [&] {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev))
+            if (const char* k = pads.handle(ev)) keys.emplace_back(k);
+    };
+    pump();
+    // SDL's virtual controller, with every button and axis, stands in for one plugged in.
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+    desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+    desc.name = "test pad";
+    int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    pump();
+    EXPECT_EQ(pads.connected(), 1);
+    SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_NE(stick, nullptr) << "opened when plugged in";
+    for (int button : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_DPAD_DOWN}) {
+        SDL_JoystickSetVirtualButton(stick, button, 1);
+        SDL_JoystickUpdate();
+        pump();
+        SDL_JoystickSetVirtualButton(stick, button, 0);
+        SDL_JoystickUpdate();
+        pump();
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"button_a", "button_down"}));
+    SDL_JoystickDetachVirtual(index);
+    pump();
+    EXPECT_EQ(pads.connected(), 0);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
