@@ -31,6 +31,7 @@ public:
     void setColor(Color c) { color_ = rgb24(c); }
     void setAlign(HAlign h, VAlign v);
     HAlign hAlign() const { return hAlign_; }
+    VAlign vAlign() const { return vAlign_; }
     void setSize(double width, double height);
     // Wrapping text stays inside its box (lines break at its width, drawing clips to it). A
     // field that does not wrap keeps each line whole and may reach beyond its box.
@@ -40,6 +41,10 @@ public:
     double boxHeight() const { return h_; }
 
     Font* font() const;
+    // What the text is written on (a bubble, a bar), when that is not simply the stage: its
+    // glyphs belong inside that object's picture. Nothing draws differently for it.
+    const DisplayObject* container() const { return container_; }
+    void setContainer(const DisplayObject* on) { container_ = on; }
     // Lines as they are drawn.
     TextLayout layout() const;
     // Where the text lies inside the box (may reach beyond the box; drawing clips).
@@ -58,6 +63,7 @@ private:
     HAlign hAlign_ = HAlign::Left;
     VAlign vAlign_ = VAlign::Top;
     bool wrap_ = true;
+    const DisplayObject* container_ = nullptr;
     std::unique_ptr<Texture> cache_;
     Rect cacheRect_;
     double cacheScale_ = 0;

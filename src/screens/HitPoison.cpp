@@ -36,7 +36,7 @@ void HitPoison::draw() {
     badBrother->setPosition(90, 300);
 
     continueBtn =
-        parts::addButton(*this, "continueBtn", Assets::layout("greenArrow0000"), 800, 652, "Videre", 18, 0xFFFFFF, -10);
+        parts::addGoArrow(*this, "continueBtn", 800, 652, "Videre");
 
     addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
     screenDrawn = true;

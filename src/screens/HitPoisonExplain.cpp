@@ -42,13 +42,15 @@ void HitPoisonExplain::draw() {
     parts::addPicture(*this, Assets::layout("speakBubbleArrow0000"), 538, 300, 2, "speakBubbleArrow");
 
     panel = add<speakBubblesExplain>();
+    panel->heading->setContainer(top);
+    panel->lead->setContainer(below);
 
     auto* start = parts::addButton(*this, "readLoudBtnStart", Assets::layout("readLoudBtnStart0000"), 20, 20);
     auto* stop = parts::addButton(*this, "readLoudBtnStop", Assets::layout("readLoudBtnStop0000"), 20, 20);
     readLoud = std::make_unique<ReadAloud>(start, stop, true);
 
     continueBtn =
-        parts::addButton(*this, "continueBtn", Assets::layout("greenArrow0000"), 800, 652, "Videre", 18, 0xFFFFFF, -10);
+        parts::addGoArrow(*this, "continueBtn", 800, 652, "Videre");
 
     addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
     screenDrawn = true;

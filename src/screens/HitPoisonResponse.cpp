@@ -52,6 +52,9 @@ void HitPoisonResponse::draw() {
     parts::addPicture(*this, Assets::elements("fruits0000"), 155, reminder->y() + reminder->boxHeight(), 1.4, "fruits");
     chance = addFittedText(*this, "chance", 625, 68, 300, 35);
     instruction = addFittedText(*this, "instruction", 625, chance->y() + chance->boxHeight(), 300, 35);
+    reminder->setContainer(left);
+    chance->setContainer(right);
+    instruction->setContainer(right);
 
     auto* start = parts::addButton(*this, "readLoudBtnStart", Assets::layout("readLoudBtnStart0000"), 50, 6);
     auto* stop = parts::addButton(*this, "readLoudBtnStop", Assets::layout("readLoudBtnStop0000"), 50, 6);
@@ -60,7 +63,7 @@ void HitPoisonResponse::draw() {
     readLoud = std::make_unique<ReadAloud>(start, stop, true);
 
     continueBtn =
-        parts::addButton(*this, "continueBtn", Assets::layout("greenArrow0000"), 800, 652, "Videre", 18, 0xFFFFFF, -10);
+        parts::addGoArrow(*this, "continueBtn", 800, 652, "Videre");
 
     addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
     screenDrawn = true;

@@ -30,7 +30,7 @@ using engine::roundHalfUp;
 bool overlapOnStage(const engine::DisplayObject* a, const engine::DisplayObject* b) {
     return a->stageBounds().overlaps(b->stageBounds());
 }
-constexpr engine::Color kHudText = 0x874B8B;
+constexpr engine::Color kHudText = parts::kPlum;
 }  // namespace
 
 InGame::InGame() : Screen("InGame") {}
@@ -63,13 +63,14 @@ void InGame::buildGame() {
     hero = add<Hero>();
     hero->setPosition(heroX, groundYpos);
 
-    parts::addPicture(*this, Assets::layout("topBar0000"), 300, 4, 2, "topBar");
-    timeTxt = parts::addText(*this, "time", "04:00", 332, 8, 160, 70, 50, kHudText);
+    auto* topBar = parts::addPicture(*this, Assets::layout("topBar0000"), 300, 4, 2, "topBar");
+    timeTxt = parts::addText(*this, "time", "04:00", 332, 11, 160, 70, 50, kHudText);
     fruitPanel = add<showScoreItems>();
     fruitPanel->setPosition(528, 48);
     scoreTxt = parts::addText(*this, "score", "000000", 572, 22, 160, 50, 38, kHudText);
-    highScoreLabel = parts::addText(*this, "highScoreLabel", "HighScore", 770, 14, 130, 30, 20, kHudText);
-    highScoreTxt = parts::addText(*this, "highScore", "000000", 770, 42, 130, 30, 20, kHudText);
+    highScoreLabel = parts::addText(*this, "highScoreLabel", "HighScore", 770, 20, 130, 30, 20, kHudText);
+    highScoreTxt = parts::addText(*this, "highScore", "000000", 770, 45, 130, 30, 20, kHudText);
+    for (engine::TextField* t : {timeTxt, scoreTxt, highScoreLabel, highScoreTxt}) t->setContainer(topBar);
     pauseBtn = parts::addButton(*this, "pauseBtn", Assets::layout("pauseBtn0000"), 936, 10);
 
     playerJump = add<engine::Quad>(1024, 668);

@@ -13,7 +13,7 @@ constexpr double kGirlY = 312;
 // The bubble hangs in the top right corner, mirrored. It is stretched a little upwards so
 // that the heading, the three lines and the question fit on its white part.
 constexpr double kBubbleRight = 1020, kBubbleY = 4, kBubbleScaleX = 0.92, kBubbleScaleY = 1.2;
-constexpr double kTextX = 604, kTextWidth = 390;
+constexpr double kTextX = 612, kTextWidth = 382;
 constexpr double kHeadingY = 22, kLineY = 96, kQuestionY = 212;
 constexpr double kQuestionWidth = 310;  // breaks after "til at"
 constexpr double kHeadingSize = 60, kLineSize = 30, kQuestionSize = 35;
@@ -32,7 +32,8 @@ ResultScreen::ResultScreen(const Look& look) : Screen(look.className), look_(loo
 
 engine::TextField* ResultScreen::addText(const char* name, const std::string& text, double x, double y, double width,
                                          double size, engine::Color color, int lines) {
-    double height = Assets::getFont().lineHeight(size) * lines;
+    // Descenders of the last line reach a little below its line box.
+    double height = Assets::getFont().lineHeight(size) * lines + size / 5;
     return parts::addText(*this, name, text, x, y, width, height, size, color);
 }
 
@@ -57,6 +58,7 @@ void ResultScreen::drawOnce() {
                        parts::kPlum, 3);
     questionText = addText("question", GameText::get(look_.voiceFile, "question"), kTextX, kQuestionY,
                            kQuestionWidth, kQuestionSize, parts::kPlum, 2);
+    for (engine::TextField* t : {headingText, lineText, questionText}) t->setContainer(bubble);
 
     auto* start = parts::addButton(*this, "readLoudBtnStart", Assets::layout("readLoudBtnStart0000"), kToggleX, kToggleY);
     auto* stop = parts::addButton(*this, "readLoudBtnStop", Assets::layout("readLoudBtnStop0000"), kToggleX, kToggleY);

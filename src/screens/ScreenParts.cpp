@@ -42,4 +42,11 @@ engine::Button* addButton(engine::Container& parent, const std::string& name, co
     return b;
 }
 
+engine::Button* addGoArrow(engine::Container& parent, const std::string& name, double x, double y,
+                           const std::string& label, double scale) {
+    constexpr double kLabelSize = 14, kLabelShift = -5;
+    return addButton(parent, name, Assets::layout("greenArrow0000"), x, y, label, kLabelSize, 0xFFFFFF, kLabelShift,
+                     scale);
+}
+
 }  // namespace parts

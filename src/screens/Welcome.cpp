@@ -29,27 +29,26 @@ void Welcome::build() {
     parts::addText(*this, "brodTxt1", kGreeting, 470, 120, 520, 600, 32, parts::kPlum);
     auto* intro = parts::addText(*this, "brodTxt2", kGameIntro, 500, 372, 400, 600, 36, parts::kGreen);
     intro->setRotation(-0.06);
-    parts::addText(*this, "versionTxt", testvar, 20, 738, 300, 30, 20, parts::kPlum);
+    parts::addText(*this, "versionTxt", testvar, 20, 732, 300, 34, 24, parts::kPlum);
     logo = parts::addButton(*this, "logo", Assets::layout("hjbLogo0000"), 24, 590, {}, 18, 0xFFFFFF, 0, 2.4);
     giftLogo = parts::addButton(*this, "giftLogo", Assets::layout("giftLogoIndex0000"), 236, 596, {}, 18, 0xFFFFFF, 0, 2.3);
     firstHelpBtn = parts::addButton(*this, "firstHelpBtn", Assets::layout("frontBtn0000"), 430, 614);
     aboutBtn = parts::addButton(*this, "aboutBtn", Assets::layout("frontBtnTwo0000"), -545, 476);
-    playBtn = parts::addButton(*this, "playBtn", Assets::layout("greenArrow0000"), 798, 520, "Start spil", 18, 0xFFFFFF,
-                               -10, 2.2);
+    playBtn = parts::addGoArrow(*this, "playBtn", 798, 520, "Start spil", 2.2);
     for (engine::Button* b : {firstHelpBtn, aboutBtn, playBtn}) b->setVisible(false);
 
-    loadTxt = parts::addText(*this, "loadTxt", "Vent et øjeblik - henter indhold...", 256, 470, 512, 70, 48,
+    // The loading line stands under the slogan, clear of the faint poison signs, where the
+    // buttons come when the house is built.
+    loadTxt = parts::addText(*this, "loadTxt", "Vent et øjeblik - henter indhold...", 232, 515, 780, 50, 36,
                              parts::kPlum);
     loadTxt->setAlign(engine::HAlign::Center, engine::VAlign::Top);
-    loadTxt->setSize(800, 70);
-    loadTxt->setX(112);
     loadQuaB = add<engine::Quad>(460, 20, parts::kPlum);
     loadQuaB->setName("loadQuaB");
-    loadQuaB->setPosition(282, 560);
+    loadQuaB->setPosition(282, 570);
     loadQuaB->setAlpha(0.3);
     loadQuaF = add<engine::Quad>(460, 20, parts::kPlum);
     loadQuaF->setName("loadQuaF");
-    loadQuaF->setPosition(282, 560);
+    loadQuaF->setPosition(282, 570);
     loadQuaF->setScaleX(0);
 
     addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });

@@ -20,36 +20,40 @@ void gameIntro::build() {
     parts::addBackdrop(*this);
     auto* girl = add<Girl>(1);
     girl->setPosition(20, 170);
+    // Three bubbles of the same kind, their tails towards the sister, each sized to hold its
+    // lines; the lower two leave room for the fruit and the poison beside them.
+    constexpr double kTilt = -0.03;
     auto* b1 = add<SpeakBubbles>(0);
     b1->setName("textBobble01");
-    b1->setPosition(300, 14);
-    b1->setScale(1.2, 1.07);
-    b1->setRotation(-0.1);
-    auto* b2 = add<SpeakBubbles>(2);
+    b1->setPosition(292, 12);
+    b1->setScale(1.2, 1.36);
+    b1->setRotation(kTilt);
+    auto* b2 = add<SpeakBubbles>(0);
     b2->setName("textBobble02");
-    b2->setPosition(305, 300);
-    b2->setScale(1.4, 1.14);
-    auto* b3 = add<SpeakBubbles>(2);
+    b2->setPosition(300, 362);
+    b2->setScale(0.94, 0.9);
+    auto* b3 = add<SpeakBubbles>(0);
     b3->setName("textBobble03");
-    b3->setPosition(360, 530);
-    b3->setScale(1.2, 1.08);  // a little larger than drawn, so the three lines fit
+    b3->setPosition(380, 594);
+    b3->setScale(0.86, 0.72);
 
     parts::addPicture(*this, Assets::elements("fruits0000"), 842, 292, 1.2, "fruits");
     parts::addPicture(*this, Assets::elements("infoKlynge0000"), 764, 420, 1.6, "poison");
-    auto* t0 = parts::addText(*this, "text00", GameText::get(kVoice, "text00"), 352, 50, 400, 56, 42, parts::kPlum);
-    t0->setRotation(-0.1);
-    auto* t1 = parts::addText(*this, "text01", GameText::get(kVoice, "text01"), 358, 100, 440, 210, 27, parts::kPlum);
-    t1->setRotation(-0.1);
-    parts::addText(*this, "text02", GameText::get(kVoice, "text02"), 360, 332, 440, 70, 27, parts::kPlum);
-    parts::addText(*this, "text03", GameText::get(kVoice, "text03"), 360, 402, 440, 70, 27, parts::kPlum);
-    parts::addText(*this, "text04", GameText::get(kVoice, "text04"), 408, 560, 400, 110, 27, parts::kPlum);
+    auto* t0 = parts::addText(*this, "text00", GameText::get(kVoice, "text00"), 332, 44, 400, 56, 42, parts::kPlum);
+    t0->setRotation(kTilt);
+    auto* t1 = parts::addText(*this, "text01", GameText::get(kVoice, "text01"), 334, 100, 480, 180, 27, parts::kPlum);
+    t1->setRotation(kTilt);
+    auto* t2 = parts::addText(*this, "text02", GameText::get(kVoice, "text02"), 330, 384, 370, 72, 27, parts::kPlum);
+    auto* t3 = parts::addText(*this, "text03", GameText::get(kVoice, "text03"), 330, 454, 370, 72, 27, parts::kPlum);
+    auto* t4 = parts::addText(*this, "text04", GameText::get(kVoice, "text04"), 408, 608, 360, 108, 27, parts::kPlum);
+    for (auto [text, bubble] : {std::pair{t0, b1}, {t1, b1}, {t2, b2}, {t3, b2}, {t4, b3}}) text->setContainer(bubble);
     parts::addPicture(*this, Assets::character("boyGlad0000"), 160, 500, 1.8, "littleBrother");
 
     backBtn = parts::addButton(*this, "backBtn", Assets::layout("backBtn0000"), 18, 16);
-    playBtn = parts::addButton(*this, "playBtn", Assets::layout("greenArrow0000"), 820, 640, "Start spil", 18, 0xFFFFFF, -10);
+    playBtn = parts::addGoArrow(*this, "playBtn", 820, 640, "Start spil");
     playBtn->setVisible(false);
-    auto* start = parts::addButton(*this, "readLoudBtnStart", Assets::layout("readLoudBtnStart0000"), 220, 40);
-    auto* stop = parts::addButton(*this, "readLoudBtnStop", Assets::layout("readLoudBtnStop0000"), 220, 40);
+    auto* start = parts::addButton(*this, "readLoudBtnStart", Assets::layout("readLoudBtnStart0000"), 196, 24);
+    auto* stop = parts::addButton(*this, "readLoudBtnStop", Assets::layout("readLoudBtnStop0000"), 196, 24);
     readLoud = std::make_unique<ReadAloud>(start, stop, true);
 
     text05 = parts::addText(*this, "text05", "Henter baggrunde", 800, 660, 220, 40, 22, parts::kPlum);

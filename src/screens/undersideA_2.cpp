@@ -25,9 +25,10 @@ undersideA_2::undersideA_2()
 void undersideA_2::drawContent() {
     addHeading("headerTxt", advice::kHeadingAccident, kLeftX, 165);
     addLead("subHeaderTxt", "Symptomer ved forgiftning:", kLeftX, 220);
-    symptomTxt = addLead("symptomTxt", kSymptoms, kSymptomX, 250, 8000);
+    // The ring of "Å" needs a little room under the sub-heading.
+    symptomTxt = addLead("symptomTxt", kSymptoms, kSymptomX, 254, 8000);
     symptomTxt->setColor(parts::kPlum);
-    for (double x : kSymptomBulletX) symptomBullets.push_back(addBullet(x, 257));
+    for (double x : kSymptomBulletX) symptomBullets.push_back(addBullet(x, 261));
     addLead("subHeaderTxt2", advice::kHowTo, kLeftX, 310);
     addBulletedColumn("brodTxtL", kLeftX, kColumnWidth, {347, 419, 547, 619},
                       {"Fjern rester fra munden med en finger, og skyl munden med vand.",

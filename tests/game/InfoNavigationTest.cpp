@@ -60,7 +60,7 @@ TEST_F(InfoNavigationTest, OwnTabIsMarkedAndTheOthersAreNot) {
             engine::Button* t = advice(n)->tab(i);
             bool own = i == n % 3;
             EXPECT_EQ(t->name(), own ? "faneBtn0000" : "faneBtn0001") << n << " " << i;
-            EXPECT_EQ(t->labelField().color(), own ? 0x7E247Bu : 0x2CB34Eu) << n << " " << i;
+            EXPECT_EQ(t->labelField().color(), own ? 0x7E247Bu : 0x19662Cu) << n << " " << i;
         }
     }
 }

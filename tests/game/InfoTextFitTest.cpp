@@ -102,12 +102,8 @@ TEST_F(InfoTextFitTest, ButtonLabelsFitTheirButtons) {
             EXPECT_LE(l.height, area.height) << b->name() << " \"" << b->label() << "\"";
             Box box = stageBox(*b);
             EXPECT_TRUE(box.x >= 0 && box.right() <= 1024 && box.y >= 0 && box.bottom() <= 768) << b->name() << box;
-            // The back button stands over the corner of the first tab by design.
-            for (size_t j = i + 1; j < buttons.size(); ++j) {
-                if (b->name() != "backBtn" && buttons[j]->name() != "backBtn") {
-                    EXPECT_FALSE(box.overlaps(stageBox(*buttons[j]))) << b->name() << " and " << buttons[j]->name();
-                }
-            }
+            for (size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(box.overlaps(stageBox(*buttons[j]))) << b->name() << " and " << buttons[j]->name();
         }
     }
 }

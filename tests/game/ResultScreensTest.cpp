@@ -424,7 +424,7 @@ TEST_F(ResultTest, TheSisterSaysTheLinesOfTheVoiceFile) {
         EXPECT_EQ(std::count(screen->line()->text().begin(), screen->line()->text().end(), '\n'), 2);
         EXPECT_EQ(screen->question()->text(), "Har du lyst til at prøve igen?");
         for (engine::TextField* t : {screen->heading(), screen->line(), screen->question()}) {
-            EXPECT_EQ(t->color(), 0x874B8Bu);
+            EXPECT_EQ(t->color(), 0x7B447Eu);
             // Every line fits in its box, so nothing is cut off.
             EXPECT_LE(t->layout().height, t->boxHeight()) << t->text();
         }

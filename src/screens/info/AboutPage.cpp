@@ -7,7 +7,7 @@
 namespace {
 constexpr double kHeadingSize = 42;
 constexpr double kBodySize = 24;
-constexpr double kLinkLabelSize = 13;
+constexpr double kLinkLabelSize = 12;
 constexpr double kLinkLabelShift = -10;
 constexpr double kFundingSize = 26;
 // Paragraphs stand a little further apart than lines, less than a blank line.
@@ -15,7 +15,7 @@ constexpr double kParagraphGap = 12;
 // A field clips what it draws to its box: leave room below the last line for descenders.
 constexpr double kDescenderRoom = 8;
 // The small link button's face ends above its shadow: two label lines sit a little higher.
-constexpr double kSmallLinkLabelLift = 3;
+constexpr double kSmallLinkLabelLift = 2;
 // The middle of the face left of the divider, where the two label lines are centred.
 constexpr double kSmallLinkFaceCentre = 34;
 }  // namespace

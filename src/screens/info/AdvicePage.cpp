@@ -5,9 +5,10 @@
 #include "screens/ScreenParts.h"
 
 namespace {
-constexpr double kTabX[3] = {78, 400, 715};
-constexpr double kTabY = 72;
-constexpr double kTabLabelSize = 13;
+// The tabs start right of the back button and end on the panel; their labels take up to two lines.
+constexpr double kTabX[3] = {120, 422, 724};
+constexpr double kTabY = 60;
+constexpr double kTabLabelSize = 12;
 constexpr engine::Color kOwnTabLabel = 0x7E247B;
 constexpr double kPanelY = 140;
 constexpr double kHeadingSize = 42;
