@@ -35,8 +35,7 @@ void HitPoison::draw() {
     badBrother = add<BadBrother>();
     badBrother->setPosition(90, 300);
 
-    continueBtn =
-        parts::addGoArrow(*this, "continueBtn", 800, 652, "Videre");
+    continueBtn = parts::addGoArrow(*this, "continueBtn", 800, 652, "Videre");
 
     addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
     screenDrawn = true;

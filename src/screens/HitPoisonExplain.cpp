@@ -49,8 +49,7 @@ void HitPoisonExplain::draw() {
     auto* stop = parts::addButton(*this, "readLoudBtnStop", Assets::layout("readLoudBtnStop0000"), 20, 20);
     readLoud = std::make_unique<ReadAloud>(start, stop, true);
 
-    continueBtn =
-        parts::addGoArrow(*this, "continueBtn", 800, 652, "Videre");
+    continueBtn = parts::addGoArrow(*this, "continueBtn", 800, 652, "Videre");
 
     addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
     screenDrawn = true;

@@ -39,8 +39,8 @@ void Welcome::build() {
 
     // The loading line stands under the slogan, clear of the faint poison signs, where the
     // buttons come when the house is built.
-    loadTxt = parts::addText(*this, "loadTxt", "Vent et øjeblik - henter indhold...", 232, 515, 780, 50, 36,
-                             parts::kPlum);
+    loadTxt =
+        parts::addText(*this, "loadTxt", "Vent et øjeblik - henter indhold...", 232, 515, 780, 50, 36, parts::kPlum);
     loadTxt->setAlign(engine::HAlign::Center, engine::VAlign::Top);
     loadQuaB = add<engine::Quad>(460, 20, parts::kPlum);
     loadQuaB->setName("loadQuaB");
