@@ -1,6 +1,8 @@
 #include "Sounds.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/Embedded.h"
@@ -111,6 +113,16 @@ void Sounds::rewindMusic() {
 
 void Sounds::playEffect(engine::Sound& effect) {
     if (!_muted) effect.play();
+}
+
+double Sounds::chimePitch(int fruitInRow) {
+    constexpr std::array<int, 8> kSemitones{0, 2, 4, 5, 7, 9, 11, 12};
+    size_t step = static_cast<size_t>(std::clamp(fruitInRow - 1, 0, static_cast<int>(kSemitones.size()) - 1));
+    return std::pow(2.0, kSemitones[step] / 12.0);
+}
+
+void Sounds::playFruitChime(int fruitInRow) {
+    if (!_muted) gameGutAir().play(0, 0, 1, chimePitch(fruitInRow));
 }
 
 std::vector<std::pair<std::string, engine::Sound*>> Sounds::all() {

@@ -43,6 +43,11 @@ public:
     static void rewindMusic();
     // Plays an effect once at full volume unless muted.
     static void playEffect(engine::Sound& effect);
+    // The fruit chime for the `fruitInRow`th fruit of one kind in a row: a step of the major
+    // scale higher for each, up to the octave; the first of a row rings as recorded.
+    static void playFruitChime(int fruitInRow);
+    // How many times as high that chime rings.
+    static double chimePitch(int fruitInRow);
 
     // Every sound, by field name, for listings.
     static std::vector<std::pair<std::string, engine::Sound*>> all();

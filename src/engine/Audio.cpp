@@ -48,7 +48,8 @@ double now() { return state().clock ? state().clock->timerMs() : 0; }
 bool rendering() { return state().device || state().capture; }
 void logName(std::vector<std::string>& names, const std::string& name) {
     if (!state().logging) return;
-    if (names.size() >= AudioSystem::kMaxLogged) names.erase(names.begin(), names.begin() + AudioSystem::kMaxLogged / 4);
+    if (names.size() >= AudioSystem::kMaxLogged)
+        names.erase(names.begin(), names.begin() + AudioSystem::kMaxLogged / 4);
     names.push_back(name);
 }
 
@@ -79,7 +80,7 @@ Sound::Sound(std::string name, std::span<const std::byte> ogg, SoundMix mix)
 
 Sound::~Sound() = default;
 
-std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volume) {
+std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volume, double pitch) {
     State& s = state();
     if (mix_.kind == SoundKind::Voice) {
         for (auto& ch : s.active)
@@ -92,8 +93,10 @@ std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volu
                           ? ringing.size() + 1 - static_cast<size_t>(mix_.maxAtOnce)
                           : 0;
         for (size_t i = 0; i < ringing.size(); ++i) {
-            if (i < over) ringing[i]->stop();
-            else ringing[i]->duck();
+            if (i < over)
+                ringing[i]->stop();
+            else
+                ringing[i]->duck();
         }
     }
 
@@ -102,7 +105,8 @@ std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volu
     ch->volume_ = volume;
     ch->playing_ = true;
     startMs = std::clamp(startMs, 0.0, durationMs_);
-    ch->endMs_ = now() + (durationMs_ - startMs) + durationMs_ * std::max(0, loops);
+    pitch = std::clamp(pitch, 0.25, 4.0);
+    ch->endMs_ = now() + ((durationMs_ - startMs) + durationMs_ * std::max(0, loops)) / pitch;
     if (rendering()) {
         auto startFrame = static_cast<size_t>(startMs / 1000.0 * Mixer::kRate);
         std::unique_ptr<AudioSource> source;
@@ -112,8 +116,8 @@ std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volu
         } else {
             source = vorbisSource(data_, startFrame);
         }
-        ch->voice_ = s.mixer.start(std::move(source), static_cast<int>(mix_.kind), loops, volume * mix_.gain,
-                                   startMs > 0 ? kFadeInMs : kStartFadeMs);
+        ch->voice_ = s.mixer.start(atRate(std::move(source), pitch), static_cast<int>(mix_.kind), loops,
+                                   volume * mix_.gain, startMs > 0 ? kFadeInMs : kStartFadeMs);
     }
     s.active.push_back(ch);
     logName(s.log.played, name_);

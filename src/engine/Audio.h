@@ -51,8 +51,9 @@ public:
     const std::string& name() const { return name_; }
     double durationMs() const { return durationMs_; }
     const SoundMix& mix() const { return mix_; }
-    // Plays from `startMs`, `loops` more times after the first (0 plays once).
-    std::shared_ptr<SoundChannel> play(double startMs = 0, int loops = 0, double volume = 1);
+    // Plays from `startMs`, `loops` more times after the first (0 plays once), `pitch` times
+    // as fast and as high as recorded.
+    std::shared_ptr<SoundChannel> play(double startMs = 0, int loops = 0, double volume = 1, double pitch = 1);
 
 private:
     friend class SoundChannel;
@@ -117,8 +118,8 @@ public:
     static void setCapture(bool on);
     static constexpr int kBuses = 3;  // by SoundKind
     struct Capture {
-        std::vector<std::int16_t> mix;                   // stereo, as the device would get it
-        std::array<std::vector<float>, kBuses> buses;    // each kind's own sum, stereo
+        std::vector<std::int16_t> mix;                 // stereo, as the device would get it
+        std::array<std::vector<float>, kBuses> buses;  // each kind's own sum, stereo
     };
     static Capture takeCapture();
     // Sounds of this kind that are sounding and not fading out (while the mixer renders).

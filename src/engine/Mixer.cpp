@@ -84,7 +84,62 @@ private:
     std::shared_ptr<const PcmBuffer> pcm_;
     size_t pos_;
 };
+// Another source played faster or slower (higher or lower), read between its frames by
+// straight lines: good enough for short effects a few steps up or down.
+class RateSource : public AudioSource {
+public:
+    RateSource(std::unique_ptr<AudioSource> in, double rate) : in_(std::move(in)), rate_(rate) {}
+    int read(float* stereo, int frames) override {
+        int done = 0;
+        while (done < frames) {
+            auto i = static_cast<size_t>(pos_);
+            if (i + 1 >= have_) {
+                if (ended_ || !refill(i)) break;
+                continue;
+            }
+            auto f = static_cast<float>(pos_ - static_cast<double>(i));
+            for (size_t c = 0; c < 2; ++c)
+                stereo[2 * done + static_cast<int>(c)] = buf_[2 * i + c] * (1 - f) + buf_[2 * i + 2 + c] * f;
+            pos_ += rate_;
+            ++done;
+        }
+        return done;
+    }
+    void rewind() override {
+        in_->rewind();
+        pos_ = 0;
+        have_ = 0;
+        ended_ = false;
+    }
+
+private:
+    // Drops the frames before `from` and reads more; false at the end of the source.
+    bool refill(size_t from) {
+        constexpr size_t kChunk = 1024;
+        from = std::min(from, have_);
+        buf_.resize(2 * have_);
+        buf_.erase(buf_.begin(), buf_.begin() + static_cast<long>(2 * from));
+        have_ -= from;
+        pos_ -= static_cast<double>(from);
+        buf_.resize(2 * (have_ + kChunk));
+        int got = in_->read(buf_.data() + 2 * have_, static_cast<int>(kChunk));
+        have_ += static_cast<size_t>(got);
+        if (got == 0) ended_ = true;
+        return got > 0;
+    }
+    std::unique_ptr<AudioSource> in_;
+    double rate_;
+    double pos_ = 0;  // in frames of buf_
+    std::vector<float> buf_;
+    size_t have_ = 0;
+    bool ended_ = false;
+};
 }  // namespace
+
+std::unique_ptr<AudioSource> atRate(std::unique_ptr<AudioSource> source, double rate) {
+    if (rate == 1) return source;
+    return std::make_unique<RateSource>(std::move(source), rate);
+}
 
 std::unique_ptr<AudioSource> vorbisSource(std::span<const std::byte> ogg, size_t startFrame) {
     return std::make_unique<VorbisSource>(ogg, startFrame);

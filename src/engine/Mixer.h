@@ -43,6 +43,8 @@ std::unique_ptr<AudioSource> vorbisSource(std::span<const std::byte> ogg, size_t
 // The whole of an Ogg Vorbis sound at once. Throws std::runtime_error on bad data.
 std::shared_ptr<const PcmBuffer> decodeVorbis(std::span<const std::byte> ogg);
 std::unique_ptr<AudioSource> pcmSource(std::shared_ptr<const PcmBuffer> pcm, size_t startFrame = 0);
+// `source` played `rate` times as fast, so as much higher (2: an octave up).
+std::unique_ptr<AudioSource> atRate(std::unique_ptr<AudioSource> source, double rate);
 
 class Mixer {
 public:

@@ -425,7 +425,7 @@ void InGame::collectFruit(ItemFruit* fruit) {
     }
     bool bonus = FruitInRow == 3 || FruitInRow == 5 || FruitInRow == 10;
     scorePoints += bonus ? fruit->fruitPoints() * FruitInRow : fruit->fruitPoints();
-    if (!rehearsal) Sounds::playEffect(Sounds::gameGutAir());
+    if (!rehearsal) Sounds::playFruitChime(FruitInRow);
     totalScore = roundHalfUp(scoreDistance + scorePoints);
     fruitPanel->run(fruit->itemType());
     fruit->itemHit(FruitInRow);

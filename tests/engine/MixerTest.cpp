@@ -106,12 +106,11 @@ TEST_P(MixerChangeTest, ChangesLevelWithoutAStep) {
     EXPECT_LT(largestStep(out.front(), out), 0.002f) << c.what;
     EXPECT_FLOAT_EQ(out.back(), c.settles) << c.what;
 }
-INSTANTIATE_TEST_SUITE_P(Changes, MixerChangeTest, ::testing::ValuesIn(kChanges),
-                         [](const auto& info) {
-                             std::string n = info.param.what;
-                             std::replace(n.begin(), n.end(), ' ', '_');
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Changes, MixerChangeTest, ::testing::ValuesIn(kChanges), [](const auto& info) {
+    std::string n = info.param.what;
+    std::replace(n.begin(), n.end(), ' ', '_');
+    return n;
+});
 
 TEST(MixerTest, StartsFromSilenceOverItsFadeIn) {
     Mixer m;
@@ -163,6 +162,20 @@ TEST(MixerTest, CountsWhatSoundsOnEachBus) {
     m.stop(a, 40);
     EXPECT_EQ(m.sounding(0), 1);
     EXPECT_EQ(m.sounding(2), 0) << "paused";
+}
+
+TEST(MixerTest, ASourceAtTwiceTheRateLastsHalfAsLongAndRisesTwiceAsFast) {
+    for (double rate : {0.5, 1.0, 2.0}) {
+        auto source = engine::atRate(std::make_unique<TestSource>(0, true, 10000), rate);
+        std::vector<float> out(2 * 40000);
+        int got = 0;
+        while (int n = source->read(out.data() + 2 * got, 1000)) got += n;
+        EXPECT_NEAR(got, 10000 / rate, 2) << rate;
+        EXPECT_NEAR(out[2 * 1000], 1000 * rate * 1e-6, 1e-9) << rate;
+        source->rewind();
+        EXPECT_EQ(source->read(out.data(), 1), 1) << "again from the start";
+        EXPECT_FLOAT_EQ(out[0], 0) << rate;
+    }
 }
 
 // The sum of loud voices bends below full scale, and bends smoothly.

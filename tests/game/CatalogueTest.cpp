@@ -1,3 +1,4 @@
+#include <cmath>
 #include <fstream>
 
 #include "Assets.h"
@@ -10,8 +11,8 @@ TEST(Entry, LostContextHandlingAndLaunchPictureChoice) {
     struct Manufacturer {
         const char* text;
         bool handles;
-    } makers[] = {{"Android Linux", true}, {"Windows", true}, {"Linux", true}, {"Apple iOS", false}, {"iOS", false},
-                  {"ios", true}};
+    } makers[] = {{"Android Linux", true}, {"Windows", true}, {"Linux", true},
+                  {"Apple iOS", false},    {"iOS", false},    {"ios", true}};
     for (const auto& m : makers) EXPECT_EQ(Pilko::handlesLostContext(m.text), m.handles) << m.text;
     struct Width {
         double width;
@@ -64,17 +65,30 @@ TEST_F(GameFixture, TheMixKeepsOneVoiceAndALimitPerEffect) {
         std::vector<std::string> stopped;
     };
     const Case cases[] = {
-        {"a new voice line fades out the one speaking", {&Sounds::gameIntro(), &Sounds::gamePoisonStop()},
-         engine::SoundKind::Voice, 1, {"gameIntro"}},
+        {"a new voice line fades out the one speaking",
+         {&Sounds::gameIntro(), &Sounds::gamePoisonStop()},
+         engine::SoundKind::Voice,
+         1,
+         {"gameIntro"}},
         {"two chimes ring, a third fades out the oldest",
-         {&Sounds::gameGutAir(), &Sounds::gameGutAir(), &Sounds::gameGutAir()}, engine::SoundKind::Effect, 2,
+         {&Sounds::gameGutAir(), &Sounds::gameGutAir(), &Sounds::gameGutAir()},
+         engine::SoundKind::Effect,
+         2,
          {"gameGutAir"}},
-        {"the warning rings once at a time", {&Sounds::gameBadAir(), &Sounds::gameBadAir()},
-         engine::SoundKind::Effect, 1, {"gameBadAir"}},
+        {"the warning rings once at a time",
+         {&Sounds::gameBadAir(), &Sounds::gameBadAir()},
+         engine::SoundKind::Effect,
+         1,
+         {"gameBadAir"}},
         {"each effect has its own limit",
          {&Sounds::gameObstacle(), &Sounds::gameGutAir(), &Sounds::gameObstacle(), &Sounds::gameGutAir()},
-         engine::SoundKind::Effect, 4, {}},
-        {"music and a voice line are apart", {&Sounds::gameBg(), &Sounds::gameIntro()}, engine::SoundKind::Voice, 1,
+         engine::SoundKind::Effect,
+         4,
+         {}},
+        {"music and a voice line are apart",
+         {&Sounds::gameBg(), &Sounds::gameIntro()},
+         engine::SoundKind::Voice,
+         1,
          {}},
     };
     for (const Case& c : cases) {
@@ -87,6 +101,15 @@ TEST_F(GameFixture, TheMixKeepsOneVoiceAndALimitPerEffect) {
         EXPECT_EQ(engine::AudioSystem::sounding(c.kind), c.sounding) << c.what;
         EXPECT_EQ(engine::AudioSystem::takeLog().stopped, c.stopped) << c.what;
     }
+}
+
+TEST(Chime, RisesAStepWithEachFruitInARowUpToTheOctave) {
+    struct Step {
+        int inRow;
+        double semitones;
+    } steps[] = {{0, 0}, {1, 0}, {2, 2}, {3, 4}, {4, 5}, {5, 7}, {7, 11}, {8, 12}, {10, 12}, {40, 12}};
+    for (const Step& s : steps)
+        EXPECT_DOUBLE_EQ(Sounds::chimePitch(s.inRow), std::pow(2.0, s.semitones / 12)) << s.inRow;
 }
 
 TEST_F(GameFixture, EverySoundExistsWithARealDuration) {
