@@ -5,7 +5,10 @@
 #include "GameFixture.h"
 #include "Pilko.h"
 #include "Sounds.h"
+#include "engine/Embedded.h"
+#include "engine/Mixer.h"
 #include "events/localStore.h"
+#include "screens/InGame.h"
 
 TEST(Entry, LostContextHandlingAndLaunchPictureChoice) {
     struct Manufacturer {
@@ -101,6 +104,54 @@ TEST_F(GameFixture, TheMixKeepsOneVoiceAndALimitPerEffect) {
         EXPECT_EQ(engine::AudioSystem::sounding(c.kind), c.sounding) << c.what;
         EXPECT_EQ(engine::AudioSystem::takeLog().stopped, c.stopped) << c.what;
     }
+}
+
+// Where in the track the music bus is: the frame of the track (within `near` ± 3) whose next
+// 500 frames match the bus from frame `at` on, at the music's volume; -1 if none does.
+long musicPosition(const std::vector<float>& bus, size_t at, long near) {
+    static auto track = engine::decodeVorbis(engine::findEmbedded("baggrundsmusik.ogg")->bytes);
+    for (long p = std::max(0L, near - 3); p <= near + 3; ++p) {
+        bool same = true;
+        for (size_t i = 0; i < 500 && same; ++i)
+            for (size_t c = 0; c < 2; ++c)
+                same = same && std::fabs(bus[2 * (at + i) + c] -
+                                         0.6f * track->samples[2 * (static_cast<size_t>(p) + i) + c]) < 1e-4f;
+        if (same) return p;
+    }
+    return -1;
+}
+
+TEST_F(GameFixture, MusicGoesOnAfterAPauseAndStartsOverInANewGame) {
+    engine::AudioSystem::setCapture(true);
+    startGame();
+    InGame* game = main->screenInGame;
+    constexpr size_t kTick = 735, kFadeIn = 1764, kPauseFade = 2646;
+    auto music = [] { return engine::AudioSystem::takeCapture().buses[static_cast<size_t>(engine::SoundKind::Music)]; };
+    std::vector<float> first = music();
+    ASSERT_GE(first.size(), 2 * kTick);
+    EXPECT_EQ(musicPosition(first, first.size() / 2 - kTick + 200, 200), 200) << "the game starts it from the top";
+
+    ticks(120);
+    game->myPauseGame();
+    ticks(60);
+    music();
+    game->myUnPauseGame();
+    ticks(10);
+    long paused = 121 * kTick + kPauseFade;  // played, and read on while fading out
+    EXPECT_NEAR(musicPosition(music(), kFadeIn, static_cast<long>(paused + kFadeIn)), paused + kFadeIn, 3)
+        << "the continue goes on where the pause left it";
+
+    game->myPauseGame();
+    NavigationEvent end(NavigationEvent::CHANGE_SCREEN, {"welcomeFromGame"}, true);
+    main->dispatchEvent(end);
+    ticks(30);
+    NavigationEvent toIntro(NavigationEvent::CHANGE_SCREEN, {"playIntro"}, true);
+    main->dispatchEvent(toIntro);
+    NavigationEvent play(NavigationEvent::CHANGE_SCREEN, {"play"}, true);
+    main->dispatchEvent(play);
+    music();
+    ticks(1);
+    EXPECT_EQ(musicPosition(music(), 200, 200), 200) << "a new game starts it from the top again";
 }
 
 TEST(Chime, RisesAStepWithEachFruitInARowUpToTheOctave) {
