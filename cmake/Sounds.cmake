@@ -86,6 +86,17 @@ if(NOT TARGET music_gen)
     endif()
 endif()
 
+# For listening to the game by measuring (tools/sound/record_mix.sh records the mix):
+# `cmake --build ... --target mix_report`, then mix_report FILE.raw.
+if(NOT TARGET mix_report AND NOT CMAKE_CROSSCOMPILING)
+    add_executable(mix_report EXCLUDE_FROM_ALL "${PILKO_SOUND_TOOLS_DIR}/mix_report.cpp")
+    set_target_properties(mix_report PROPERTIES
+        CXX_STANDARD 17
+        CXX_STANDARD_REQUIRED ON
+        CXX_EXTENSIONS OFF
+        RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tools/sound")
+endif()
+
 function(pilko_build_sounds OUTDIR OUT_FILES_VAR)
     if(ARGC GREATER 2)
         message(FATAL_ERROR "pilko_build_sounds(<OUTDIR> <OUT_FILES_VAR>): extra arguments ${ARGN}")
