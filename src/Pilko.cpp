@@ -6,6 +6,7 @@
 #include "Constants.h"
 #include "Main.h"
 #include "Sounds.h"
+#include "engine/Audio.h"
 #include "engine/Embedded.h"
 #include "engine/Engine.h"
 #include "engine/Picture.h"
@@ -27,7 +28,8 @@ Pilko::Pilko(engine::Engine& engine) : star(engine) {
     engine::Picture* launch = nullptr;
     if (const engine::EmbeddedFile* f = engine::findEmbedded(launchKey)) {
         launchTexture = engine::Texture::fromImage(f->bytes, 1);
-        launchFrame = {"launch", launchTexture.get(), {0, 0, launchTexture->pixelWidth(), launchTexture->pixelHeight()}};
+        launchFrame = {
+            "launch", launchTexture.get(), {0, 0, launchTexture->pixelWidth(), launchTexture->pixelHeight()}};
         launch = star.stage().add<engine::Picture>(launchFrame);
         launch->setScale(Constants::STAGE_WIDTH / launchFrame.width(), Constants::STAGE_HEIGHT / launchFrame.height());
         // Shown now, before the atlases are ready; the window keeps it until the front page's
@@ -49,6 +51,7 @@ Pilko::Pilko(engine::Engine& engine) : star(engine) {
 
 void Pilko::stage_deactivateHandler() {
     star.stop();
+    engine::AudioSystem::suspend();
     auto& native = star.nativeStage();
     native.removeEventListener(deactivateListener);
     activateListener =
@@ -60,5 +63,6 @@ void Pilko::stage_activateHandler() {
     deactivateListener =
         native.addEventListener(engine::event_type::kDeactivate, [this](engine::Event&) { stage_deactivateHandler(); });
     native.removeEventListener(activateListener);
+    engine::AudioSystem::resume();
     star.start();
 }

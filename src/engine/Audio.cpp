@@ -198,6 +198,10 @@ void AudioSystem::close() {
 
 bool AudioSystem::audible() { return state().device; }
 
+void AudioSystem::suspend() { state().mixer.suspend(true, kPauseFadeMs); }
+
+void AudioSystem::resume() { state().mixer.suspend(false, kFadeInMs); }
+
 void AudioSystem::update() {
     State& s = state();
     if (s.capture) {

@@ -102,6 +102,10 @@ public:
     static bool audible();
     // Notices channels that have ended; called once per tick.
     static void update();
+    // The app goes to the background and comes back: what is heard fades out and waits, and
+    // goes on from there. Channels keep their state (a silent run goes on by its clock).
+    static void suspend();
+    static void resume();
 
     // Names of the sounds started and stopped since the last call (a resume counts as a
     // start, a pause as a stop), kept only while logging is on (the automation turns it on

@@ -258,6 +258,13 @@ int Mixer::sounding(int bus) const {
     }));
 }
 
+void Mixer::suspend(bool on, double ms) {
+    std::lock_guard lock(mutex_);
+    suspending_ = on;
+    if (!on) suspended_ = false;
+    master_.to(on ? 0.0f : 1.0f, frames(ms));
+}
+
 void Mixer::clear() {
     std::lock_guard lock(mutex_);
     voices_.clear();
@@ -269,12 +276,16 @@ void Mixer::render(float* out, int frames, float* buses) {
     const size_t n = static_cast<size_t>(frames) * 2;
     std::fill(out, out + n, 0.0f);
     if (buses) std::fill(buses, buses + n * kBuses, 0.0f);
+    if (suspended_) return;
+    // Going to the background, the voices play no further than the fade, so they go on from
+    // exactly there.
+    const int live = suspending_ ? std::min(frames, master_.framesLeft()) : frames;
     scratch_.resize(n);
     std::erase_if(voices_, [&](Voice& v) {
         if (v.held) return false;
         // A voice on its way out is read no further than its fade, so a paused one goes on
         // exactly where it fell silent.
-        int want = v.after == AfterFade::Nothing ? frames : std::min(frames, v.level.framesLeft());
+        int want = v.after == AfterFade::Nothing ? live : std::min(live, v.level.framesLeft());
         int got = 0;
         bool atEnd = false;
         while (got < want) {
@@ -311,7 +322,15 @@ void Mixer::render(float* out, int frames, float* buses) {
         }
         return false;
     });
-    for (size_t i = 0; i < n; ++i) out[i] = limit(out[i]);
+    for (size_t i = 0; i < n; i += 2) {
+        float g = master_.next();
+        for (size_t c = i; c < i + 2; ++c) {
+            out[c] = limit(out[c] * g);
+            if (buses)
+                for (size_t b = 0; b < kBuses; ++b) buses[b * n + c] *= g;
+        }
+    }
+    if (suspending_ && master_.done()) suspended_ = true;
 }
 
 }  // namespace engine

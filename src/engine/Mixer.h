@@ -66,11 +66,14 @@ public:
     std::vector<VoiceId> takeEnded();
     // Voices on `bus` that sound and are not on their way out (paused, stopping).
     int sounding(int bus) const;
+    // Fades the whole mix out over `ms` and holds every voice where it is (the app has gone
+    // to the background), or fades it back in.
+    void suspend(bool on, double ms);
     // Lets every voice go at once (when the device closes).
     void clear();
 
     // Mixes `frames` interleaved stereo frames into `out` (overwritten). With `buses`, also
-    // each bus's own sum before the limiter, kBuses × frames × 2 floats, bus after bus.
+    // each bus's own sum (before the limiter), kBuses × frames × 2 floats, bus after bus.
     void render(float* out, int frames, float* buses = nullptr);
 
     // The limiter's curve: the identity up to 0.8, then bending towards 0.99.
@@ -99,6 +102,8 @@ private:
     static int frames(double ms);
 
     mutable std::mutex mutex_;
+    Ramp master_{1, 1, 0};
+    bool suspending_ = false, suspended_ = false;
     std::vector<Voice> voices_;
     std::vector<VoiceId> ended_;
     std::vector<float> scratch_;

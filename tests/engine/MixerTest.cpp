@@ -132,6 +132,23 @@ TEST(MixerTest, APausedVoiceGoesOnWhereItWas) {
     EXPECT_NEAR(back, reached + 0.16f * Mixer::kRate * 1e-6f, 2e-6f);
 }
 
+TEST(MixerTest, SuspendingFadesTheWholeMixAndHoldsItsPlace) {
+    Mixer m;
+    m.start(std::make_unique<TestSource>(0, true, -1), 0, 0, 1, 0);
+    m.start(steady(0.25f), 2, 0, 1, 0);
+    std::vector<float> out = render(m, 100);
+    m.suspend(true, 60);
+    append(out, render(m, 500));
+    EXPECT_FLOAT_EQ(out.back(), 0) << "silent in the background";
+    float held = render(m, 10).back();
+    m.suspend(false, 40);
+    append(out, render(m, 100));
+    EXPECT_FLOAT_EQ(held, 0);
+    EXPECT_LT(largestStep(out.front(), out), 0.002f);
+    // 100 ms, the 60 ms fade and 100 ms after coming back: the counting voice kept its place.
+    EXPECT_NEAR(out.back(), 0.25f + 0.26f * Mixer::kRate * 1e-6f, 1e-4f);
+}
+
 TEST(MixerTest, StoppingEndsTheVoiceWithoutAnEndNotice) {
     Mixer m;
     Mixer::VoiceId v = m.start(steady(), 1, 0, 1, 0);
