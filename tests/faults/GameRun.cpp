@@ -56,17 +56,24 @@ int waitGame(pid_t pid) {
     return WEXITSTATUS(status);
 }
 
+bool readSome(int fd, std::string& text) {
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        text.append(buf, static_cast<size_t>(n));
+        return true;
+    }
+}
+
 GameResult runGame(const GameOptions& o) {
     const std::filesystem::path errFile =
         std::filesystem::temp_directory_path() / ("pilko-fault-err-" + std::to_string(::getpid()) + ".txt");
     int out = -1;
     pid_t pid = startGame(o, &out, errFile);
     std::string text;
-    char buf[65536];
-    for (ssize_t n; (n = ::read(out, buf, sizeof buf)) != 0;) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
-        text.append(buf, static_cast<size_t>(n));
+    while (readSome(out, text)) {
     }
     ::close(out);
     GameResult r;

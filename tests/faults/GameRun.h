@@ -30,6 +30,8 @@ struct GameResult {
 pid_t startGame(const GameOptions& o, int* out, const std::filesystem::path& errFile);
 // Waits for a started game; 128 + signal when a signal ended it.
 int waitGame(pid_t pid);
+// Appends what can be read from `fd` now (waiting for some); false at its end.
+bool readSome(int fd, std::string& text);
 // Runs the game to its end.
 GameResult runGame(const GameOptions& o);
 

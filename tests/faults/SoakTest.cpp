@@ -52,11 +52,7 @@ TEST(Soak, TheAutoplayerPlaysWholeGamesForAWhileWithoutGrowingOrASanitizerReport
     std::vector<long> memory;
     std::vector<nlohmann::json> dumps;
     std::string pending;
-    char buf[65536];
-    for (ssize_t n; (n = ::read(out, buf, sizeof buf)) != 0;) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
-        pending.append(buf, static_cast<size_t>(n));
+    while (faults::readSome(out, pending)) {
         for (size_t eol; (eol = pending.find('\n')) != std::string::npos; pending.erase(0, eol + 1)) {
             if (pending[0] != '{') continue;
             memory.push_back(faults::residentKiB(pid));  // the game waits for nothing: it runs on
