@@ -13,12 +13,10 @@
 #include "events/SoundSetting.h"
 
 Pilko::Pilko(engine::Engine& engine) : star(engine) {
-    Assets::preload();  // decoding while the launch picture goes up
     auto& native = star.nativeStage();
     deactivateListener =
         native.addEventListener(engine::event_type::kDeactivate, [this](engine::Event&) { stage_deactivateHandler(); });
     star.setHandleLostContext(handlesLostContext(star.manufacturer()));
-    if (const engine::EmbeddedFile* icon = engine::findEmbedded("icon_256.png")) star.setWindowIcon(icon->bytes);
 
     // The launch picture covers the stage until the root exists. Only the chosen one is made.
     const engine::Viewport& viewport = star.viewport();
@@ -36,6 +34,10 @@ Pilko::Pilko(engine::Engine& engine) : star(engine) {
         // first drawing replaces it.
         star.drawNow();
     }
+    // Then the atlases decode on other threads (sooner, they would slow the launch picture's way
+    // to the screen, sharing memory with it), while the main thread makes the screens.
+    Assets::preload();
+    if (const engine::EmbeddedFile* icon = engine::findEmbedded("icon_256.png")) star.setWindowIcon(icon->bytes);
 
     // The sound switch as the player left it last time.
     Sounds::setMuted(SoundSetting::muted());

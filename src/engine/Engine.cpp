@@ -1,6 +1,9 @@
 #include "Engine.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cmath>
@@ -102,6 +105,12 @@ Viewport fitShowAll(double stageWidth, double stageHeight, double screenWidth, d
 }
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+#ifdef __GLIBC__
+    // Pictures come and go in buffers of megabytes (decoding, text, uploads). Each gets its own
+    // mapping, so that what it frees goes back to the system instead of staying in the heap,
+    // which glibc would otherwise grow for them after the first such buffer is freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     input_.setFocusRing(&focus_);
     if (options_.headless) {
         auto vc = std::make_unique<VirtualClock>();

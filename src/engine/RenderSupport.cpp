@@ -92,6 +92,8 @@ RenderSupport::RenderSupport(SDL_Renderer* renderer, const Matrix& stageToDevice
     }
 }
 
+bool RenderSupport::canDraw(const Texture& texture) const { return texture.drawableOn(renderer_); }
+
 SDL_Texture* RenderSupport::gradient(const Color corners[4], int width, int height) {
     GradientKey key{renderer_, {corners[0], corners[1], corners[2], corners[3]}, width, height};
     for (const CachedGradient& g : gradients)

@@ -42,6 +42,8 @@ public:
     // Device pixels per stage unit: text is rendered at this multiple of its size.
     double deviceScale() const { return deviceScale_; }
     const Matrix& stageToDevice() const { return stageToDevice_; }
+    // Whether the texture can be drawn here as it is (see Texture::uploadedOnce).
+    bool canDraw(const Texture& texture) const;
 
     // A textured rectangle (0, 0, width, height) in the coordinates described by `m`, showing
     // the pixel rectangle `src` of `texture`, multiplied by `tint` and `alpha`.

@@ -97,7 +97,8 @@ void TextField::render(RenderSupport& support, const Matrix& parentMatrix, doubl
     Matrix dev = support.stageToDevice() * m;
     double scale = std::max(0.25, std::sqrt(std::abs(dev.a * dev.d - dev.b * dev.c)));
     scale = std::round(scale * 64) / 64;  // fine steps: crisp at any fit, and a scale tween re-renders rarely
-    if (!cache_ || cacheScale_ != scale) {
+    // Its pixels go once uploaded: a new renderer (or a lost context) needs them made again.
+    if (!cache_ || cacheScale_ != scale || !support.canDraw(*cache_)) {
         TextLayout l = layout();
         Rect tb = textBounds();
         // Glyphs reach a little beyond their line boxes (descenders, accents).
@@ -125,7 +126,7 @@ void TextField::render(RenderSupport& support, const Matrix& parentMatrix, doubl
             mergeGlyphs(line, canvas, static_cast<int>(std::lround(lx * scale)), static_cast<int>(std::lround(ly * scale)));
             SDL_FreeSurface(line);
         }
-        cache_ = std::make_unique<Texture>(canvas, scale);
+        cache_ = Texture::uploadedOnce(canvas, scale);
         cacheRect_ = clip;
     }
     if (!cache_) return;

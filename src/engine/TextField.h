@@ -1,7 +1,8 @@
 #pragma once
 // A box of text in a registered font: wraps within its width, aligns horizontally and
-// vertically, clips to its box. It renders again only when its text or look changes, or when
-// the device scale changes.
+// vertically, clips to its box. It renders again only when its text or look changes, when
+// the device scale changes, or when it is drawn by another renderer (its pixels are kept only
+// on the renderer).
 
 #include <memory>
 #include <string>

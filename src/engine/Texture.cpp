@@ -69,8 +69,19 @@ Texture::~Texture() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
+std::unique_ptr<Texture> Texture::uploadedOnce(SDL_Surface* surface, double scale) {
+    auto t = std::make_unique<Texture>(surface, scale);
+    t->uploadOnce_ = true;
+    return t;
+}
+
+bool Texture::drawableOn(SDL_Renderer* renderer) const {
+    return (gpu_ && gpuOwner_ == renderer && generation_ == currentGeneration) || surface_ || !source_.empty();
+}
+
 SDL_Texture* Texture::gpuTexture(SDL_Renderer* renderer) {
     if (gpu_ && gpuOwner_ == renderer && generation_ == currentGeneration) return gpu_;
+    if (!drawableOn(renderer)) return nullptr;
     if (gpu_ && generation_ == currentGeneration) SDL_DestroyTexture(gpu_);
     gpu_ = nullptr;
     if (!surface_) surface_ = decode(source_);
@@ -79,7 +90,7 @@ SDL_Texture* Texture::gpuTexture(SDL_Renderer* renderer) {
     generation_ = currentGeneration;
     if (gpu_) {
         SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
-        if (!source_.empty()) {
+        if (!source_.empty() || uploadOnce_) {
             SDL_FreeSurface(surface_);
             surface_ = nullptr;
         }

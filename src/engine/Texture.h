@@ -31,6 +31,9 @@ public:
     static std::unique_ptr<Texture> fromLastingImage(std::span<const std::byte> bytes, double scale);
     // Takes ownership of a 32-bit surface; it is converted to the native format if need be.
     Texture(SDL_Surface* surface, double scale);
+    // The same for pixels their maker can make again (rendered text): they are dropped once
+    // uploaded, and drawableOn tells when they must be made anew.
+    static std::unique_ptr<Texture> uploadedOnce(SDL_Surface* surface, double scale);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -41,8 +44,11 @@ public:
     double width() const { return width_ / scale_; }
     double height() const { return height_ / scale_; }
 
-    // The GPU copy for this renderer, made on first use and again after `invalidateAll`.
+    // The GPU copy for this renderer, made on first use and again after `invalidateAll`;
+    // nullptr if it cannot be made.
     SDL_Texture* gpuTexture(SDL_Renderer* renderer);
+    // Whether gpuTexture can give a copy for this renderer.
+    bool drawableOn(SDL_Renderer* renderer) const;
     // Forgets every GPU copy (the renderer was reset); the next draw uploads again.
     static void invalidateAll();
     // Counts resets: a GPU texture made under an older generation is gone.
@@ -60,6 +66,7 @@ private:
     static SDL_Surface* decode(std::span<const std::byte> bytes);
     SDL_Surface* surface_;
     std::span<const std::byte> source_;  // set when the pixels can be decoded again
+    bool uploadOnce_ = false;
     int width_, height_;
     double scale_;
     SDL_Texture* gpu_ = nullptr;

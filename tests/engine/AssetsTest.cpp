@@ -135,3 +135,26 @@ TEST_F(FontFixture, GlyphCoverageAndAlignment) {
     EXPECT_NEAR(right.textBounds().right(), 400, 1e-9);
     EXPECT_NEAR(right.textBounds().bottom(), 100, 1e-9);
 }
+
+TEST_F(FontFixture, TextDrawsTheSameOnEveryRendererItMeets) {
+    TextField field(200, 60, "HHHH", font->name(), 40, 0xFFFFFF);
+    // How many pixels of a fresh renderer's grey canvas the text turns white.
+    auto whitePixels = [&] {
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 200, 60, 32, SDL_PIXELFORMAT_RGB888);
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+        SDL_SetRenderDrawColor(r, 0x40, 0x40, 0x40, 255);
+        SDL_RenderClear(r);
+        RenderSupport support(r, Matrix{}, 1);
+        field.render(support, Matrix{}, 1);
+        support.flush();
+        int white = 0;
+        for (int i = 0; i < 200 * 60; ++i) white += (static_cast<Uint32*>(target->pixels)[i] & 0xFFFFFF) == 0xFFFFFF;
+        RenderSupport::forgetRenderer(r);
+        SDL_DestroyRenderer(r);
+        SDL_FreeSurface(target);
+        return white;
+    };
+    int first = whitePixels();
+    EXPECT_GT(first, 200);
+    EXPECT_EQ(whitePixels(), first) << "drawn again, from pixels made again";
+}

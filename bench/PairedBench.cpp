@@ -1,0 +1,448 @@
+// The game beside a bare SDL program doing the same work, in one run, pair by pair:
+//
+// - frame: one drawing of a real play frame by the engine (the display tree into the window,
+//   shown), against a bare loop that makes the same SDL calls from a recording of that frame:
+//   the same textures and rectangles, each picture an SDL_RenderCopy, each solid rectangle an
+//   SDL_RenderFillRect (blended only when translucent), each gradient an SDL_RenderGeometry
+//   quad with its corner colours. Main-thread CPU time.
+// - tick: one logic tick of a game in play (its taps found beforehand by the autoplayer, so
+//   that its planning is not counted), against a loop that only moves the same numbers: two
+//   scenes' positions, the hero's height and speed, the score, the clock.
+// - start-up: from exec to the first picture in the window, against a bare program that opens
+//   the same window and shows the launch picture; besides, when the front page is first drawn
+//   and when the whole house is built.
+//
+// Prints min, median and max of each and of the ratios. Needs a display; the figures in the
+// README were taken under Xvfb at 1024 × 768 with SDL's software renderer:
+//   SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy xvfb-run -s '-screen 0 1024x768x24' paired_bench
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <new>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Main.h"
+#include "Pilko.h"
+#include "engine/Embedded.h"
+#include "engine/Engine.h"
+#include "engine/RenderSupport.h"
+#include "objects/Autoplayer.h"
+#include "objects/Hero.h"
+#include "screens/InGame.h"
+
+extern char** environ;
+
+// Every allocation of this program is counted, to tell how many a tick makes.
+namespace {
+std::size_t allocations = 0;
+}
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+double monotonicMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct Spread {
+    double min = 0, median = 0, max = 0;
+};
+Spread spread(std::vector<double> v) {
+    if (v.empty()) return {};
+    std::sort(v.begin(), v.end());
+    return {v.front(), v[v.size() / 2], v.back()};
+}
+void row(const char* what, const std::vector<double>& v, const char* unit, int decimals) {
+    Spread s = spread(v);
+    std::printf("  %-34s %*.*f / %*.*f / %*.*f %s\n", what, 8, decimals, s.min, 8, decimals, s.median, 8, decimals,
+                s.max, unit);
+}
+std::vector<double> ratios(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> r;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) r.push_back(a[i] / b[i]);
+    return r;
+}
+
+engine::EngineOptions options(bool headless) {
+    engine::EngineOptions o;
+    o.headless = headless;
+    o.windowed = true;
+    o.windowWidth = 1024;
+    o.windowHeight = 768;
+    o.dataDir = std::filesystem::temp_directory_path() / ("pilko-paired-bench-" + std::to_string(::getpid()));
+    return o;
+}
+
+bool inPlay(Main& main) {
+    InGame* game = main.screenInGame;
+    return game && game->visible() && !game->pause;
+}
+
+// ---- frame ----
+
+void bareFrame(SDL_Renderer* r, const std::vector<engine::DrawRecord>& records) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    for (const engine::DrawRecord& d : records) {
+        auto rgb = [](engine::Color c, int shift) { return static_cast<Uint8>((c >> shift) & 0xFF); };
+        switch (d.kind) {
+            case engine::DrawRecord::Kind::Picture:
+                SDL_SetTextureColorMod(d.texture, rgb(d.tint, 16), rgb(d.tint, 8), rgb(d.tint, 0));
+                SDL_SetTextureAlphaMod(d.texture, d.alpha);
+                if (d.degrees == 0 && !d.flipped)
+                    SDL_RenderCopyF(r, d.texture, &d.src, &d.dst);
+                else
+                    SDL_RenderCopyExF(r, d.texture, &d.src, &d.dst, d.degrees, nullptr,
+                                      d.flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+                break;
+            case engine::DrawRecord::Kind::Fill:
+                SDL_SetRenderDrawBlendMode(r, d.alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(r, rgb(d.corners[0], 16), rgb(d.corners[0], 8), rgb(d.corners[0], 0), d.alpha);
+                SDL_RenderFillRectF(r, &d.dst);
+                break;
+            case engine::DrawRecord::Kind::Gradient: {
+                SDL_Vertex v[4];
+                float xs[4] = {d.dst.x, d.dst.x + d.dst.w, d.dst.x, d.dst.x + d.dst.w};
+                float ys[4] = {d.dst.y, d.dst.y, d.dst.y + d.dst.h, d.dst.y + d.dst.h};
+                for (int i = 0; i < 4; ++i)
+                    v[i] = {{xs[i], ys[i]},
+                            {rgb(d.corners[i], 16), rgb(d.corners[i], 8), rgb(d.corners[i], 0), d.alpha},
+                            {0, 0}};
+                int idx[6] = {0, 1, 2, 1, 3, 2};
+                SDL_RenderGeometry(r, nullptr, v, 4, idx, 6);
+                break;
+            }
+        }
+    }
+    SDL_RenderPresent(r);
+}
+
+void frames(int reps) {
+    engine::Engine star(options(false));
+    Pilko pilko(star);
+    Main& main = pilko.root();
+    Autoplayer autoplayer(main);
+    autoplayer.setEnabled(true);
+    // Into a game and a little way through the house, without drawing.
+    int inGame = 0;
+    for (int i = 0; i < 20000 && inGame < 300; ++i) {
+        star.tick();
+        if (inPlay(main)) ++inGame;
+    }
+    if (inGame < 300) {
+        std::printf("frame: never got into a game\n");
+        return;
+    }
+    for (int i = 0; i < 3; ++i) star.drawNow();  // uploads and text renderings done
+    std::vector<engine::DrawRecord> records;
+    engine::RenderSupport::recordInto(&records);
+    star.drawNow();
+    engine::RenderSupport::recordInto(nullptr);
+    SDL_Renderer* renderer = nullptr;  // the engine's: the one window of this process
+    for (Uint32 id = 1; id < 16 && !renderer; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) renderer = SDL_GetRenderer(w);
+    if (!renderer) {
+        std::printf("frame: no window\n");
+        return;
+    }
+    int pictures = 0, fills = 0, gradients = 0;
+    for (const auto& d : records)
+        (d.kind == engine::DrawRecord::Kind::Picture ? pictures
+         : d.kind == engine::DrawRecord::Kind::Fill  ? fills
+                                                     : gradients)++;
+    std::vector<double> game, bare;
+    for (int i = 0; i < reps; ++i) {
+        // Alternate which goes first, so neither always finds the caches warm.
+        for (int k = 0; k < 2; ++k) {
+            double t0 = threadCpuMs();
+            if ((i + k) % 2 == 0) {
+                star.drawNow();
+                game.push_back(threadCpuMs() - t0);
+            } else {
+                bareFrame(renderer, records);
+                bare.push_back(threadCpuMs() - t0);
+            }
+        }
+    }
+    std::printf("frame (a play frame: %d pictures, %d fills, %d gradients; %d pairs)\n", pictures, fills, gradients,
+                reps);
+    row("game, main-thread CPU", game, "ms", 2);
+    row("bare loop, main-thread CPU", bare, "ms", 2);
+    row("game / bare", ratios(game, bare), "x", 3);
+}
+
+// ---- tick ----
+
+// What a tick moves, and nothing else.
+struct BareNumbers {
+    double left = 0, right = 1152, speed = 9, heroY = 651, rise = 0, score = 0, clockMs = 0;
+};
+void bareTick(BareNumbers& n, bool tap) {
+    n.clockMs += engine::kTickMs;
+    n.score += n.speed * 0.015;
+    n.left -= n.speed;
+    n.right -= n.speed;
+    if (n.right <= 0) {
+        n.left = n.right;
+        n.right = n.left + 1152;
+    }
+    if (tap && n.heroY >= 651) n.rise = -20;
+    n.heroY += n.rise;
+    n.rise += 1;
+    if (n.heroY >= 651) n.heroY = 651, n.rise = 0;
+}
+
+// Headless: the autoplayer plays until `playTicks` ticks of play have passed; prints the tick
+// at which play began and every tick in which a jump began.
+int recordTaps(int playTicks) {
+    engine::Engine star(options(true));
+    Pilko pilko(star);
+    Main& main = pilko.root();
+    Autoplayer autoplayer(main);
+    autoplayer.setEnabled(true);
+    std::optional<std::uint64_t> start;
+    for (int i = 0; i < 100000 && (!start || star.tickCount() < *start + playTicks); ++i) {
+        bool before = inPlay(main) && main.screenInGame->hero->isJumping();
+        std::uint64_t tick = star.tickCount();
+        if (!start && inPlay(main)) {
+            start = tick;
+            std::printf("start %llu\n", static_cast<unsigned long long>(tick));
+        }
+        star.tick();
+        if (start && !before && inPlay(main) && main.screenInGame->hero->isJumping())
+            std::printf("tap %llu\n", static_cast<unsigned long long>(tick));
+    }
+    if (start) std::printf("score %.0f\n", main.screenInGame->totalScore);
+    return start ? 0 : 1;
+}
+
+// Headless: the same game again, the autoplayer only up to the start of play and the taps
+// replayed from there; blocks of 60 ticks are timed beside the bare loop.
+int timeTicks(std::uint64_t start, const std::set<std::uint64_t>& taps, double expectedScore, int playTicks) {
+    engine::Engine star(options(true));
+    Pilko pilko(star);
+    Main& main = pilko.root();
+    Autoplayer autoplayer(main);
+    autoplayer.setEnabled(true);
+    while (star.tickCount() < start) star.tick();
+    autoplayer.setEnabled(false);
+    InGame& game = *main.screenInGame;
+    constexpr int kBlock = 60;
+    std::vector<double> gameUs, bareUs, news;
+    BareNumbers numbers;
+    while (star.tickCount() < start + playTicks && inPlay(main)) {
+        std::size_t allocated = allocations;
+        double t0 = threadCpuMs();
+        for (int i = 0; i < kBlock; ++i) {
+            if (taps.count(star.tickCount())) game.playerJumpTap();
+            star.tick();
+        }
+        double t1 = threadCpuMs();
+        news.push_back(static_cast<double>(allocations - allocated) / kBlock);
+        std::uint64_t first = star.tickCount() - kBlock;
+        for (int i = 0; i < kBlock; ++i) {
+            bareTick(numbers, taps.count(first + i) > 0);
+            asm volatile("" : : "g"(&numbers) : "memory");  // every tick's numbers really moved
+        }
+        double t2 = threadCpuMs();
+        gameUs.push_back((t1 - t0) * 1000 / kBlock);
+        bareUs.push_back((t2 - t1) * 1000 / kBlock);
+    }
+    for (double g : gameUs) std::printf("game %.4f\n", g);
+    for (double b : bareUs) std::printf("bare %.4f\n", b);
+    for (double n : news) std::printf("new %.4f\n", n);
+    std::printf("match %d\n", game.totalScore == expectedScore || !inPlay(main) ? 1 : 0);
+    return 0;
+}
+
+// ---- child processes ----
+
+std::string self;
+
+// Runs this program with `args`; returns what it printed and when (monotonic ms) it was started.
+std::pair<std::string, double> child(const std::vector<std::string>& args) {
+    int out[2];
+    if (pipe(out) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<char*> argv{self.data()};
+    std::vector<std::string> copy = args;
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    double started = monotonicMs();
+    int rc = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+    close(out[0]);
+    if (rc == 0) waitpid(pid, nullptr, 0);
+    return {text, started};
+}
+
+std::optional<double> value(const std::string& text, const std::string& key) {
+    std::istringstream in(text);
+    for (std::string k; in >> k;) {
+        double v = 0;
+        if (!(in >> v)) break;
+        if (k == key) return v;
+    }
+    return std::nullopt;
+}
+
+void ticks(int playTicks) {
+    auto [recorded, unused] = child({"--record-taps", std::to_string(playTicks)});
+    (void)unused;
+    std::optional<double> start = value(recorded, "start"), score = value(recorded, "score");
+    if (!start || !score) {
+        std::printf("tick: the autoplayer never got into a game\n");
+        return;
+    }
+    std::vector<std::string> args{"--time-ticks", std::to_string(playTicks), std::to_string(*start),
+                                  std::to_string(*score)};
+    std::istringstream in(recorded);
+    int taps = 0;
+    for (std::string k, v; in >> k >> v;)
+        if (k == "tap") args.push_back(v), ++taps;
+    auto [timed, unused2] = child(args);
+    (void)unused2;
+    std::vector<double> game, bare, news;
+    std::istringstream t(timed);
+    for (std::string k; t >> k;) {
+        double v = 0;
+        t >> v;
+        if (k == "game") game.push_back(v);
+        if (k == "bare") bare.push_back(v);
+        if (k == "new") news.push_back(v);
+    }
+    std::printf("tick (%zu blocks of 60 ticks of play, %d jumps; replayed %s)\n", game.size(), taps,
+                value(timed, "match").value_or(0) == 1 ? "as recorded" : "DIFFERENTLY from the recording");
+    row("game tick, CPU", game, "us", 3);
+    row("bare loop tick, CPU", bare, "us", 4);
+    row("game / bare", ratios(game, bare), "x", 0);
+    row("game: allocations per tick", news, "", 2);
+}
+
+// In a window: prints when (monotonic ms) the first picture was shown, when the front page
+// was first drawn and when the whole house was built.
+int startupGame() {
+    Main* main = nullptr;
+    engine::Engine* running = nullptr;
+    int presents = 0;
+    bool frontDrawn = false;
+    engine::EngineOptions o = options(false);
+    o.onPresent = [&] {
+        double now = monotonicMs();
+        if (++presents == 1) std::printf("first %.3f\n", now);
+        if (main && !frontDrawn) {
+            frontDrawn = true;
+            std::printf("front %.3f\n", now);
+        }
+        if (main && main->_GameLoad == 22 && main->_GameLoad1 == 1) {
+            std::printf("house %.3f\n", now);
+            std::fflush(stdout);
+            running->quit(0);
+        }
+    };
+    engine::Engine star(o);
+    running = &star;
+    Pilko pilko(star);
+    main = &pilko.root();
+    return star.run();
+}
+
+// The bare program: the same window and renderer, the launch picture, shown.
+int startupBare() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
+                                     SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    const engine::EmbeddedFile* f = engine::findEmbedded("launch.png");
+    if (!w || !r || !f) return 1;
+    SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(f->bytes.data(), static_cast<int>(f->bytes.size())), 1);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_RenderCopy(r, t, nullptr, nullptr);
+    SDL_RenderPresent(r);
+    std::printf("first %.3f\n", monotonicMs());
+    std::fflush(stdout);
+    SDL_Quit();
+    return 0;
+}
+
+void startup(int reps) {
+    std::vector<double> game, bare, front, house;
+    for (int i = 0; i < reps + 1; ++i) {  // the first pair warms the disk cache and is not counted
+        auto [g, gStart] = child({"--startup-game"});
+        auto [b, bStart] = child({"--startup-bare"});
+        if (i == 0) continue;
+        if (auto v = value(g, "first")) game.push_back(*v - gStart);
+        if (auto v = value(g, "front")) front.push_back(*v - gStart);
+        if (auto v = value(g, "house")) house.push_back(*v - gStart);
+        if (auto v = value(b, "first")) bare.push_back(*v - bStart);
+    }
+    std::printf("start-up (%d pairs, from exec)\n", reps);
+    row("game: first picture shown", game, "ms", 1);
+    row("bare window: launch picture shown", bare, "ms", 1);
+    row("game / bare", ratios(game, bare), "x", 3);
+    row("game: front page drawn", front, "ms", 1);
+    row("game: whole house built", house, "ms", 1);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    self = std::filesystem::canonical("/proc/self/exe").string();
+    std::vector<std::string> a(argv + 1, argv + argc);
+    try {
+        if (!a.empty() && a[0] == "--record-taps") return recordTaps(std::stoi(a.at(1)));
+        if (!a.empty() && a[0] == "--time-ticks") {
+            std::set<std::uint64_t> taps;
+            for (size_t i = 4; i < a.size(); ++i) taps.insert(std::stoull(a[i]));
+            return timeTicks(std::stoull(a.at(2)), taps, std::stod(a.at(3)), std::stoi(a.at(1)));
+        }
+        if (!a.empty() && a[0] == "--startup-game") return startupGame();
+        if (!a.empty() && a[0] == "--startup-bare") return startupBare();
+        int reps = a.size() >= 2 && a[0] == "--reps" ? std::stoi(a[1]) : 10;
+        std::printf("paired benchmark: %d repetitions\n", reps);
+        startup(reps);
+        ticks(3600);
+        frames(reps * 20);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "paired_bench: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
