@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 
@@ -10,10 +11,15 @@ namespace engine {
 
 namespace {
 unsigned currentGeneration = 1;
-// Every texture, for forgetRenderer; never destroyed, as textures in static caches outlive it otherwise.
+// Every texture, for forgetRenderer; never destroyed, as textures in static caches outlive it
+// otherwise. Textures are also made on decoding threads, hence the lock.
 std::vector<Texture*>& live() {
     static auto* textures = new std::vector<Texture*>;
     return *textures;
+}
+std::mutex& liveLock() {
+    static auto* lock = new std::mutex;
+    return *lock;
 }
 Uint32 native = SDL_PIXELFORMAT_ARGB8888;
 
@@ -60,11 +66,15 @@ std::unique_ptr<Texture> Texture::fromLastingImage(std::span<const std::byte> by
 
 Texture::Texture(SDL_Surface* surface, double scale)
     : surface_(toNative(surface)), width_(surface_->w), height_(surface_->h), scale_(scale) {
+    std::lock_guard hold(liveLock());
     live().push_back(this);
 }
 
 Texture::~Texture() {
-    std::erase(live(), this);
+    {
+        std::lock_guard hold(liveLock());
+        std::erase(live(), this);
+    }
     if (gpu_ && generation_ == currentGeneration) SDL_DestroyTexture(gpu_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -102,6 +112,7 @@ void Texture::invalidateAll() { ++currentGeneration; }
 unsigned Texture::generation() { return currentGeneration; }
 
 void Texture::forgetRenderer(SDL_Renderer* renderer) {
+    std::lock_guard hold(liveLock());
     for (Texture* t : live()) {
         if (!t->gpu_ || t->gpuOwner_ != renderer) continue;
         if (t->generation_ == currentGeneration) SDL_DestroyTexture(t->gpu_);
