@@ -2,6 +2,12 @@
 
 namespace engine {
 
+namespace {
+// A push past half way counts; it must come back under a quarter before it counts again.
+constexpr int kStickPushed = 16384;
+constexpr int kStickCentred = 8192;
+}  // namespace
+
 const char* gamepadKeyName(int sdlButton) {
     switch (sdlButton) {
         case SDL_CONTROLLER_BUTTON_A: return "button_a";
@@ -34,10 +40,27 @@ const char* Gamepads::handle(const SDL_Event& ev) {
                 SDL_GameControllerClose(it->second);
                 open_.erase(it);
             }
+            std::erase_if(stickSide_, [&](const auto& entry) { return entry.first.first == ev.cdevice.which; });
             return nullptr;
         case SDL_CONTROLLERBUTTONDOWN: return gamepadKeyName(ev.cbutton.button);
+        case SDL_CONTROLLERAXISMOTION: return stick(ev.caxis);
         default: return nullptr;
     }
+}
+
+const char* Gamepads::stick(const SDL_ControllerAxisEvent& motion) {
+    bool horizontal = motion.axis == SDL_CONTROLLER_AXIS_LEFTX;
+    if (!horizontal && motion.axis != SDL_CONTROLLER_AXIS_LEFTY) return nullptr;
+    int& side = stickSide_[{motion.which, motion.axis}];
+    int value = motion.value;
+    if (side != 0) {
+        if (value * side < kStickCentred) side = 0;  // back in the middle, or over to the other side
+        if (side != 0) return nullptr;
+    }
+    if (value > -kStickPushed && value < kStickPushed) return nullptr;
+    side = value > 0 ? 1 : -1;
+    if (horizontal) return side > 0 ? "button_right" : "button_left";
+    return side > 0 ? "button_down" : "button_up";  // the stick's y grows downwards
 }
 
 }  // namespace engine

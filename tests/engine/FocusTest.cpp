@@ -293,6 +293,32 @@ TEST(Gamepad, AControllerPluggedInWhileRunningIsHeardUntilPulledOut) {
         pump();
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"button_a", "button_down"}));
+
+    // The left stick: one step each time it is pushed well over to a side.
+    struct Move {
+        int axis, value;
+        const char* key;  // nullptr: none
+    } moves[] = {
+        {SDL_CONTROLLER_AXIS_LEFTX, 30000, "button_right"},
+        {SDL_CONTROLLER_AXIS_LEFTX, 32000, nullptr},  // still over there
+        {SDL_CONTROLLER_AXIS_LEFTX, 10000, nullptr},  // not back yet
+        {SDL_CONTROLLER_AXIS_LEFTX, 0, nullptr},
+        {SDL_CONTROLLER_AXIS_LEFTX, 20000, "button_right"},
+        {SDL_CONTROLLER_AXIS_LEFTX, -30000, "button_left"},  // straight over to the other side
+        {SDL_CONTROLLER_AXIS_LEFTY, -30000, "button_up"},
+        {SDL_CONTROLLER_AXIS_LEFTY, 0, nullptr},
+        {SDL_CONTROLLER_AXIS_LEFTY, 30000, "button_down"},
+        {SDL_CONTROLLER_AXIS_RIGHTX, 30000, nullptr},  // the other stick is not used
+        {SDL_CONTROLLER_AXIS_LEFTY, 12000, nullptr},   // a gentle push
+    };
+    for (const Move& m : moves) {
+        keys.clear();
+        SDL_JoystickSetVirtualAxis(stick, m.axis, static_cast<Sint16>(m.value));
+        SDL_JoystickUpdate();
+        pump();
+        EXPECT_EQ(keys, m.key ? std::vector<std::string>{m.key} : std::vector<std::string>{})
+            << "axis " << m.axis << " at " << m.value;
+    }
     SDL_JoystickDetachVirtual(index);
     pump();
     EXPECT_EQ(pads.connected(), 0);
