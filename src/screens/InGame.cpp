@@ -1,5 +1,6 @@
 #include "screens/InGame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Assets.h"
@@ -102,6 +103,21 @@ void InGame::setSpeed(int v) {
 void InGame::readHighScore() {
     HGscore = localStore().getLocalStore();
     highScoreTxt->setText(showScoreText(HGscore));
+    bestRechecked = false;
+}
+
+void InGame::passBest() {
+    // Once a game the store is asked again first: another copy of the game on the same data
+    // folder may have saved a better best meanwhile.
+    if (!bestRechecked) {
+        bestRechecked = true;
+        HGscore = std::max(HGscore, localStore().getLocalStore());
+        if (roundHalfUp(scoreDistance + scorePoints) <= HGscore) {
+            highScoreTxt->setText(showScoreText(HGscore));
+            return;
+        }
+    }
+    highScoreTxt->setText(showScoreText(totalScore));
 }
 
 void InGame::setUnitType(const std::string& type) { unitType = type; }
@@ -320,7 +336,7 @@ void InGame::onGameTick() {
     scoreDistance += bg->speed * distanceFactor;
     if (!rehearsal) {  // what the texts show changes nothing in play
         scoreTxt->setText(roundHalfUp(scoreDistance + scorePoints) > 0 ? showScoreText(totalScore) : "000000");
-        if (roundHalfUp(scoreDistance + scorePoints) > HGscore) highScoreTxt->setText(showScoreText(totalScore));
+        if (roundHalfUp(scoreDistance + scorePoints) > HGscore) passBest();
     }
     hero->setOnGround(hero->y() >= groundYpos);
     landing();

@@ -96,6 +96,7 @@ public:
     double scorePoints = 0;
     double totalScore = 0;
     int HGscore = 0;
+    bool bestRechecked = false;  // the store was asked again when the score passed HGscore
     int FruitInRow = 0;
     int PrevFruit = 0;
     int rdyForPause = 0;
@@ -133,6 +134,8 @@ public:
     void readHighScore();
 
 private:
+    // The score has passed the best the HUD knows: the HUD shows the score as the best.
+    void passBest();
     void setSpeed(int v);
     void unPauseGame();
     void PDpause();

@@ -241,6 +241,9 @@ TEST_F(ResultTest, ABestSavedByAnotherCopyDuringTheGameIsNeitherLostNorBeaten) {
             std::ofstream other(engine::KeyValueStore(localStore::kStoreName).path());
             other << "pilko-store 1\nHighScore=65672\nend\n";
         }
+        ticks(30);  // the score passes the best the game started with
+        EXPECT_GT(main->screenInGame->totalScore, 0);
+        EXPECT_EQ(main->screenInGame->highScoreTxt->text(), "065672") << "the HUD asks the store again";
         endGame(c.id, c.score, c.lives);
         ResultScreen* screen = main->screenGameOver->visible() ? static_cast<ResultScreen*>(main->screenGameOver)
                                                                : main->screenGameWin;
