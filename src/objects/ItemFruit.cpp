@@ -70,18 +70,21 @@ void ItemFruit::itemHit(int streak) {
     playPoints(pointsText(fruitPoints_, streak));
 }
 
+bool ItemFruit::popupRising() const { return engine::Engine::current().juggler().hasTweens(popup_); }
+
 void ItemFruit::playPoints(const std::string& text) {
     engine::TextField* p = popup_;
+    const double lift = popupLift_;
     engine::Engine::current()
         .juggler()
         .tween(p, 1.4, engine::Ease::Linear)
-        .onStart([p, text] {
+        .onStart([p, text, lift] {
             p->setText(text);
             p->setScale(3);
-            p->setPosition(0, 80);
+            p->setPosition(0, 80 - lift);
             p->setAlpha(1);
         })
-        .moveTo(0, 0)
+        .moveTo(0, -lift)
         .scaleTo(2)
         .fadeTo(0);
 }

@@ -72,6 +72,10 @@ public:
 
     // Collects the fruit; `streak` counts the fruit of this kind in a row, this one included.
     void itemHit(int streak);
+    // How far above its usual path the next pop-up rises, so that it stands clear of a pop-up
+    // still rising from a fruit beside it.
+    void setPopupLift(double lift) { popupLift_ = lift; }
+    bool popupRising() const;
     void reset() override;
 
     // The pop-up's text: the points, with "x3", "x5" or "x10" for those streaks.
@@ -81,4 +85,5 @@ private:
     void playPoints(const std::string& text);
     int fruitPoints_;
     engine::TextField* popup_ = nullptr;
+    double popupLift_ = 0;
 };

@@ -444,7 +444,20 @@ void InGame::collectFruit(ItemFruit* fruit) {
     if (!rehearsal) Sounds::playFruitChime(FruitInRow);
     totalScore = roundHalfUp(scoreDistance + scorePoints);
     fruitPanel->run(fruit->itemType());
+    if (!rehearsal) stackPopup(fruit);
     fruit->itemHit(FruitInRow);
+}
+
+// Fruit often stand side by side: points that come up while the last fruit's points still
+// rise close by go up in the other of two lanes, so that "75" and "60" never read "7560". The
+// fruit before that is far enough along the row.
+void InGame::stackPopup(ItemFruit* fruit) {
+    constexpr double kLaneHeight = 130, kNear = 240;
+    const bool near = lastPopup && lastPopup != fruit && lastPopup->popupRising() &&
+                      std::abs(lastPopup->localToGlobal({0, 0}).x - fruit->localToGlobal({0, 0}).x) < kNear;
+    lastPopupLane = near ? 1 - lastPopupLane : 0;
+    fruit->setPopupLift(kLaneHeight * lastPopupLane);
+    lastPopup = fruit;
 }
 
 void InGame::onHitObstacle(engine::Quad* obstacle) {

@@ -146,11 +146,15 @@ private:
     void HeroJump();
     void hitPoison();
     void heroCrashCloud();
+    void stackPopup(ItemFruit* fruit);
     void funcContinue();
     void onMainMenuClick(engine::Event& e);
     void onTouch(engine::Event& e);
     void onKey(engine::Event& e);
     void startTicking();
     bool ticking = false;
+    // The last fruit whose points rose, and how high above the usual path they rose.
+    ItemFruit* lastPopup = nullptr;
+    int lastPopupLane = 0;
     engine::ListenerId continueListener = 0;
 };

@@ -379,3 +379,38 @@ TEST_F(PlayTest, ACrashPuffReplayedWhileTheLastRunsStartsAgainFromItsStart) {
         game->hero->setY(InGame::groundYpos);
     }
 }
+
+TEST_F(PlayTest, PointsOfFruitSideBySideRiseApart) {
+    // Where a pop-up's glyphs are on the stage, or nothing while it is transparent.
+    auto glyphs = [](const ItemFruit* f) {
+        const engine::TextField* p = f->popup();
+        if (p->alpha() < 0.05) return engine::Rect{};
+        engine::Rect tb = p->textBounds();
+        engine::Point a = p->localToGlobal({tb.x, tb.y}), b = p->localToGlobal({tb.right(), tb.bottom()});
+        return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    struct Case {
+        double apart;  // between the two fruit
+        int after;     // ticks between collecting them
+    };
+    for (const Case& c : {Case{60, 1}, Case{60, 7}, Case{100, 11}, Case{0, 30}, Case{180, 20}}) {
+        SCOPED_TRACE("fruit " + std::to_string(c.apart) + " apart, " + std::to_string(c.after) + " ticks between");
+        // A row of three fruit, collected one after another.
+        std::vector<ItemFruit*> row = {fruit(4), fruit(3), fruit(1)};
+        for (size_t k = 0; k < row.size(); ++k) {
+            row[k]->setPosition(500 + c.apart * static_cast<double>(k), 400);
+            game->collectFruit(row[k]);
+            ticks(c.after);
+        }
+        for (int t = 0; t < 90; ++t) {
+            for (size_t i = 0; i < row.size(); ++i) {
+                for (size_t j = i + 1; j < row.size(); ++j) {
+                    engine::Rect a = glyphs(row[i]), b = glyphs(row[j]);
+                    ASSERT_FALSE(a.width > 0 && b.width > 0 && a.overlaps(b))
+                        << row[i]->popup()->text() << " and " << row[j]->popup()->text() << " meet";
+                }
+            }
+            ticks(1);
+        }
+    }
+}
