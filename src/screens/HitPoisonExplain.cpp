@@ -30,16 +30,15 @@ void HitPoisonExplain::draw() {
     parts::addPicture(*this, Assets::character("sisterCloseUp0000"), 675, 193, 2.3, "sisterCloseUp");
 
     // The top bubble holds the heading and the poison, the one below it the lead; the advice
-    // stands under them.
+    // stands under them. Both are mirrored so that their tails point right, at the sister.
     auto* top = add<SpeakBubbles>(2);
     top->setName("textBobble01");
-    top->setPosition(125, 18);
-    top->setScale(1.3, 1);
+    top->setPosition(125 + 380 * 1.3, 18);
+    top->setScale(-1.3, 1);
     auto* below = add<SpeakBubbles>(2);
     below->setName("textBobble02");
-    below->setPosition(30, 212);
-    below->setScale(1.35, 1.4);
-    parts::addPicture(*this, Assets::layout("speakBubbleArrow0000"), 538, 300, 2, "speakBubbleArrow");
+    below->setPosition(30 + 380 * 1.35, 212);
+    below->setScale(-1.35, 1.4);
 
     panel = add<speakBubblesExplain>();
     panel->heading->setContainer(top);

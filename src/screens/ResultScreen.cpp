@@ -10,9 +10,11 @@ namespace {
 // The sister stands at the right edge, mirrored so that she looks into the screen.
 constexpr double kGirlScale = 0.9;
 constexpr double kGirlY = 312;
-// The bubble hangs in the top right corner, mirrored. It is stretched a little upwards so
-// that the heading, the three lines and the question fit on its white part.
+// The bubble hangs in the top right corner, its tail down to the sister below it. It is
+// stretched a little upwards so that the heading, the three lines and the question fit on its
+// white part.
 constexpr double kBubbleRight = 1020, kBubbleY = 4, kBubbleScaleX = 0.92, kBubbleScaleY = 1.2;
+constexpr double kBubbleWidth = 480;  // "speakBubbleClean_030000"
 constexpr double kTextX = 612, kTextWidth = 382;
 constexpr double kHeadingY = 22, kLineY = 96, kQuestionY = 212;
 constexpr double kQuestionWidth = 310;  // breaks after "til at"
@@ -49,8 +51,8 @@ void ResultScreen::drawOnce() {
     parts::addPicture(*this, Assets::character(look_.boyFrame), kBoyX, kBoyY, kBoyScale, "littleBrother");
     auto* bubble = add<SpeakBubbles>(3);
     bubble->setName("textBobble");
-    bubble->setPosition(kBubbleRight, kBubbleY);
-    bubble->setScale(-kBubbleScaleX, kBubbleScaleY);
+    bubble->setPosition(kBubbleRight - kBubbleWidth * kBubbleScaleX, kBubbleY);
+    bubble->setScale(kBubbleScaleX, kBubbleScaleY);
 
     headingText = addText("heading", GameText::get(look_.voiceFile, "heading"), kTextX, kHeadingY, kTextWidth,
                           kHeadingSize, parts::kPlum);
