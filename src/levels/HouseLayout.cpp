@@ -12,26 +12,38 @@ namespace {
 // ---- scene rows, one entry a line, built in the order listed ------------------------------
 
 //                                   picture                     x    y  type
+// The first scene of each room stands behind a door frame at its left edge, where the room
+// before it ends; bare walls have something to look at.
+constexpr Decoration kDeco0[]  = {{"Gen_doorframe0000",           0, 604, 0},
+                                  {"WI",                        400, 100, 1}};
 constexpr Decoration kDeco2[]  = {{"WI",                          0, 100, 1},
                                   {"DO",                        700,  91, 1}};
 constexpr Decoration kDeco4[]  = {{"WI",                          0, 100, 1},
                                   {"WI",                        700, 100, 1}};
-constexpr Decoration kDeco5[]  = {{"DO",                        700,  91, 1}};
+constexpr Decoration kDeco5[]  = {{"Gen_doorframe0000",           0, 604, 0},
+                                  {"DO",                        700,  91, 1}};
 constexpr Decoration kDeco6[]  = {{"WI",                          0, 100, 1}};
 constexpr Decoration kDeco7[]  = {{"Kit_sinkNEW0000",           450, 434, 0},
                                   {"Kit_wallclock0000",         950, 300, 0}};
 constexpr Decoration kDeco8[]  = {{"Kit_knifes0000",            300, 400, 0}};
+constexpr Decoration kDeco9[]  = {{"Gen_doorframe0000",           0, 604, 0},
+                                  {"Liv_painting30000",         200, 330, 0},
+                                  {"Liv_painting20000",         700, 360, 0}};
 constexpr Decoration kDeco10[] = {{"Liv_lampfloor0000",           0, 630, 0},
                                   {"Liv_painting20000",         480, 350, 0},
                                   {"Liv_painting30000",         680, 250, 0}};
 constexpr Decoration kDeco11[] = {{"Liv_plant0000",               0, 630, 0}};
 constexpr Decoration kDeco16[] = {{"Bath_toiletpaper0000",        0, 550, 0},
                                   {"mirror0000",                540, 425, 0},
-                                  {"Bath_tap0000",              650, 430, 0}};
+                                  {"Bath_tap0000",              650, 406, 0},
+                                  {"Bath_basin0000",            605, 432, 0}};
 constexpr Decoration kDeco19[] = {{"Bath_tap0000",              420, 430, 0},
                                   {"Bath_towels0000",           210, 500, 0}};
 constexpr Decoration kDeco20[] = {{"Bath_tap0000",              200, 430, 0},
                                   {"Bath_vent0000",             900, 200, 0}};
+constexpr Decoration kDeco21[] = {{"Gen_doorframe0000",           0, 604, 0},
+                                  {"Bath_towels0000",           300, 500, 0},
+                                  {"Bath_vent0000",             760, 220, 0}};
 
 //                                 code                          x    y  type
 constexpr Element kElem0[]  = {{"DR",                          999, 999, ""}};
@@ -169,7 +181,7 @@ constexpr Item kItems20[] = {{0,       0, 350, kCollection},
 
 //                                   decorations  elements  items
 const SceneRows kScenes[kSceneCount] = {
-    /*  0 utility */ {{},          kElem0,   {}},
+    /*  0 utility */ {kDeco0,      kElem0,   {}},
     /*  1 utility */ {{},          kElem1,   {}},
     /*  2 utility */ {kDeco2,      kElem2,   kItems2},
     /*  3 utility */ {{},          kElem3,   kItems3},
@@ -178,7 +190,7 @@ const SceneRows kScenes[kSceneCount] = {
     /*  6 kitchen */ {kDeco6,      kElem6,   kItems6},
     /*  7 kitchen */ {kDeco7,      kElem7,   kItems7},
     /*  8 kitchen */ {kDeco8,      kElem8,   kItems8},
-    /*  9 living  */ {{},          kElem9,   kItems9},
+    /*  9 living  */ {kDeco9,      kElem9,   kItems9},
     /* 10 living  */ {kDeco10,     kElem10,  kItems10},
     /* 11 living  */ {kDeco11,     kElem11,  kItems11},
     /* 12 living  */ {{},          kElem12,  kItems12},
@@ -190,7 +202,7 @@ const SceneRows kScenes[kSceneCount] = {
     /* 18 bath    */ {{},          kElem18,  kItems18},
     /* 19 bath    */ {kDeco19,     kElem19,  kItems19},
     /* 20 bath    */ {kDeco20,     kElem20,  kItems20},
-    /* 21 bath    */ {{},          kElem21,  {}},
+    /* 21 bath    */ {kDeco21,     kElem21,  {}},
 };
 
 // ---- item collections: (fruit kind, dx, dy) from the base point ----------------------------

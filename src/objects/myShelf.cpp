@@ -2,6 +2,7 @@
 
 #include "Assets.h"
 #include "engine/Event.h"
+#include "objects/BoardOutline.h"
 
 myShelf::myShelf(double width, std::string type) : shelfWidth(width), roomType(std::move(type)) {
     addEventListener(engine::event_type::kAddedToStage, [this](engine::Event&) {
@@ -29,4 +30,5 @@ void myShelf::build() {
 
     board = add<engine::Quad>(shelfWidth, 15, colour);
     board->setName("board");
+    addBoardOutline(*this, shelfWidth, 15);
 }

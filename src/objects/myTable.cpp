@@ -2,6 +2,7 @@
 
 #include "Assets.h"
 #include "engine/Event.h"
+#include "objects/BoardOutline.h"
 
 myTable::myTable(double width, std::string type) : tableWidth(width), roomType(std::move(type)) {
     addEventListener(engine::event_type::kAddedToStage, [this](engine::Event&) {
@@ -21,4 +22,5 @@ void myTable::build() {
     }
     top = add<engine::Quad>(tableWidth, 15, colour);
     top->setName("tableTop");
+    addBoardOutline(*this, tableWidth, 15);
 }
