@@ -10,6 +10,8 @@
 namespace {
 constexpr double kRunFps = 40;
 constexpr double kPictureScale = 2;
+// How far the run frames' drawing would reach beyond the right box if centred on him.
+constexpr double kArtLead = 25;
 }  // namespace
 
 Hero::Hero() {
@@ -32,7 +34,10 @@ void Hero::build() {
     if (frames.empty()) throw std::runtime_error("missing picture run0000");
     W = frames[0]->width() * kPictureScale;
     H = frames[0]->height() * kPictureScale;
-    double left = std::ceil(-W / 2), top = std::ceil(-H);
+    // His pictures stand a little behind his middle, so that the front of the running boy is
+    // the front of his right box: the crash picture comes as his drawing meets an obstacle's,
+    // not when he is half inside it. The boxes stay where the game's rules put them.
+    double left = std::ceil(-W / 2) - kArtLead, top = std::ceil(-H);
     heroAnim = add<engine::MovieClip>(frames, kRunFps);
     heroAnim->setName("heroAnim");
     heroAnim->setScale(kPictureScale);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "GameFixture.h"
+#include "ScreenReading.h"
 #include "engine/Button.h"
 #include "engine/Quad.h"
 #include "engine/TextField.h"
@@ -412,5 +413,28 @@ TEST_F(PlayTest, PointsOfFruitSideBySideRiseApart) {
             }
             ticks(1);
         }
+    }
+}
+
+TEST_F(PlayTest, TheRunningBoysFrontIsTheFrontOfHisRightBox) {
+    // Obstacles crash him when their rectangle meets his right box: his drawing must reach
+    // about as far, so that the crash comes as his picture meets the obstacle's picture.
+    Hero& hero = *game->hero;
+    const double front = hero.rgt->stageBounds().right();
+    engine::DisplayObject* run = nullptr;
+    for (engine::DisplayObject* c : hero.children())
+        if (c->name() == "heroAnim") run = c;
+    ASSERT_NE(run, nullptr);
+    reading::Camera camera;
+    // Every picture of the run cycle, as the animation shows them one after another.
+    for (int t = 0; t < 20; ++t, ticks(1)) {
+        ASSERT_TRUE(run->visible() && hero.isJumping() == false);
+        reading::Raster drawn = camera.alone(*run);
+        int rightmost = -1;
+        for (int y = 0; y < reading::kH; ++y)
+            for (int x = 0; x < reading::kW; ++x)
+                if (drawn.alpha(x, y) >= 128) rightmost = std::max(rightmost, x);
+        ASSERT_GE(rightmost, 0);
+        EXPECT_NEAR(rightmost + 1, front, 4) << t << " ticks on";
     }
 }
