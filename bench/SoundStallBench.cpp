@@ -2,9 +2,10 @@
 // gets there: the front page's "Start spil", the story intro (whose voice is the first sound
 // of the run), the intro's "Start spil", the game. An audio device is open (SDL's dummy
 // driver), so sounds are made and played as on a real machine; the game runs on its virtual
-// clocks, so every run takes the same way. Besides the slowest tick of all, it reports the
-// slowest of the ticks that start or stop a sound. Sounds are made once a run, so each repetition
-// is a fresh process: run it several times (or with farm-bench) for a spread.
+// clocks, so every run takes the same way, with its ticks paced at 60 a second as in a window.
+// Besides the slowest tick of all, it reports the slowest of the ticks that start or stop a
+// sound. Sounds are made once a run, so each repetition is a fresh process: run it several
+// times (or with farm-bench) for a spread.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "Main.h"
 #include "Pilko.h"
@@ -45,7 +47,12 @@ static void BM_SlowestTickFrontPageToGame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     double slowest = 0, slowestWithSound = 0;
     int ticks = 0;
+    // Ticks come at 60 a second, as in a window, so that work the game leaves to other threads
+    // (the audio device, pictures decoding) has the time it has there.
+    auto nextTick = Clock::now();
     auto timedTick = [&] {
+        std::this_thread::sleep_until(nextTick);
+        nextTick = std::max(nextTick + std::chrono::microseconds(16667), Clock::now());
         auto t0 = Clock::now();
         star->tick();
         double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
