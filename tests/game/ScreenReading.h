@@ -35,6 +35,9 @@ public:
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
     }
     ~Camera() {
+        // Textures drawn here keep a copy for this renderer; a later renderer at the same
+        // address, or the atlases' release at exit, must not find it.
+        engine::RenderSupport::forgetRenderer(renderer_);
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
     }
