@@ -4,6 +4,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <chrono>
 #include <cmath>
@@ -232,6 +235,11 @@ SDL_Point Engine::screenSize() const {
 void Engine::openUrl(const std::string& url) {
     openedUrls_.push_back(url);
     if (options_.headless) return;
+#ifdef __EMSCRIPTEN__
+    // In a web page: a new tab, which gets no handle on the game's page.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+    return;
+#endif
     // A full-screen game would hide the browser.
     if (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) SDL_SetWindowFullscreen(window_, 0);
     SDL_OpenURL(url.c_str());
@@ -336,6 +344,9 @@ void Engine::quit(int status) {
 }
 
 int Engine::run() {
+#ifdef __EMSCRIPTEN__
+    return runInBrowser();
+#endif
     if (options_.headless) {
         bool scripted = automation_->hasScript();
         while (!quit_) {
