@@ -1,5 +1,5 @@
 # The browser build (scripts/web configures it with emcmake): SDL2, SDL2_image, SDL2_mixer,
-# SDL2_ttf and FreeType as static WebAssembly libraries made by scripts/web-libs, and the
+# SDL2_ttf, HarfBuzz and FreeType as static WebAssembly libraries made by scripts/web-libs, and the
 # game's files as files of the site instead of embedded in the program.
 #
 #   include(Web)    # from the top-level CMakeLists.txt when EMSCRIPTEN, before Embed
@@ -23,12 +23,11 @@ set(_pilko_web_lib "${PILKO_WEB_PREFIX}/lib")
 add_library(PkgConfig::SDL INTERFACE IMPORTED)
 set_target_properties(PkgConfig::SDL PROPERTIES
     INTERFACE_INCLUDE_DIRECTORIES "${PILKO_WEB_PREFIX}/include/SDL2;${PILKO_WEB_PREFIX}/include"
-    INTERFACE_LINK_LIBRARIES "${_pilko_web_lib}/libSDL2_ttf.a;${_pilko_web_lib}/libfreetype.a;${_pilko_web_lib}/libSDL2_mixer.a;${_pilko_web_lib}/libSDL2_image.a;${_pilko_web_lib}/libSDL2.a")
+    INTERFACE_LINK_LIBRARIES "${_pilko_web_lib}/libSDL2_ttf.a;${_pilko_web_lib}/libharfbuzz.a;${_pilko_web_lib}/libfreetype.a;${_pilko_web_lib}/libSDL2_mixer.a;${_pilko_web_lib}/libSDL2_image.a;${_pilko_web_lib}/libSDL2.a")
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
     INTERFACE_INCLUDE_DIRECTORIES "${PILKO_WEB_PREFIX}/include")
-# stb_vorbis comes with SDL2_mixer.
-set(STB_LIBRARY "")
+set(STB_LIBRARY "${PILKO_WEB_PREFIX}/lib/libstb_vorbis.a")
 unset(_pilko_web_lib)
 
 # The game reports a missing picture or sound by an exception.

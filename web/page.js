@@ -14,7 +14,7 @@
   const kDataDir = "/data";
 
   function showNotice(text) {
-    canvas.hidden = true;
+    canvas.style.display = "none";
     loading.hidden = true;
     notice.querySelector("p").textContent = text;
     notice.hidden = false;
