@@ -6,7 +6,7 @@
 #
 #   pilko_web_files(<target> [<key1> <path1> ...])
 #       What pilko_embed_files does in this build: each file is copied to
-#       <site>/assets/<key>, and the keys are listed for web/site.cmake, which writes
+#       <site>/assets/<key> (a PNG recompressed losslessly by optipng), and the keys are listed for web/site.cmake, which writes
 #       <site>/assets.json (key, size and the group the page loads it with) after the build.
 #
 # PILKO_WEB_SITE is the folder that holds the whole site (build/web/site).
@@ -34,6 +34,8 @@ unset(_pilko_web_lib)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
+find_program(PILKO_OPTIPNG optipng NO_CMAKE_FIND_ROOT_PATH DOC "optipng (Debian package optipng)" REQUIRED)
+
 function(pilko_web_files target)
     list(LENGTH ARGN count)
     math(EXPR odd "${count} % 2")
@@ -56,9 +58,18 @@ function(pilko_web_files target)
             list(APPEND producers ${producer})
         endif()
         set(out "${PILKO_WEB_SITE}/assets/${key}")
-        add_custom_command(OUTPUT "${out}"
-            COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${path}" "${out}"
-            DEPENDS "${path}" VERBATIM)
+        if(key MATCHES "\\.png$")
+            # Pictures are downloaded: packed tighter, the same pixels.
+            add_custom_command(OUTPUT "${out}"
+                COMMAND "${CMAKE_COMMAND}" -E make_directory "${PILKO_WEB_SITE}/assets"
+                COMMAND "${CMAKE_COMMAND}" -E rm -f "${out}"
+                COMMAND "${PILKO_OPTIPNG}" -quiet -o2 -strip all -out "${out}" "${path}"
+                DEPENDS "${path}" VERBATIM)
+        else()
+            add_custom_command(OUTPUT "${out}"
+                COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${path}" "${out}"
+                DEPENDS "${path}" VERBATIM)
+        endif()
         list(APPEND outputs "${out}")
         list(APPEND keys "${key}")
     endwhile()

@@ -283,6 +283,7 @@
   }
 
   // ---- Start.
+  let frontPageDrawn = () => {};
   const Module = (window.Module = {
     canvas,
     arguments: headless ? ["--headless", "--data-dir", kDataDir] : ["--windowed", "--data-dir", kDataDir],
@@ -306,6 +307,7 @@
       requestAnimationFrame(() => requestAnimationFrame(() => {
         performance.mark("pilko-front-page");
         if (inputOpen || waiting.length === 0) loading.hidden = true;
+        frontPageDrawn();
       }));
       readyResolve();
     },
@@ -342,7 +344,8 @@
     if (!headless) {
       listenToPointers();
       listenToLifecycle();
-      ready.then(() => fetchAll(later.map((f) => "assets/" + f.key), 0, () => {})).then((voices) => {
+      // The rest once the front page is up.
+      new Promise((resolve) => (frontPageDrawn = resolve)).then(() => fetchAll(later.map((f) => "assets/" + f.key), 0, () => {})).then((voices) => {
         voices.forEach((bytes, i) => writeAsset(later[i].key, bytes));
         openInput();
         keepOffline(listing.files.filter((f) => f.group === resolution).map((f) => "assets/" + f.key));
