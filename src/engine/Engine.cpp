@@ -412,10 +412,16 @@ void Engine::drawNow() {
 void Engine::render() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    // Only the stage is drawn: what stands beside it (a room scrolling in, a button waiting to
+    // slide in) stays out of the empty strips of the fit.
+    SDL_Rect stageArea{static_cast<int>(std::lround(viewport_.x)), static_cast<int>(std::lround(viewport_.y)),
+                       static_cast<int>(std::lround(viewport_.width)), static_cast<int>(std::lround(viewport_.height))};
+    SDL_RenderSetClipRect(renderer_, &stageArea);
     Matrix toDevice{viewport_.factor, 0, 0, viewport_.factor, viewport_.x, viewport_.y};
     RenderSupport support(renderer_, toDevice, viewport_.factor);
     stage_.render(support, Matrix{}, 1);
     support.flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
     ++framesDrawn_;
     lastDrawMs_ = clock_->timerMs();

@@ -46,6 +46,10 @@ for (const d of devices) {
                                       "story intro with its Start spil");
     await tap(...Object.values(h.centreOf(intro, "Start spil")));
     const playing = await h.waitForDump(page, (s) => s.screen === "InGame" && s.game.pause === false, "game running");
+    // The rooms scroll in from beside the stage; nothing of them shows in the strips.
+    await page.waitForTimeout(500);
+    const shot = await page.screenshot({scale: "css"});
+    assert.equal(await h.pixelsBesideStage(page, shot, d.viewport), 0, "something drawn beside the stage");
     await tap(500, 500);
     await h.waitForDump(page, (s) => s.hero.isJumping && s.hero.y < playing.hero.y, "the boy in the air", 40);
     assert.deepEqual(page.problems, []);

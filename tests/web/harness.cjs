@@ -154,6 +154,37 @@ async function comparePictures(page, first, second) {
   }, [url(first), url(second)]);
 }
 
+// Pixels of a page screenshot (PNG bytes, CSS scale) outside the fitted stage that are not the
+// page's black: the strips of the fit must stay empty.
+async function pixelsBesideStage(page, png, viewport) {
+  const f = Math.min(viewport.width / 1024, viewport.height / 768);
+  const stage = {x: (viewport.width - 1024 * f) / 2, y: (viewport.height - 768 * f) / 2, w: 1024 * f, h: 768 * f};
+  return page.evaluate(async ([src, stage]) => {
+    const img = new Image();
+    await new Promise((resolve, reject) => {
+      img.onload = resolve;
+      img.onerror = reject;
+      img.src = src;
+    });
+    const c = document.createElement("canvas");
+    c.width = img.naturalWidth;
+    c.height = img.naturalHeight;
+    const g = c.getContext("2d");
+    g.drawImage(img, 0, 0);
+    const data = g.getImageData(0, 0, c.width, c.height).data;
+    let count = 0;
+    for (let y = 0; y < c.height; ++y) {
+      for (let x = 0; x < c.width; ++x) {
+        // A pixel's width of give at the stage's edge, where the last column is blended.
+        const inside = x >= stage.x - 1 && x < stage.x + stage.w + 1 && y >= stage.y - 1 && y < stage.y + stage.h + 1;
+        const i = (y * c.width + x) * 4;
+        if (!inside && (data[i] > 8 || data[i + 1] > 8 || data[i + 2] > 8)) ++count;
+      }
+    }
+    return count;
+  }, ["data:image/png;base64," + Buffer.from(png).toString("base64"), stage]);
+}
+
 // The page point of a stage point, by the game's fit of 1024 × 768 into the window.
 function stageToPage(viewport, x, y) {
   const f = Math.min(viewport.width / 1024, viewport.height / 768);
@@ -179,5 +210,5 @@ async function waitForDump(page, test, what, tries = 100) {
   throw new Error(`${what}: never so; last screen ${last && last.screen}`);
 }
 
-module.exports = {serve, launch, openPage, run, runDesktop, firstDifference, comparePictures, stageToPage,
-                  centreOf, waitForDump};
+module.exports = {serve, launch, openPage, run, runDesktop, firstDifference, comparePictures, pixelsBesideStage,
+                  stageToPage, centreOf, waitForDump};
