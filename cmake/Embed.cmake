@@ -19,7 +19,8 @@
 #           pilko_embed_pairs_by_name(embedded ${ELEMENTS_FILES})
 #           pilko_embed_files(pilko_game ${embedded} Andika-Bold.ttf ${PILKO_ART_FONT})
 #
-# ELF (Linux) only. The symbols are hidden and referenced PC-relative, so the result works in
+# ELF (Linux); in the browser build (EMSCRIPTEN) the files go into the site instead, see
+# cmake/Web.cmake. The symbols are hidden and referenced PC-relative, so the result works in
 # PIE executables with full RELRO and under ASan/UBSan; the .S marks the stack non-executable.
 
 include_guard(GLOBAL)
@@ -27,7 +28,7 @@ include_guard(GLOBAL)
 if(CMAKE_VERSION VERSION_LESS 3.20)
     message(FATAL_ERROR "Embed.cmake needs CMake 3.20 or newer")
 endif()
-if(APPLE OR WIN32 OR EMSCRIPTEN)
+if(APPLE OR WIN32)
     message(FATAL_ERROR "Embed.cmake writes ELF assembler (.incbin, .type, .note.GNU-stack); "
                         "this platform needs another variant")
 endif()
@@ -58,6 +59,11 @@ function(pilko_embed_pairs_by_name out_var)
 endfunction()
 
 function(pilko_embed_files target)
+    if(EMSCRIPTEN)
+        # A web page reads the same files from the site instead (cmake/Web.cmake).
+        pilko_web_files(${target} ${ARGN})
+        return()
+    endif()
     if(NOT TARGET ${target})
         message(FATAL_ERROR "pilko_embed_files: no target '${target}'")
     endif()

@@ -78,12 +78,14 @@ engine::TextureAtlas& Assets::atlas(const char* textureKey, const char* descript
 }
 
 void Assets::preload() {
+#ifndef __EMSCRIPTEN__  // a web page has one thread: there each atlas is decoded when first asked for
     for (const char* key : {"AltasLayoutTexture", "AltasCharacterTexture", "AltasElementsTexture"}) {
         if (atlases.count(key) || decoding.count(key)) continue;
         std::span<const std::byte> bytes = embedded(fileFor(key, ".png")).bytes;
         decoding.emplace(
             key, std::async(std::launch::async, [bytes] { return engine::Texture::fromLastingImage(bytes, 2); }));
     }
+#endif
 }
 
 engine::TextureAtlas& Assets::getAtlasLayout() { return atlas("AltasLayoutTexture", "AltasLayoutXml"); }

@@ -50,6 +50,14 @@ void Automation::loadScript(std::istream& in) {
     AudioSystem::setLogging(true);
 }
 
+void Automation::clearScript() {
+    lines_.clear();
+    next_ = 0;
+    waitTicks_ = 0;
+    loaded_ = false;
+    exitStatus_ = 0;
+}
+
 void Automation::addSection(const std::string& key, std::function<nlohmann::json()> fill) {
     sections_.emplace_back(key, std::move(fill));
 }

@@ -31,6 +31,9 @@ public:
     bool loadScript(const std::string& path);
     void loadScript(std::istream& in);
     bool hasScript() const { return !lines_.empty() || loaded_; }
+    // Forgets the script and how it ended, as if none had been given (the browser's page runs
+    // one script after another).
+    void clearScript();
     // Runs commands up to the next wait. False when the script has ended (exitStatus tells how).
     bool beforeTick();
     int exitStatus() const { return exitStatus_; }

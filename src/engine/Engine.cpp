@@ -4,6 +4,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <chrono>
 #include <cmath>
@@ -232,6 +235,11 @@ SDL_Point Engine::screenSize() const {
 void Engine::openUrl(const std::string& url) {
     openedUrls_.push_back(url);
     if (options_.headless) return;
+#ifdef __EMSCRIPTEN__
+    // In a web page: a new tab, which gets no handle on the game's page.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+    return;
+#endif
     // A full-screen game would hide the browser.
     if (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) SDL_SetWindowFullscreen(window_, 0);
     SDL_OpenURL(url.c_str());
@@ -336,6 +344,9 @@ void Engine::quit(int status) {
 }
 
 int Engine::run() {
+#ifdef __EMSCRIPTEN__
+    return runInBrowser();
+#endif
     if (options_.headless) {
         bool scripted = automation_->hasScript();
         while (!quit_) {
@@ -401,10 +412,16 @@ void Engine::drawNow() {
 void Engine::render() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    // Only the stage is drawn: what stands beside it (a room scrolling in, a button waiting to
+    // slide in) stays out of the empty strips of the fit.
+    SDL_Rect stageArea{static_cast<int>(std::lround(viewport_.x)), static_cast<int>(std::lround(viewport_.y)),
+                       static_cast<int>(std::lround(viewport_.width)), static_cast<int>(std::lround(viewport_.height))};
+    SDL_RenderSetClipRect(renderer_, &stageArea);
     Matrix toDevice{viewport_.factor, 0, 0, viewport_.factor, viewport_.x, viewport_.y};
     RenderSupport support(renderer_, toDevice, viewport_.factor);
     stage_.render(support, Matrix{}, 1);
     support.flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
     ++framesDrawn_;
     lastDrawMs_ = clock_->timerMs();

@@ -143,7 +143,19 @@ public:
     // Draws any display object (for example one room) into a PNG of the given size.
     bool saveShot(DisplayObject& object, int width, int height, const std::filesystem::path& file);
 
+#ifdef __EMSCRIPTEN__
+    // The page's side (Browser.cpp). A pointer phase at a point of the canvas in CSS pixels.
+    void browserPointer(int id, TouchPhase phase, double cssX, double cssY);
+    // Headless: runs the script's ticks for up to budgetMs of real time.
+    void browserScriptStep(double budgetMs);
+    // Tells the page that the script has ended, with its status, and forgets it.
+    void browserScriptEnded();
+#endif
+
 private:
+#ifdef __EMSCRIPTEN__
+    int runInBrowser();
+#endif
     void handleEvents();
     void refit();
     void render();

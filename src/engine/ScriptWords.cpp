@@ -1,7 +1,10 @@
 #include "ScriptWords.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <type_traits>
 
 namespace engine {
 
@@ -40,9 +43,25 @@ template <typename T>
 std::optional<T> readWhole(std::string_view word) {
     T value{};
     const char* end = word.data() + word.size();
-    auto [stop, error] = std::from_chars(word.data(), end, value);
-    if (error != std::errc() || stop != end || word.empty()) return std::nullopt;
-    return value;
+#ifndef __cpp_lib_to_chars
+    // A standard library without from_chars for real numbers (the browser build's): strtod on
+    // the words from_chars would take (no sign "+", no hexadecimal, no "inf").
+    if constexpr (std::is_floating_point_v<T>) {
+        if (word.empty() || word[0] == '+' || word.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
+            return std::nullopt;
+        std::string text(word);
+        char* stop = nullptr;
+        errno = 0;
+        value = static_cast<T>(std::strtod(text.c_str(), &stop));
+        if (errno == ERANGE || stop != text.c_str() + text.size()) return std::nullopt;
+        return value;
+    } else
+#endif
+    {
+        auto [stop, error] = std::from_chars(word.data(), end, value);
+        if (error != std::errc() || stop != end || word.empty()) return std::nullopt;
+        return value;
+    }
 }
 }  // namespace
 

@@ -4,6 +4,9 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -299,6 +302,10 @@ bool KeyValueStore::save(const std::function<void(const Values& device, Values& 
         return false;
     }
     data_->pending.clear();
+#ifdef __EMSCRIPTEN__
+    // In a web page the folder lives in memory: the page copies it to the browser's storage.
+    EM_ASM(Module.pilkoStorageWritten(););
+#endif
     return true;
 }
 

@@ -1,0 +1,105 @@
+// The browser build's budgets, measured in Debian's headless Chromium on this machine and
+// printed as a report (a benchmark, not a test: the figures depend on the machine):
+//   - bytes a 1x screen downloads before the front page is drawn (budget 5 MB)
+//   - the whole site (budget 14 MB)
+//   - time from navigation to the front page drawn, on localhost (budget 2 s)
+//   - script time of one animation frame in play (budget 4 ms)
+// Usage: PILKO_SITE=build/web/site node bench/web_budget.cjs   (cmake --build build/web --target web_budget)
+"use strict";
+
+const fs = require("node:fs");
+const path = require("node:path");
+const h = require("../tests/web/harness.cjs");
+
+const MB = 1024 * 1024;
+const viewport = {width: 1024, height: 768};
+
+function siteBytes(dir) {
+  let total = 0;
+  for (const entry of fs.readdirSync(dir, {withFileTypes: true})) {
+    const p = path.join(dir, entry.name);
+    total += entry.isDirectory() ? siteBytes(p) : fs.statSync(p).size;
+  }
+  return total;
+}
+
+function quantile(sorted, q) {
+  return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+}
+
+// One fresh visit: when the front page was drawn, and what was fetched before then.
+async function visit(browser, url) {
+  const context = await browser.newContext({viewport, deviceScaleFactor: 1, serviceWorkers: "block"});
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByName("pilko-front-page").length > 0, null, {timeout: 30000});
+  const result = await page.evaluate(() => {
+    const drawn = performance.getEntriesByName("pilko-front-page")[0].startTime;
+    const navigation = performance.getEntriesByType("navigation")[0];
+    let bytes = navigation.encodedBodySize;
+    for (const r of performance.getEntriesByType("resource")) if (r.startTime < drawn) bytes += r.encodedBodySize;
+    return {drawn, bytes};
+  });
+  await context.close();
+  return result;
+}
+
+// Script time of each animation frame while the autoplayer plays (the page's frame callback).
+async function playFrames(browser, url, seconds) {
+  const context = await browser.newContext({viewport, deviceScaleFactor: 1, serviceWorkers: "block"});
+  await context.addInitScript(() => {
+    window.frameTimes = [];
+    const request = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => request((time) => {
+      const start = performance.now();
+      callback(time);
+      if (window.measuring) window.frameTimes.push(performance.now() - start);
+    });
+  });
+  const page = await h.openPage(context, url);
+  const front = await h.waitForDump(page, (d) => d.tick >= 120 && d.main._GameLoad === 22, "front page");
+  const click = async (dump, name) => {
+    const at = h.centreOf(dump, name);
+    await page.mouse.click(at.x, at.y);
+  };
+  await click(front, "Start spil");
+  const intro = await h.waitForDump(page, (d) => d.screen === "gameIntro" && d.ui.some((o) => o.text === "Start spil"), "intro");
+  await click(intro, "Start spil");
+  await h.waitForDump(page, (d) => d.screen === "InGame" && d.game.pause === false, "game");
+  await h.run(page, "autoplay on\n");
+  await page.evaluate(() => (window.measuring = true));
+  await page.waitForTimeout(seconds * 1000);
+  const times = await page.evaluate(() => window.frameTimes);
+  await context.close();
+  return times.sort((a, b) => a - b);
+}
+
+(async () => {
+  const server = await h.serve();
+  const browser = await h.launch();
+  try {
+    const visits = [];
+    for (let i = 0; i < 5; ++i) visits.push(await visit(browser, server.url));
+    const drawn = visits.map((v) => v.drawn).sort((a, b) => a - b);
+    const before = Math.max(...visits.map((v) => v.bytes));
+    const site = siteBytes(process.env.PILKO_SITE);
+    const frames = await playFrames(browser, server.url, 10);
+    const mean = frames.reduce((s, t) => s + t, 0) / frames.length;
+    const line = (what, value, budget, ok) => console.log(`${what.padEnd(46)} ${value.padStart(12)}   budget ${budget.padEnd(8)} ${ok ? "ok" : "OVER"}`);
+    console.log("Browser build budgets (headless Chromium, localhost, 1024 x 768 at 1x)");
+    line("downloaded before the front page is drawn", (before / MB).toFixed(2) + " MB", "5 MB", before <= 5 * MB);
+    line("whole site", (site / MB).toFixed(2) + " MB", "14 MB", site <= 14 * MB);
+    line("front page drawn after navigation (median of 5)", (quantile(drawn, 0.5) / 1000).toFixed(2) + " s", "2 s",
+         quantile(drawn, 0.5) <= 2000);
+    line(`play frame script time, median of ${frames.length}`, quantile(frames, 0.5).toFixed(2) + " ms", "4 ms",
+         quantile(frames, 0.5) <= 4);
+    line("play frame script time, mean", mean.toFixed(2) + " ms", "4 ms", mean <= 4);
+    line("play frame script time, 95th percentile", quantile(frames, 0.95).toFixed(2) + " ms", "4 ms",
+         quantile(frames, 0.95) <= 4);
+    console.log(`(front page: fastest ${(drawn[0] / 1000).toFixed(2)} s, slowest ${(drawn[drawn.length - 1] / 1000).toFixed(2)} s;` +
+                ` frames: slowest ${frames[frames.length - 1].toFixed(2)} ms)`);
+  } finally {
+    await browser.close();
+    server.stop();
+  }
+})();

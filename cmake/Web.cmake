@@ -1,0 +1,89 @@
+# The browser build (scripts/web configures it with emcmake): SDL2, SDL2_image, SDL2_mixer,
+# SDL2_ttf, HarfBuzz and FreeType as static WebAssembly libraries made by scripts/web-libs, and the
+# game's files as files of the site instead of embedded in the program.
+#
+#   include(Web)    # from the top-level CMakeLists.txt when EMSCRIPTEN, before Embed
+#
+#   pilko_web_files(<target> [<key1> <path1> ...])
+#       What pilko_embed_files does in this build: each file is copied to
+#       <site>/assets/<key> (a PNG recompressed losslessly by optipng), and the keys are listed for web/site.cmake, which writes
+#       <site>/assets.json (key, size and the group the page loads it with) after the build.
+#
+# PILKO_WEB_SITE is the folder that holds the whole site (build/web/site).
+
+include_guard(GLOBAL)
+
+set(PILKO_WEB_PREFIX "" CACHE PATH "Libraries built for the browser by scripts/web-libs")
+if(NOT EXISTS "${PILKO_WEB_PREFIX}/done")
+    message(FATAL_ERROR "PILKO_WEB_PREFIX must name a folder made by scripts/web-libs (scripts/web sets it)")
+endif()
+set(PILKO_WEB_SITE "${CMAKE_BINARY_DIR}/site")
+
+set(_pilko_web_lib "${PILKO_WEB_PREFIX}/lib")
+add_library(PkgConfig::SDL INTERFACE IMPORTED)
+set_target_properties(PkgConfig::SDL PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "${PILKO_WEB_PREFIX}/include/SDL2;${PILKO_WEB_PREFIX}/include"
+    INTERFACE_LINK_LIBRARIES "${_pilko_web_lib}/libSDL2_ttf.a;${_pilko_web_lib}/libharfbuzz.a;${_pilko_web_lib}/libfreetype.a;${_pilko_web_lib}/libSDL2_mixer.a;${_pilko_web_lib}/libSDL2_image.a;${_pilko_web_lib}/libSDL2.a")
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "${PILKO_WEB_PREFIX}/include")
+set(STB_LIBRARY "${PILKO_WEB_PREFIX}/lib/libstb_vorbis.a")
+unset(_pilko_web_lib)
+
+# The game reports a missing picture or sound by an exception.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+find_program(PILKO_OPTIPNG optipng NO_CMAKE_FIND_ROOT_PATH DOC "optipng (Debian package optipng)" REQUIRED)
+
+function(pilko_web_files target)
+    list(LENGTH ARGN count)
+    math(EXPR odd "${count} % 2")
+    if(odd)
+        message(FATAL_ERROR "pilko_web_files(${target}): arguments must be <key> <path> pairs")
+    endif()
+    set(outputs "")
+    set(keys "")
+    set(producers "")
+    set(index 0)
+    while(index LESS count)
+        list(GET ARGN ${index} key)
+        math(EXPR index "${index} + 1")
+        list(GET ARGN ${index} path)
+        math(EXPR index "${index} + 1")
+        get_filename_component(path "${path}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+        string(MD5 path_key "${path}")
+        get_property(producer GLOBAL PROPERTY "PILKO_PRODUCER_${path_key}")
+        if(producer)
+            list(APPEND producers ${producer})
+        endif()
+        set(out "${PILKO_WEB_SITE}/assets/${key}")
+        if(key MATCHES "\\.png$")
+            # Pictures are downloaded: packed tighter, the same pixels.
+            add_custom_command(OUTPUT "${out}"
+                COMMAND "${CMAKE_COMMAND}" -E make_directory "${PILKO_WEB_SITE}/assets"
+                COMMAND "${CMAKE_COMMAND}" -E rm -f "${out}"
+                COMMAND "${PILKO_OPTIPNG}" -quiet -o2 -strip all -out "${out}" "${path}"
+                DEPENDS "${path}" VERBATIM)
+        else()
+            add_custom_command(OUTPUT "${out}"
+                COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${path}" "${out}"
+                DEPENDS "${path}" VERBATIM)
+        endif()
+        list(APPEND outputs "${out}")
+        list(APPEND keys "${key}")
+    endwhile()
+    string(REPLACE ";" "\n" lines "${keys}")
+    file(WRITE "${CMAKE_BINARY_DIR}/site-assets.txt" "${lines}\n")
+    add_custom_target(${target}_site_assets DEPENDS ${outputs})
+    if(producers)
+        list(REMOVE_DUPLICATES producers)
+        add_dependencies(${target}_site_assets ${producers})
+    endif()
+    add_dependencies(${target} ${target}_site_assets)
+endfunction()
+
+# A page is downloaded before it plays: the program is optimised for size.
+set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Os")

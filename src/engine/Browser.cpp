@@ -1,0 +1,79 @@
+// The engine in a web page: the windowed loop runs one pass per animation frame; the page
+// (web/page.js) delivers the pointers, the lifecycle notices and the automation scripts
+// through the functions exported below, and hears back through Module.pilko* callbacks.
+
+#include <emscripten.h>
+#include <emscripten/eventloop.h>
+
+#include <sstream>
+
+#include "Automation.h"
+#include "Engine.h"
+
+namespace engine {
+
+int Engine::runInBrowser() {
+    // The page sends each finger or mouse button as one pointer; SDL's own copies would count twice.
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEMOTION, SDL_MOUSEWHEEL, SDL_FINGERDOWN,
+                        SDL_FINGERUP, SDL_FINGERMOTION})
+        SDL_EventState(type, SDL_IGNORE);
+    EM_ASM(Module.pilkoStarted(););
+    // Headless, ticks run only while a script does (browserScriptStep); nothing is drawn but shots.
+    if (options_.headless) emscripten_unwind_to_js_event_loop();
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            auto& engine = *static_cast<Engine*>(self);
+            engine.runFrame();
+            if (engine.quit_) engine.browserScriptEnded();
+        },
+        this, 0, true);
+    return 0;  // not reached: the page's event loop carries on from here
+}
+
+void Engine::browserPointer(int id, TouchPhase phase, double cssX, double cssY) {
+    input_.push(id, phase, windowToStage(cssX, cssY));
+}
+
+void Engine::browserScriptStep(double budgetMs) {
+    const double until = emscripten_get_now() + budgetMs;
+    while (emscripten_get_now() < until) {
+        if (quit_ || !automation_->beforeTick()) {
+            browserScriptEnded();
+            return;
+        }
+        tick();
+    }
+}
+
+void Engine::browserScriptEnded() {
+    // "quit" ends the script, not the page.
+    int status = automation_->exitStatus();
+    quit_ = false;
+    automation_->clearScript();
+    EM_ASM({ Module.pilkoScriptEnded($0); }, status);
+}
+
+}  // namespace engine
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void pilko_pointer(int id, int phase, double x, double y) {
+    static constexpr engine::TouchPhase kPhases[] = {engine::TouchPhase::Began, engine::TouchPhase::Moved,
+                                                     engine::TouchPhase::Ended};
+    if (phase < 0 || phase > 2) return;
+    engine::Engine::current().browserPointer(id, kPhases[phase], x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void pilko_deactivate() { engine::Engine::current().notifyDeactivate(); }
+EMSCRIPTEN_KEEPALIVE void pilko_activate() { engine::Engine::current().notifyActivate(); }
+
+// Starts a script; it runs in the frame loop, or headless by pilko_script_step.
+EMSCRIPTEN_KEEPALIVE void pilko_script_start(const char* text) {
+    auto& automation = engine::Engine::current().automation();
+    automation.clearScript();
+    std::istringstream in(text);
+    automation.loadScript(in);
+}
+
+EMSCRIPTEN_KEEPALIVE void pilko_script_step(double budgetMs) { engine::Engine::current().browserScriptStep(budgetMs); }
+}

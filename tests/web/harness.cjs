@@ -1,0 +1,214 @@
+// Shared by the browser tests: serves the built site on a free local port, starts Debian's
+// Chromium through Playwright, runs the desktop game headless for comparison, and compares
+// pictures and dumps.
+//
+// Settings (environment): PILKO_SITE the built site (build/web/site), PILKO_DESKTOP the
+// desktop game, PILKO_CHROMIUM the browser (default: chromium on PATH).
+"use strict";
+
+const {spawn, execFileSync} = require("node:child_process");
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+const {chromium} = require("playwright-core");
+
+const site = process.env.PILKO_SITE;
+const desktop = process.env.PILKO_DESKTOP;
+if (!site || !fs.existsSync(path.join(site, "index.html"))) throw new Error("PILKO_SITE must name the built site");
+
+function findChromium() {
+  if (process.env.PILKO_CHROMIUM) return process.env.PILKO_CHROMIUM;
+  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
+    for (const name of ["chromium", "chromium-browser"]) {
+      const candidate = path.join(dir, name);
+      if (fs.existsSync(candidate)) return candidate;
+    }
+  }
+  throw new Error("no chromium on PATH; set PILKO_CHROMIUM");
+}
+
+// A static server for the site (any static host would do), on a port the system picks.
+async function serve() {
+  const server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", site, "0"],
+                       {stdio: ["ignore", "pipe", "pipe"]});
+  const port = await new Promise((resolve, reject) => {
+    let seen = "";
+    server.stdout.on("data", (chunk) => {
+      seen += chunk;
+      const m = /port (\d+)/.exec(seen);
+      if (m) resolve(Number(m[1]));
+    });
+    server.on("exit", (code) => reject(new Error("the server ended with " + code)));
+  });
+  server.stderr.resume();  // its request log
+  return {url: `http://127.0.0.1:${port}/`, stop: () => server.kill()};
+}
+
+// The browser flags that keep Chromium off the network it cannot reach here.
+async function launch(extraArgs = []) {
+  return chromium.launch({
+    executablePath: findChromium(),
+    args: ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
+           "--disable-quic", ...extraArgs],
+  });
+}
+
+// A page with every console error and uncaught exception collected in `problems`.
+async function openPage(context, url) {
+  const page = await context.newPage();
+  page.problems = [];
+  page.on("console", (m) => {
+    if (m.type() === "error") page.problems.push("console: " + m.text());
+  });
+  page.on("pageerror", (e) => page.problems.push("page: " + e.message));
+  await page.goto(url);
+  await page.evaluate(() => window.pilko.ready);
+  return page;
+}
+
+function run(page, script) {
+  return page.evaluate((text) => window.pilko.run(text), script);
+}
+
+// The desktop game on the same script: {status, dumps, shots: {NAME: PNG bytes}, errors}.
+function runDesktop(script, shotNames = []) {
+  if (!desktop) throw new Error("PILKO_DESKTOP must name the desktop game");
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "pilko-desktop-"));
+  try {
+    fs.writeFileSync(path.join(dir, "script.pilko"), script);
+    let out = "", errors = "", status = 0;
+    try {
+      out = execFileSync(desktop, ["--headless", "--script", "script.pilko", "--data-dir", "data"],
+                         {cwd: dir, encoding: "utf8", stdio: ["ignore", "pipe", "pipe"], maxBuffer: 1 << 28});
+    } catch (e) {
+      status = e.status;
+      out = e.stdout || "";
+      errors = e.stderr || "";
+    }
+    const dumps = out.split("\n").filter((l) => l.startsWith("{")).map((l) => JSON.parse(l));
+    const shots = {};
+    for (const name of shotNames) shots[name] = fs.readFileSync(path.join(dir, name));
+    return {status, dumps, shots, errors};
+  } finally {
+    fs.rmSync(dir, {recursive: true, force: true});
+  }
+}
+
+// Where the values of two dumps part: numbers may differ by up to 0.01. Null if they agree.
+function firstDifference(a, b, at = "") {
+  if (typeof a === "number" && typeof b === "number") return Math.abs(a - b) <= 0.01 ? null : `${at}: ${a} != ${b}`;
+  if (Array.isArray(a) || Array.isArray(b)) {
+    if (!Array.isArray(a) || !Array.isArray(b)) return `${at}: ${JSON.stringify(a)} != ${JSON.stringify(b)}`;
+    if (a.length !== b.length) return `${at}: ${a.length} entries != ${b.length}`;
+    for (let i = 0; i < a.length; ++i) {
+      const d = firstDifference(a[i], b[i], `${at}.${i}`);
+      if (d) return d;
+    }
+    return null;
+  }
+  if (a && b && typeof a === "object" && typeof b === "object") {
+    const keys = new Set([...Object.keys(a), ...Object.keys(b)]);
+    for (const k of keys) {
+      const d = firstDifference(a[k], b[k], at ? `${at}.${k}` : k);
+      if (d) return d;
+    }
+    return null;
+  }
+  return a === b ? null : `${at}: ${JSON.stringify(a)} != ${JSON.stringify(b)}`;
+}
+
+// Compares two PNGs (data URLs or bytes) in the page, after scaling both to the first one's
+// size: {meanDifference (0 to 255, over the channels), differingShare (of pixels off by more
+// than 48 in some channel)}.
+async function comparePictures(page, first, second) {
+  const url = (p) => (typeof p === "string" ? p : "data:image/png;base64," + Buffer.from(p).toString("base64"));
+  return page.evaluate(async ([a, b]) => {
+    const load = (src) => new Promise((resolve, reject) => {
+      const img = new Image();
+      img.onload = () => resolve(img);
+      img.onerror = reject;
+      img.src = src;
+    });
+    const [ia, ib] = await Promise.all([load(a), load(b)]);
+    const pixels = (img) => {
+      const c = document.createElement("canvas");
+      c.width = ia.naturalWidth;
+      c.height = ia.naturalHeight;
+      const g = c.getContext("2d");
+      g.drawImage(img, 0, 0, c.width, c.height);
+      return g.getImageData(0, 0, c.width, c.height).data;
+    };
+    const pa = pixels(ia), pb = pixels(ib);
+    let sum = 0, differing = 0;
+    for (let i = 0; i < pa.length; i += 4) {
+      let worst = 0;
+      for (let k = 0; k < 3; ++k) {
+        const d = Math.abs(pa[i + k] - pb[i + k]);
+        sum += d;
+        worst = Math.max(worst, d);
+      }
+      if (worst > 48) ++differing;
+    }
+    const count = pa.length / 4;
+    return {meanDifference: sum / (count * 3), differingShare: differing / count};
+  }, [url(first), url(second)]);
+}
+
+// Pixels of a page screenshot (PNG bytes, CSS scale) outside the fitted stage that are not the
+// page's black: the strips of the fit must stay empty.
+async function pixelsBesideStage(page, png, viewport) {
+  const f = Math.min(viewport.width / 1024, viewport.height / 768);
+  const stage = {x: (viewport.width - 1024 * f) / 2, y: (viewport.height - 768 * f) / 2, w: 1024 * f, h: 768 * f};
+  return page.evaluate(async ([src, stage]) => {
+    const img = new Image();
+    await new Promise((resolve, reject) => {
+      img.onload = resolve;
+      img.onerror = reject;
+      img.src = src;
+    });
+    const c = document.createElement("canvas");
+    c.width = img.naturalWidth;
+    c.height = img.naturalHeight;
+    const g = c.getContext("2d");
+    g.drawImage(img, 0, 0);
+    const data = g.getImageData(0, 0, c.width, c.height).data;
+    let count = 0;
+    for (let y = 0; y < c.height; ++y) {
+      for (let x = 0; x < c.width; ++x) {
+        // A pixel's width of give at the stage's edge, where the last column is blended.
+        const inside = x >= stage.x - 1 && x < stage.x + stage.w + 1 && y >= stage.y - 1 && y < stage.y + stage.h + 1;
+        const i = (y * c.width + x) * 4;
+        if (!inside && (data[i] > 8 || data[i + 1] > 8 || data[i + 2] > 8)) ++count;
+      }
+    }
+    return count;
+  }, ["data:image/png;base64," + Buffer.from(png).toString("base64"), stage]);
+}
+
+// The page point of a stage point, by the game's fit of 1024 × 768 into the window.
+function stageToPage(viewport, x, y) {
+  const f = Math.min(viewport.width / 1024, viewport.height / 768);
+  return {x: (viewport.width - 1024 * f) / 2 + x * f, y: (viewport.height - 768 * f) / 2 + y * f};
+}
+
+// The centre of the visible object named (or labelled) `name` in a dump, on the stage.
+function centreOf(dump, name) {
+  const hits = dump.ui.filter((o) => o.name === name || o.text === name);
+  if (!hits.length) throw new Error(`no ${name} on ${dump.screen}`);
+  const o = hits[hits.length - 1];
+  return {x: o.x + o.w / 2, y: o.y + o.h / 2};
+}
+
+// Polls the page's state until `test(dump)` holds; returns that dump.
+async function waitForDump(page, test, what, tries = 100) {
+  let last;
+  for (let i = 0; i < tries; ++i) {
+    last = (await run(page, "dump")).dumps[0];
+    if (test(last)) return last;
+    await page.waitForTimeout(50);
+  }
+  throw new Error(`${what}: never so; last screen ${last && last.screen}`);
+}
+
+module.exports = {serve, launch, openPage, run, runDesktop, firstDifference, comparePictures, pixelsBesideStage,
+                  stageToPage, centreOf, waitForDump};
