@@ -13,9 +13,8 @@ start=$(date +%s)
 printf 'seconds  rss_MB  peak_MB\n'
 while kill -0 "$pid" 2>/dev/null; do
   now=$(( $(date +%s) - start ))
-  rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
-  hwm=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")
-  printf '%7d  %6.1f  %7.1f\n' "$now" "$(echo "$rss / 1024" | bc -l)" "$(echo "$hwm / 1024" | bc -l)"
+  awk -v t="$now" '/^VmRSS/ {rss = $2} /^VmHWM/ {hwm = $2} END {printf "%7d  %6.1f  %7.1f\n", t, rss / 1024, hwm / 1024}' \
+    "/proc/$pid/status" 2>/dev/null || break
   (( now >= seconds )) && break
   sleep "$every"
 done
