@@ -69,15 +69,23 @@ TEST(Soak, TheAutoplayerPlaysWholeGamesForAWhileWithoutGrowingOrASanitizerReport
     EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
     ASSERT_EQ(dumps.size(), static_cast<size_t>(kSamples));
     // Memory counts from the first sample after a whole game (start-up, the first pictures and
-    // sounds of every kind used); from there on nothing may grow.
+    // sounds of every kind used); from there on nothing may grow. One sample swings by several
+    // MB with what plays at that moment (a voice line being decoded, a screen's texts), so the
+    // later half's median is held against the earlier half's highest sample: a leak lifts the
+    // whole later half, a passing voice line lifts one sample.
     size_t first = 0;
     while (first + 1 < dumps.size() && dumps[first]["store"]["HighScore"].get<int>() <= 0) ++first;
-    const long start = memory[first], end = memory.back();
-    EXPECT_LT(first + 1, dumps.size()) << "no whole game before the last sample: soak longer";
+    ASSERT_LT(first + 1, dumps.size()) << "no whole game before the last sample: soak longer";
+    const auto middle = memory.begin() + static_cast<long>(first + (memory.size() - first) / 2);
+    const long start = *std::max_element(memory.begin() + static_cast<long>(first), middle);
+    std::vector<long> later(middle, memory.end());
+    std::nth_element(later.begin(), later.begin() + static_cast<long>(later.size() / 2), later.end());
+    const long end = later[later.size() / 2];
 #ifndef PILKO_SANITIZED
     // Under AddressSanitizer resident memory is mostly the sanitizer's own (its quarantine of
     // freed blocks fills for minutes); there the soak looks for reports instead.
-    EXPECT_LT(end - start, kGrowthKiB) << "memory at start " << start << " KiB, at end " << end << " KiB";
+    EXPECT_LT(end - start, kGrowthKiB) << "highest memory in the earlier half " << start
+                                       << " KiB, median of the later half " << end << " KiB";
 #endif
     std::cout << "soak memory by sample (KiB):";
     for (long kib : memory) std::cout << ' ' << kib;
@@ -86,9 +94,9 @@ TEST(Soak, TheAutoplayerPlaysWholeGamesForAWhileWithoutGrowingOrASanitizerReport
     EXPECT_GT(best, 20000) << "the autoplayer won whole games";
     const long ticks = perSample * kSamples;
     std::cout << "soak: " << soakSeconds() << " s, " << ticks << " ticks (" << ticks / 60.0 / 3600.0
-              << " h of play, about " << ticks / (60 * 60 * 4 + 600) << " games), memory at start " << start
-              << " KiB, at end " << end << " KiB (peak " << *std::max_element(memory.begin(), memory.end())
-              << " KiB), best " << best << "\n";
+              << " h of play, about " << ticks / (60 * 60 * 4 + 600) << " games), highest memory in the earlier half "
+              << start << " KiB, median of the later half " << end << " KiB (peak "
+              << *std::max_element(memory.begin(), memory.end()) << " KiB), best " << best << "\n";
     std::filesystem::remove_all(root);
 }
 
