@@ -22,7 +22,7 @@ enum OptionId : int {
     kRenderScenes,
 };
 
-struct OptionSpec {
+struct OptionRow {
     const char* name;
     int hasArg;  // no_argument, required_argument or optional_argument
     OptionId id;
@@ -31,7 +31,7 @@ struct OptionSpec {
 };
 
 // One table serves getopt_long and the help, so that no option goes without its line.
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRow kOptions[] = {
     {"help", no_argument, kHelp, "", "show this help and exit"},
     {"version", no_argument, kVersion, "", "show the version and exit"},
     {"windowed", optional_argument, kWindowed, "[WxH]", "play in a resizable window (1024x768 unless given)"},
@@ -55,8 +55,8 @@ bool parseSize(const char* text, int& width, int& height) {
     return true;
 }
 
-const OptionSpec* findSpec(int id) {
-    for (const OptionSpec& o : kOptions)
+const OptionRow* findRow(int id) {
+    for (const OptionRow& o : kOptions)
         if (o.id == id) return &o;
     return nullptr;
 }
@@ -66,7 +66,7 @@ const OptionSpec* findSpec(int id) {
 CommandLine parseCommandLine(int argc, char** argv) {
     CommandLine c;
     std::vector<option> longOptions;
-    for (const OptionSpec& o : kOptions) longOptions.push_back({o.name, o.hasArg, nullptr, o.id});
+    for (const OptionRow& o : kOptions) longOptions.push_back({o.name, o.hasArg, nullptr, o.id});
     longOptions.push_back({nullptr, 0, nullptr, 0});
     // '+': stop at the first argument that is not an option, so that a stray one is reported.
     // ':': report a missing value as ':' instead of printing getopt's own message.
@@ -81,8 +81,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
         // The word as typed, for messages ("--foo", "--script=x", "-q").
         std::string typed = previous < argc ? argv[previous] : "";
         if (id == '?') {
-            if (const OptionSpec* spec = optopt >= 256 ? findSpec(optopt) : nullptr)
-                c.error = "option --" + std::string(spec->name) + " takes no value";
+            if (const OptionRow* row = optopt >= 256 ? findRow(optopt) : nullptr)
+                c.error = "option --" + std::string(row->name) + " takes no value";
             else if (optopt > 0 && optopt < 256)
                 c.error = std::string("unknown option -") + char(optopt);
             else
@@ -90,8 +90,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
             return c;
         }
         if (id == ':') {
-            const OptionSpec* spec = findSpec(optopt);
-            c.error = "option --" + std::string(spec ? spec->name : typed.c_str()) + " needs a value";
+            const OptionRow* row = findRow(optopt);
+            c.error = "option --" + std::string(row ? row->name : typed.c_str()) + " needs a value";
             return c;
         }
         switch (id) {
@@ -113,7 +113,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
             case kDataDir:
             case kRenderScenes:
                 if (!*optarg) {
-                    c.error = "option --" + std::string(findSpec(id)->name) + " needs a value";
+                    c.error = "option --" + std::string(findRow(id)->name) + " needs a value";
                     return c;
                 }
                 if (id == kScript)
@@ -138,7 +138,7 @@ std::string commandLineHelp(const std::string& program) {
     std::ostringstream out;
     out << "Usage: " << program << " [OPTION]...\n"
         << "Pilko Grabsnut, a home-safety game for children, in Danish.\n\n";
-    for (const OptionSpec& o : kOptions) {
+    for (const OptionRow& o : kOptions) {
         std::string left = o.id == kHelp ? "-h, --" : "    --";
         left += o.name;
         if (o.hasArg == optional_argument)
