@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
+#include "engine/Quad.h"
 #include "objects/pauseSplash.h"
 #include "screens/InGame.h"
 
@@ -20,8 +21,17 @@ void Autoplayer::press(const char* name) {
     engine::DisplayObject* o = star.automation().findPressable(name);
     if (!o) return;
     engine::Rect r = o->stageBounds();
-    star.input().push(0x7FFE0000, engine::TouchPhase::Began, {r.x + r.width / 2, r.y + r.height / 2});
-    star.input().push(0x7FFE0000, engine::TouchPhase::Ended, {r.x + r.width / 2, r.y + r.height / 2});
+    engine::Point centre{r.x + r.width / 2, r.y + r.height / 2};
+    star.input().push(0x7FFE0000, engine::TouchPhase::Began, centre);
+    star.input().push(0x7FFE0000, engine::TouchPhase::Ended, centre);
+    if (tapObserver) tapObserver(centre, star.tickCount() + 1);
+}
+
+void Autoplayer::jump(InGame& game) {
+    game.playerJumpTap();
+    if (!tapObserver) return;
+    engine::Rect r = game.playerJump->stageBounds();
+    tapObserver({r.x + r.width / 2, r.y + r.height / 2}, engine::Engine::current().tickCount());
 }
 
 void Autoplayer::onFrame() {
@@ -47,7 +57,7 @@ void Autoplayer::onFrame() {
             plan = search.bestPlan(kHorizon);
             planned = 0;
         }
-        if (planned < plan.size() && plan[planned++].tap) game->playerJumpTap();
+        if (planned < plan.size() && plan[planned++].tap) jump(*game);
         return;
     }
     if (ticksOnScreen < kLookTicks) return;

@@ -3,10 +3,14 @@
 // short look at each screen, and in play it follows a plan of taps found with the game's own
 // tick, collecting fruit and keeping away from poison.
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "engine/Geometry.h"
 #include "objects/CourseSearch.h"
 
+class InGame;
 class Main;
 
 class Autoplayer {
@@ -17,12 +21,20 @@ public:
     // Runs at the start of every frame, before the game's tick.
     void onFrame();
 
+    // Told of every tap it makes, where on the stage a touch does the same and in which tick:
+    // a jump is taken in the tick that plans it, a button's touch in the next one. With it the
+    // autoplayer's game is written down as a plain script of taps (tests/replay).
+    using TapObserver = std::function<void(engine::Point at, std::uint64_t tick)>;
+    void setTapObserver(TapObserver observer) { tapObserver = std::move(observer); }
+
     static constexpr double kHorizon = 700;  // pixels of house planned ahead
     static constexpr int kLookTicks = 45;    // time spent on a screen before pressing on
 
 private:
     void press(const char* name);
+    void jump(InGame& game);
     Main& main;
+    TapObserver tapObserver;
     bool enabled_ = false;
     const void* lastScreen = nullptr;
     int ticksOnScreen = 0;
