@@ -13,8 +13,9 @@
 #include "engine/Engine.h"
 #include "engine/Font.h"
 #include "engine/Picture.h"
-#include "engine/RenderSupport.h"
 #include "engine/TextField.h"
+#include "engine/sdl/RenderSupport.h"
+#include "engine/sdl/TexturePixels.h"
 
 namespace {
 struct Scene {
@@ -36,7 +37,7 @@ struct Scene {
         for (int i = 0; i < 16; ++i)
             descriptor += "frame f" + std::to_string(i) + " " + std::to_string((i % 4) * 128) + " " +
                           std::to_string((i / 4) * 128) + " 64 64\n";
-        atlas = std::make_unique<engine::TextureAtlas>(std::make_unique<engine::Texture>(img, 2), descriptor);
+        atlas = std::make_unique<engine::TextureAtlas>(engine::textureFromSurface(img, 2), descriptor);
         SDL_RWops* rw = SDL_RWFromFile(PILKO_BENCH_FONT, "rb");
         fontBytes.resize(static_cast<size_t>(SDL_RWsize(rw)));
         SDL_RWread(rw, fontBytes.data(), 1, fontBytes.size());

@@ -41,7 +41,7 @@
 #include "Pilko.h"
 #include "engine/Embedded.h"
 #include "engine/Engine.h"
-#include "engine/RenderSupport.h"
+#include "engine/sdl/RenderSupport.h"
 #include "objects/Autoplayer.h"
 #include "objects/Hero.h"
 #include "screens/InGame.h"

@@ -1,8 +1,5 @@
 #include "Audio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
@@ -13,6 +10,7 @@
 
 #include "Clock.h"
 #include "Mixer.h"
+#include "sdl/AudioDevice.h"
 
 namespace engine {
 
@@ -31,14 +29,13 @@ constexpr int kTickFrames = Mixer::kRate / 60;
 
 struct State {
     const Clock* clock = nullptr;
-    bool device = false;
     bool capture = false;
     Mixer mixer;
+    std::unique_ptr<AudioDevice> device;  // while one is open
     std::vector<std::shared_ptr<SoundChannel>> active;
     AudioSystem::Log log;
     bool logging = false;
     AudioSystem::Capture captured;
-    std::vector<float> deviceBuffer;  // the audio thread's own
 };
 State& state() {
     static State s;
@@ -51,20 +48,6 @@ void logName(std::vector<std::string>& names, const std::string& name) {
     if (names.size() >= AudioSystem::kMaxLogged)
         names.erase(names.begin(), names.begin() + AudioSystem::kMaxLogged / 4);
     names.push_back(name);
-}
-
-std::int16_t toS16(float x) {
-    return static_cast<std::int16_t>(std::clamp(std::lround(x * 32767.0f), -32767L, 32767L));
-}
-
-// SDL_mixer's audio thread asks for the next samples here.
-void SDLCALL fillFromMixer(void*, Uint8* stream, int len) {
-    State& s = state();
-    int frames = len / static_cast<int>(2 * sizeof(std::int16_t));
-    s.deviceBuffer.resize(static_cast<size_t>(frames) * 2);
-    s.mixer.render(s.deviceBuffer.data(), frames);
-    auto* out = reinterpret_cast<std::int16_t*>(stream);
-    for (size_t i = 0; i < s.deviceBuffer.size(); ++i) out[i] = toS16(s.deviceBuffer[i]);
 }
 }  // namespace
 
@@ -172,31 +155,23 @@ void SoundChannel::duck() {
 bool AudioSystem::open(const Clock& clock, bool useDevice) {
     State& s = state();
     s.clock = &clock;
-    s.device = false;
+    s.device.reset();
     if (!useDevice) return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    // Exactly the mixer's format: SDL converts for the hardware if it needs another.
-    if (Mix_OpenAudioDevice(Mixer::kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) return false;
-    Mix_HookMusic(fillFromMixer, nullptr);
-    s.device = true;
-    return true;
+    s.device = AudioDevice::open(s.mixer);
+    return s.device != nullptr;
 }
 
 void AudioSystem::close() {
     State& s = state();
     for (auto& ch : s.active) ch->stop();
     s.active.clear();
-    if (s.device) {
-        Mix_HookMusic(nullptr, nullptr);
-        Mix_CloseAudio();
-    }
+    s.device.reset();
     s.mixer.clear();
-    s.device = false;
     s.capture = false;
     s.captured = {};
 }
 
-bool AudioSystem::audible() { return state().device; }
+bool AudioSystem::audible() { return state().device != nullptr; }
 
 void AudioSystem::suspend() { state().mixer.suspend(true, kPauseFadeMs); }
 
@@ -207,7 +182,7 @@ void AudioSystem::update() {
     if (s.capture) {
         std::vector<float> mix(kTickFrames * 2), buses(kTickFrames * 2 * kBuses);
         s.mixer.render(mix.data(), kTickFrames, buses.data());
-        for (float x : mix) s.captured.mix.push_back(toS16(x));
+        for (float x : mix) s.captured.mix.push_back(Mixer::toS16(x));
         for (int b = 0; b < kBuses; ++b)
             s.captured.buses[b].insert(s.captured.buses[b].end(), buses.begin() + b * kTickFrames * 2,
                                        buses.begin() + (b + 1) * kTickFrames * 2);

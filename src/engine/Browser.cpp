@@ -9,14 +9,12 @@
 
 #include "Automation.h"
 #include "Engine.h"
+#include "sdl/Window.h"
 
 namespace engine {
 
 int Engine::runInBrowser() {
-    // The page sends each finger or mouse button as one pointer; SDL's own copies would count twice.
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEMOTION, SDL_MOUSEWHEEL, SDL_FINGERDOWN,
-                        SDL_FINGERUP, SDL_FINGERMOTION})
-        SDL_EventState(type, SDL_IGNORE);
+    if (window_) window_->leavePointersToPage();
     EM_ASM(Module.pilkoStarted(););
     // Headless, ticks run only while a script does (browserScriptStep); nothing is drawn but shots.
     if (options_.headless) emscripten_unwind_to_js_event_loop();
@@ -31,7 +29,8 @@ int Engine::runInBrowser() {
 }
 
 void Engine::browserPointer(int id, TouchPhase phase, double cssX, double cssY) {
-    input_.push(id, phase, windowToStage(cssX, cssY));
+    // Headless, the canvas is the stage.
+    input_.push(id, phase, window_ ? window_->toStage({cssX, cssY}, viewport_) : Point{cssX, cssY});
 }
 
 void Engine::browserScriptStep(double budgetMs) {

@@ -1,7 +1,7 @@
 #include "Button.h"
 
-#include "RenderSupport.h"
 #include "Touch.h"
+#include "sdl/RenderSupport.h"
 
 namespace engine {
 
@@ -10,7 +10,8 @@ constexpr double kPressedScale = 0.9;
 }
 
 Button::Button(const Frame& upState, std::string label)
-    : frame_(&upState), labelField_(upState.width(), upState.height(), std::move(label)),
+    : frame_(&upState),
+      labelField_(upState.width(), upState.height(), std::move(label)),
       textBounds_{0, 0, upState.width(), upState.height()} {
     setName(upState.name);
     labelField_.setAlign(HAlign::Center, VAlign::Center);

@@ -11,14 +11,14 @@
 // the display refreshes; between passes the loop sleeps until the next tick is due.
 //
 // Game code reaches the running engine through Engine::current(); tests make a headless one.
+// The window, the renderer, the audio device and the decoders are SDL's, behind sdl/: no
+// header the game includes names an SDL type.
 
-#include <SDL.h>
-
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,7 +26,6 @@
 #include "Clock.h"
 #include "Event.h"
 #include "Focus.h"
-#include "Gamepad.h"
 #include "Geometry.h"
 #include "Juggler.h"
 #include "Stage.h"
@@ -35,6 +34,8 @@
 namespace engine {
 
 class Automation;
+class OffscreenCamera;
+class Window;
 
 // The "showAll" fit: one uniform factor, centred; the strips left over stay empty.
 struct Viewport {
@@ -43,19 +44,9 @@ struct Viewport {
 };
 Viewport fitShowAll(double stageWidth, double stageHeight, double screenWidth, double screenHeight);
 
-// One pointer phase read from an SDL event, in window points. Mouse events that SDL makes up
-// for a finger are dropped (the finger itself is reported), so a press counts once.
-struct PointerInput {
-    int id;
-    TouchPhase phase;
-    double windowX, windowY;
-};
-// `mouseDown` carries whether the left button is held between calls.
-std::optional<PointerInput> pointerFromSdl(const SDL_Event& event, int windowWidth, int windowHeight, bool& mouseDown);
-
 struct EngineOptions {
-    bool headless = false;      // offscreen software rendering, virtual clocks, no audio device
-    bool windowed = false;      // a resizable window instead of full screen
+    bool headless = false;  // offscreen software rendering, virtual clocks, no audio device
+    bool windowed = false;  // a resizable window instead of full screen
     int windowWidth = 1024;
     int windowHeight = 768;
     std::string title = "Pilko Grabsnut";
@@ -110,8 +101,7 @@ public:
     void setWindowIcon(std::span<const std::byte> png);
 
     // Platform services.
-    std::string manufacturer() const;   // "Linux", "Windows", "Mac OS X", "iOS", "Android", ...
-    SDL_Point screenSize() const;       // the screen's full size in pixels
+    std::string manufacturer() const;      // "Linux", "Windows", "Mac OS X", "iOS", "Android", ...
     void openUrl(const std::string& url);  // in the system browser; headless only records it
     std::vector<std::string> takeOpenedUrls();
 
@@ -156,12 +146,10 @@ private:
 #ifdef __EMSCRIPTEN__
     int runInBrowser();
 #endif
-    void handleEvents();
+    class HeardFromWindow;
     void refit();
     void render();
     void runLoadingSteps();
-    Point windowToStage(double wx, double wy) const;
-    SDL_Renderer* offscreenRenderer(int width, int height);
 
     EngineOptions options_;
     std::unique_ptr<Clock> clock_;
@@ -170,13 +158,10 @@ private:
     Juggler juggler_;
     TouchInput input_;
     FocusRing focus_{stage_, input_};
-    Gamepads gamepads_;
     EventDispatcher nativeStage_;
     std::unique_ptr<Automation> automation_;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* offscreen_ = nullptr;
-    SDL_Renderer* offscreenRenderer_ = nullptr;
+    std::unique_ptr<Window> window_;  // none headless
+    std::unique_ptr<OffscreenCamera> camera_;
     Viewport viewport_;
     std::vector<std::string> openedUrls_;
     std::uint64_t ticks_ = 0;
@@ -192,7 +177,6 @@ private:
     bool handleLostContext_ = true;
     bool quit_ = false;
     int exitStatus_ = 0;
-    bool mouseDown_ = false;
 };
 
 }  // namespace engine

@@ -4,11 +4,8 @@
 // Layout is measured at the text's own size in stage units, so line breaks are the same on
 // every screen; drawing renders the same lines at the device's size, so text stays crisp.
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <cstddef>
-#include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +29,10 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
+    // The font opened at each pixel size asked for (sdl/FontFaces.h).
+    struct Faces;
+    Faces& faces() { return *faces_; }
+
     // The family name from the font file ("Andika").
     const std::string& name() const { return name_; }
 
@@ -45,18 +46,14 @@ public:
     TextLayout layout(const std::string& text, double size, double maxWidth);
     // True if the font has a glyph for every character of the UTF-8 text.
     bool hasGlyphs(std::string_view text);
-    // White text on transparent, at a whole pixel size; the caller frees the surface.
-    SDL_Surface* renderLine(const std::string& line, int pixelSize);
 
     // Fonts by name, for text fields that name their font.
     static void registerFont(Font* font);
     static Font* find(std::string_view name);
 
 private:
-    TTF_Font* at(int pixelSize);
-    std::span<const std::byte> bytes_;
+    std::unique_ptr<Faces> faces_;
     std::string name_;
-    std::map<int, TTF_Font*> sizes_;
 };
 
 }  // namespace engine

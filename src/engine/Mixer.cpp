@@ -189,6 +189,10 @@ float Mixer::Ramp::next() {
 
 int Mixer::frames(double ms) { return static_cast<int>(std::lround(ms * kRate / 1000.0)); }
 
+std::int16_t Mixer::toS16(float x) {
+    return static_cast<std::int16_t>(std::clamp(std::lround(x * 32767.0f), -32767L, 32767L));
+}
+
 float Mixer::limit(float x) {
     constexpr float knee = 0.8f, room = 0.19f;
     float a = std::fabs(x);

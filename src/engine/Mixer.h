@@ -78,6 +78,8 @@ public:
 
     // The limiter's curve: the identity up to 0.8, then bending towards 0.99.
     static float limit(float x);
+    // A rendered sample as the audio device takes it, signed 16-bit.
+    static std::int16_t toS16(float x);
 
 private:
     struct Ramp {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Quad.h"
-#include "RenderSupport.h"
+#include "sdl/RenderSupport.h"
 
 namespace engine {
 

@@ -2,13 +2,18 @@
 
 #include <cmath>
 
-#include "RenderSupport.h"
 #include "Texture.h"
+#include "sdl/FontFaces.h"
+#include "sdl/RenderSupport.h"
 
 namespace engine {
 
 TextField::TextField(double width, double height, std::string text, std::string fontName, double fontSize, Color color)
-    : text_(std::move(text)), fontName_(std::move(fontName)), w_(width), h_(height), fontSize_(fontSize),
+    : text_(std::move(text)),
+      fontName_(std::move(fontName)),
+      w_(width),
+      h_(height),
+      fontSize_(fontSize),
       color_(rgb24(color)) {}
 
 TextField::~TextField() = default;
@@ -60,24 +65,6 @@ double blockOffset(VAlign a, double box, double block) {
     return a == VAlign::Top ? 0 : a == VAlign::Center ? (box - block) / 2 : box - block;
 }
 
-// Lines may overlap a little (accents reach into the line above): keep the stronger coverage.
-void mergeGlyphs(SDL_Surface* line, SDL_Surface* canvas, int dx, int dy) {
-    SDL_Surface* src = SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!src) return;
-    for (int y = 0; y < src->h; ++y) {
-        int ty = y + dy;
-        if (ty < 0 || ty >= canvas->h) continue;
-        auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
-        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas->pixels) + ty * canvas->pitch);
-        for (int x = 0; x < src->w; ++x) {
-            int tx = x + dx;
-            if (tx < 0 || tx >= canvas->w) continue;
-            Uint32 a = s[x] >> 24, b = d[tx] >> 24;
-            if (a > b) d[tx] = (a << 24) | 0x00FFFFFFu;
-        }
-    }
-    SDL_FreeSurface(src);
-}
 }  // namespace
 
 Rect TextField::textBounds() const {
@@ -114,24 +101,21 @@ void TextField::render(RenderSupport& support, const Matrix& parentMatrix, doubl
         cacheScale_ = scale;
         if (clip.width <= 0 || clip.height <= 0) return;
         int pw = static_cast<int>(std::ceil(clip.width * scale)), ph = static_cast<int>(std::ceil(clip.height * scale));
-        SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_FillRect(canvas, nullptr, 0x00FFFFFF);  // white, fully transparent
         int pixelSize = static_cast<int>(std::lround(fontSize_ * scale));
         double glyphTop = f->glyphOffset(fontSize_);
+        std::vector<PlacedLine> placed;
         for (size_t i = 0; i < l.lines.size(); ++i) {
-            SDL_Surface* line = f->renderLine(l.lines[i], pixelSize);
-            if (!line) continue;
             double lx = lineOffset(hAlign_, w_, l.lineWidths[i]) - clip.x;
             double ly = tb.y + l.lineHeight * static_cast<double>(i) + glyphTop - clip.y;
-            mergeGlyphs(line, canvas, static_cast<int>(std::lround(lx * scale)), static_cast<int>(std::lround(ly * scale)));
-            SDL_FreeSurface(line);
+            placed.push_back(
+                {&l.lines[i], static_cast<int>(std::lround(lx * scale)), static_cast<int>(std::lround(ly * scale))});
         }
-        cache_ = Texture::uploadedOnce(canvas, scale);
+        cache_ = renderText(*f, pixelSize, placed, pw, ph, scale);
         cacheRect_ = clip;
     }
     if (!cache_) return;
     Matrix at = m * Matrix{1, 0, 0, 1, cacheRect_.x, cacheRect_.y};
-    SDL_Rect src{0, 0, cache_->pixelWidth(), cache_->pixelHeight()};
+    PixelRect src{0, 0, cache_->pixelWidth(), cache_->pixelHeight()};
     support.drawTexture(*cache_, src, at, cache_->width(), cache_->height(), color_, a);
 }
 

@@ -1,125 +1,17 @@
 #include "Texture.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
-#include <mutex>
 #include <sstream>
 #include <stdexcept>
 
+#include "sdl/TexturePixels.h"
+
 namespace engine {
 
-namespace {
-unsigned currentGeneration = 1;
-// Every texture, for forgetRenderer; never destroyed, as textures in static caches outlive it
-// otherwise. Textures are also made on decoding threads, hence the lock.
-std::vector<Texture*>& live() {
-    static auto* textures = new std::vector<Texture*>;
-    return *textures;
-}
-std::mutex& liveLock() {
-    static auto* lock = new std::mutex;
-    return *lock;
-}
-Uint32 native = SDL_PIXELFORMAT_ARGB8888;
+Texture::Texture(std::unique_ptr<Pixels> pixels, double scale)
+    : pixels_(std::move(pixels)), width_(pixels_->width()), height_(pixels_->height()), scale_(scale) {}
 
-SDL_Surface* toNative(SDL_Surface* s) {
-    if (s->format->format == native) return s;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, native, 0);
-    SDL_FreeSurface(s);
-    if (!converted) throw std::runtime_error(std::string("cannot convert image: ") + SDL_GetError());
-    return converted;
-}
-}  // namespace
-
-void Texture::setNativeFormat(Uint32 format) {
-    // Keep the window's channel order and add alpha; anything unusual falls back to ARGB.
-    switch (format) {
-        case SDL_PIXELFORMAT_BGR888:
-        case SDL_PIXELFORMAT_ABGR8888: native = SDL_PIXELFORMAT_ABGR8888; break;
-        case SDL_PIXELFORMAT_RGBX8888:
-        case SDL_PIXELFORMAT_RGBA8888: native = SDL_PIXELFORMAT_RGBA8888; break;
-        case SDL_PIXELFORMAT_BGRX8888:
-        case SDL_PIXELFORMAT_BGRA8888: native = SDL_PIXELFORMAT_BGRA8888; break;
-        default: native = SDL_PIXELFORMAT_ARGB8888; break;
-    }
-}
-
-Uint32 Texture::nativeFormat() { return native; }
-
-SDL_Surface* Texture::decode(std::span<const std::byte> bytes) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!loaded) throw std::runtime_error(std::string("cannot decode image: ") + IMG_GetError());
-    return toNative(loaded);
-}
-
-std::unique_ptr<Texture> Texture::fromImage(std::span<const std::byte> bytes, double scale) {
-    return std::make_unique<Texture>(decode(bytes), scale);
-}
-
-std::unique_ptr<Texture> Texture::fromLastingImage(std::span<const std::byte> bytes, double scale) {
-    auto t = fromImage(bytes, scale);
-    t->source_ = bytes;
-    return t;
-}
-
-Texture::Texture(SDL_Surface* surface, double scale)
-    : surface_(toNative(surface)), width_(surface_->w), height_(surface_->h), scale_(scale) {
-    std::lock_guard hold(liveLock());
-    live().push_back(this);
-}
-
-Texture::~Texture() {
-    {
-        std::lock_guard hold(liveLock());
-        std::erase(live(), this);
-    }
-    if (gpu_ && generation_ == currentGeneration) SDL_DestroyTexture(gpu_);
-    if (surface_) SDL_FreeSurface(surface_);
-}
-
-std::unique_ptr<Texture> Texture::uploadedOnce(SDL_Surface* surface, double scale) {
-    auto t = std::make_unique<Texture>(surface, scale);
-    t->uploadOnce_ = true;
-    return t;
-}
-
-bool Texture::drawableOn(SDL_Renderer* renderer) const {
-    return (gpu_ && gpuOwner_ == renderer && generation_ == currentGeneration) || surface_ || !source_.empty();
-}
-
-SDL_Texture* Texture::gpuTexture(SDL_Renderer* renderer) {
-    if (gpu_ && gpuOwner_ == renderer && generation_ == currentGeneration) return gpu_;
-    if (!drawableOn(renderer)) return nullptr;
-    if (gpu_ && generation_ == currentGeneration) SDL_DestroyTexture(gpu_);
-    gpu_ = nullptr;
-    if (!surface_) surface_ = decode(source_);
-    gpu_ = SDL_CreateTextureFromSurface(renderer, surface_);
-    gpuOwner_ = renderer;
-    generation_ = currentGeneration;
-    if (gpu_) {
-        SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
-        if (!source_.empty() || uploadOnce_) {
-            SDL_FreeSurface(surface_);
-            surface_ = nullptr;
-        }
-    }
-    return gpu_;
-}
-
-void Texture::invalidateAll() { ++currentGeneration; }
-unsigned Texture::generation() { return currentGeneration; }
-
-void Texture::forgetRenderer(SDL_Renderer* renderer) {
-    std::lock_guard hold(liveLock());
-    for (Texture* t : live()) {
-        if (!t->gpu_ || t->gpuOwner_ != renderer) continue;
-        if (t->generation_ == currentGeneration) SDL_DestroyTexture(t->gpu_);
-        t->gpu_ = nullptr;
-        t->gpuOwner_ = nullptr;
-    }
-}
+Texture::~Texture() = default;
 
 TextureAtlas::TextureAtlas(std::unique_ptr<Texture> texture, std::string_view descriptor)
     : texture_(std::move(texture)) {

@@ -6,9 +6,8 @@
 // lasts the whole run (an embedded image) then lets its pixels go and decodes them again only
 // if they are needed once more (another renderer, a lost GPU context): one copy of the pixels
 // either way. Its size in texture units is its pixel size divided by its scale (scale 2: a
-// 120-pixel image is 60 units wide).
-
-#include <SDL.h>
+// 120-pixel image is 60 units wide). The pixels and the GPU copies are the renderer's side
+// (sdl/TexturePixels.h).
 
 #include <cstddef>
 #include <memory>
@@ -23,17 +22,16 @@ namespace engine {
 
 class Texture {
 public:
+    // The pixels and GPU copies, kept by the renderer (sdl/TexturePixels.h).
+    struct Pixels;
+
     // Decodes a PNG (or any format SDL_image reads) and keeps its pixels. Throws
     // std::runtime_error on bad data.
     static std::unique_ptr<Texture> fromImage(std::span<const std::byte> bytes, double scale);
     // The same for data that outlives the texture (embedded files): the pixels are dropped
     // once uploaded. Safe to call on any thread.
     static std::unique_ptr<Texture> fromLastingImage(std::span<const std::byte> bytes, double scale);
-    // Takes ownership of a 32-bit surface; it is converted to the native format if need be.
-    Texture(SDL_Surface* surface, double scale);
-    // The same for pixels their maker can make again (rendered text): they are dropped once
-    // uploaded, and drawableOn tells when they must be made anew.
-    static std::unique_ptr<Texture> uploadedOnce(SDL_Surface* surface, double scale);
+    Texture(std::unique_ptr<Pixels> pixels, double scale);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -44,41 +42,26 @@ public:
     double width() const { return width_ / scale_; }
     double height() const { return height_ / scale_; }
 
-    // The GPU copy for this renderer, made on first use and again after `invalidateAll`;
-    // nullptr if it cannot be made.
-    SDL_Texture* gpuTexture(SDL_Renderer* renderer);
-    // Whether gpuTexture can give a copy for this renderer.
-    bool drawableOn(SDL_Renderer* renderer) const;
-    // Forgets every GPU copy (the renderer was reset); the next draw uploads again.
-    static void invalidateAll();
-    // Counts resets: a GPU texture made under an older generation is gone.
-    static unsigned generation();
-    // Destroys every GPU copy made for a renderer that is about to be destroyed (a new one
-    // may come at the same address).
-    static void forgetRenderer(SDL_Renderer* renderer);
-
-    // The pixel format textures are kept in: the one the window draws in, with alpha.
-    static void setNativeFormat(Uint32 format);
-    static Uint32 nativeFormat();
+    Pixels& pixels() { return *pixels_; }
+    const Pixels& pixels() const { return *pixels_; }
 
 private:
     friend class TextureAtlas;
-    static SDL_Surface* decode(std::span<const std::byte> bytes);
-    SDL_Surface* surface_;
-    std::span<const std::byte> source_;  // set when the pixels can be decoded again
-    bool uploadOnce_ = false;
+    std::unique_ptr<Pixels> pixels_;
     int width_, height_;
     double scale_;
-    SDL_Texture* gpu_ = nullptr;
-    SDL_Renderer* gpuOwner_ = nullptr;
-    unsigned generation_ = 0;
+};
+
+// A rectangle of pixels in an image.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
 };
 
 // A named rectangle of a texture.
 struct Frame {
     std::string name;
     Texture* texture = nullptr;
-    SDL_Rect pixels{};  // in the texture's image
+    PixelRect pixels;  // in the texture's image
     double width() const { return pixels.w / texture->scale(); }
     double height() const { return pixels.h / texture->scale(); }
 };

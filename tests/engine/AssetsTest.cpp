@@ -6,8 +6,9 @@
 
 #include "TestSupport.h"
 #include "engine/Font.h"
-#include "engine/RenderSupport.h"
 #include "engine/TextField.h"
+#include "engine/sdl/RenderSupport.h"
+#include "engine/sdl/TexturePixels.h"
 
 using namespace engine;
 
@@ -57,11 +58,11 @@ std::vector<std::byte> twoPixelPng() {
 std::array<int, 4> drawnPixel(Texture& texture, int x) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-    SDL_Texture* t = texture.gpuTexture(r);
+    SDL_Texture* t = texture.pixels().gpu(r);
     EXPECT_NE(t, nullptr);
     Uint32 format = 0;
     SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr);
-    EXPECT_EQ(format, Texture::nativeFormat()) << "drawn without converting";
+    EXPECT_EQ(format, nativeFormat()) << "drawn without converting";
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(r, t, nullptr, nullptr);
     SDL_RenderPresent(r);
@@ -77,7 +78,7 @@ std::array<int, 4> drawnPixel(Texture& texture, int x) {
 TEST(Texture, LastingImagesDecodeAgainForEveryNewRendererWithTheSamePixels) {
     std::vector<std::byte> png = twoPixelPng();
     for (Uint32 window : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888}) {
-        Texture::setNativeFormat(window);
+        setNativeFormat(window);
         for (bool lasting : {false, true}) {
             auto t = lasting ? Texture::fromLastingImage(png, 1) : Texture::fromImage(png, 1);
             EXPECT_EQ(t->pixelWidth(), 2);
@@ -88,7 +89,7 @@ TEST(Texture, LastingImagesDecodeAgainForEveryNewRendererWithTheSamePixels) {
             }
         }
     }
-    Texture::setNativeFormat(SDL_PIXELFORMAT_RGB888);
+    setNativeFormat(SDL_PIXELFORMAT_RGB888);
 }
 
 namespace {

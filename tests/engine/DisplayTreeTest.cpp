@@ -10,6 +10,7 @@
 #include "engine/Quad.h"
 #include "engine/Stage.h"
 #include "engine/Touch.h"
+#include "engine/sdl/Window.h"
 
 using namespace engine;
 

@@ -8,10 +8,10 @@
 #include "TestSupport.h"
 #include "engine/Button.h"
 #include "engine/Focus.h"
-#include "engine/Gamepad.h"
 #include "engine/Quad.h"
 #include "engine/Stage.h"
 #include "engine/Touch.h"
+#include "engine/sdl/Gamepad.h"
 
 using namespace engine;
 

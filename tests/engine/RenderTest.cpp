@@ -12,7 +12,7 @@
 #include "engine/Container.h"
 #include "engine/Picture.h"
 #include "engine/Quad.h"
-#include "engine/RenderSupport.h"
+#include "engine/sdl/RenderSupport.h"
 
 using namespace engine;
 

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Texture.h"
+#include "engine/sdl/TexturePixels.h"
 
 namespace testing_support {
 
@@ -15,7 +16,7 @@ namespace testing_support {
 inline std::unique_ptr<engine::TextureAtlas> makeAtlas(const std::string& descriptor, int w = 256, int h = 256) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-    auto tex = std::make_unique<engine::Texture>(s, 2.0);
+    auto tex = engine::textureFromSurface(s, 2.0);
     return std::make_unique<engine::TextureAtlas>(std::move(tex), descriptor);
 }
 

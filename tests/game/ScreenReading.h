@@ -14,8 +14,8 @@
 
 #include "engine/Button.h"
 #include "engine/Container.h"
-#include "engine/RenderSupport.h"
 #include "engine/TextField.h"
+#include "engine/sdl/RenderSupport.h"
 
 namespace reading {
 

@@ -1,7 +1,8 @@
-#include "Font.h"
-
 #include <cmath>
 #include <stdexcept>
+
+#include "FontFaces.h"
+#include "TexturePixels.h"
 
 namespace engine {
 
@@ -26,26 +27,28 @@ Uint32 nextCodePoint(std::string_view s, size_t& i) {
 }
 }  // namespace
 
-Font::Font(std::span<const std::byte> bytes) : bytes_(bytes) {
+Font::Font(std::span<const std::byte> bytes) : faces_(std::make_unique<Faces>(bytes)) {
     if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
-    TTF_Font* f = at(24);
+    TTF_Font* f = faces_->at(24);
     const char* family = TTF_FontFaceFamilyName(f);
     name_ = family ? family : "font";
 }
 
-Font::~Font() {
-    for (auto& [size, f] : sizes_) TTF_CloseFont(f);
+Font::~Font() = default;
+
+Font::Faces::~Faces() {
+    for (auto& [size, f] : sizes) TTF_CloseFont(f);
 }
 
-TTF_Font* Font::at(int pixelSize) {
+TTF_Font* Font::Faces::at(int pixelSize) {
     pixelSize = std::max(1, pixelSize);
-    auto it = sizes_.find(pixelSize);
-    if (it != sizes_.end()) return it->second;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    auto it = sizes.find(pixelSize);
+    if (it != sizes.end()) return it->second;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
     if (!f) throw std::runtime_error(std::string("cannot open font: ") + TTF_GetError());
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    sizes_[pixelSize] = f;
+    sizes[pixelSize] = f;
     return f;
 }
 
@@ -54,13 +57,13 @@ TTF_Font* Font::at(int pixelSize) {
 double Font::lineHeight(double size) { return std::round(size * kLineSpacing); }
 
 double Font::glyphOffset(double size) {
-    return (lineHeight(size) - TTF_FontHeight(at(static_cast<int>(std::lround(size))))) / 2;
+    return (lineHeight(size) - TTF_FontHeight(faces_->at(static_cast<int>(std::lround(size))))) / 2;
 }
 
 double Font::measure(std::string_view text, double size) {
     if (text.empty()) return 0;
     int w = 0, h = 0;
-    TTF_SizeUTF8(at(static_cast<int>(std::lround(size))), std::string(text).c_str(), &w, &h);
+    TTF_SizeUTF8(faces_->at(static_cast<int>(std::lround(size))), std::string(text).c_str(), &w, &h);
     return w;
 }
 
@@ -104,7 +107,7 @@ TextLayout Font::layout(const std::string& text, double size, double maxWidth) {
 }
 
 bool Font::hasGlyphs(std::string_view text) {
-    TTF_Font* f = at(24);
+    TTF_Font* f = faces_->at(24);
     for (size_t i = 0; i < text.size();) {
         Uint32 cp = nextCodePoint(text, i);
         if (cp == '\n' || cp == '\r' || cp == '\t') continue;
@@ -113,9 +116,41 @@ bool Font::hasGlyphs(std::string_view text) {
     return true;
 }
 
-SDL_Surface* Font::renderLine(const std::string& line, int pixelSize) {
-    if (line.empty()) return nullptr;
-    return TTF_RenderUTF8_Blended(at(pixelSize), line.c_str(), SDL_Color{255, 255, 255, 255});
+namespace {
+void mergeGlyphs(SDL_Surface* line, SDL_Surface* canvas, int dx, int dy) {
+    SDL_Surface* src = SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!src) return;
+    for (int y = 0; y < src->h; ++y) {
+        int ty = y + dy;
+        if (ty < 0 || ty >= canvas->h) continue;
+        auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas->pixels) + ty * canvas->pitch);
+        for (int x = 0; x < src->w; ++x) {
+            int tx = x + dx;
+            if (tx < 0 || tx >= canvas->w) continue;
+            Uint32 a = s[x] >> 24, b = d[tx] >> 24;
+            if (a > b) d[tx] = (a << 24) | 0x00FFFFFFu;
+        }
+    }
+    SDL_FreeSurface(src);
+}
+}  // namespace
+
+std::unique_ptr<Texture> renderText(Font& font, int pixelSize, const std::vector<PlacedLine>& lines, int width,
+                                    int height, double scale) {
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(canvas, nullptr, 0x00FFFFFF);  // white, fully transparent
+    TTF_Font* face = font.faces().at(pixelSize);
+    for (const PlacedLine& l : lines) {
+        if (l.text->empty()) continue;
+        SDL_Surface* line = TTF_RenderUTF8_Blended(face, l.text->c_str(), SDL_Color{255, 255, 255, 255});
+        if (!line) continue;
+        mergeGlyphs(line, canvas, l.x, l.y);
+        SDL_FreeSurface(line);
+    }
+    auto texture = textureFromSurface(canvas, scale);
+    texture->pixels().dropOnceUploaded();
+    return texture;
 }
 
 void Font::registerFont(Font* font) { registry()[font->name()] = font; }

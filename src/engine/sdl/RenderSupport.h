@@ -13,11 +13,12 @@
 
 #include <vector>
 
-#include "Geometry.h"
+#include "engine/Geometry.h"
 
 namespace engine {
 
 class Texture;
+struct PixelRect;
 
 // One thing drawn, in device pixels, as a plain SDL program would draw it (benchmarks replay
 // a frame from these).
@@ -42,13 +43,13 @@ public:
     // Device pixels per stage unit: text is rendered at this multiple of its size.
     double deviceScale() const { return deviceScale_; }
     const Matrix& stageToDevice() const { return stageToDevice_; }
-    // Whether the texture can be drawn here as it is (see Texture::uploadedOnce).
+    // Whether the texture can be drawn here as it is (see Texture::Pixels::dropOnceUploaded).
     bool canDraw(const Texture& texture) const;
 
     // A textured rectangle (0, 0, width, height) in the coordinates described by `m`, showing
     // the pixel rectangle `src` of `texture`, multiplied by `tint` and `alpha`.
-    void drawTexture(Texture& texture, const SDL_Rect& src, const Matrix& m, double width, double height,
-                     Color tint, double alpha);
+    void drawTexture(Texture& texture, const PixelRect& src, const Matrix& m, double width, double height, Color tint,
+                     double alpha);
     // A solid rectangle with one colour per corner: top left, top right, bottom left, bottom right.
     void drawColor(const Matrix& m, double width, double height, const Color corners[4], double alpha);
     // Sends what has been collected to the renderer.

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <optional>
 
-#include "Texture.h"
+#include "TexturePixels.h"
 
 namespace engine {
 
@@ -66,7 +66,7 @@ constexpr size_t kMaxGradients = 32;
 void dropGradients(SDL_Renderer* renderer) {
     std::erase_if(gradients, [renderer](const CachedGradient& g) {
         if (renderer && g.key.renderer != renderer) return false;
-        if (g.generation == Texture::generation()) SDL_DestroyTexture(g.texture);
+        if (g.generation == textureGeneration()) SDL_DestroyTexture(g.texture);
         return true;
     });
 }
@@ -79,7 +79,7 @@ void RenderSupport::recordInto(std::vector<DrawRecord>* records) { recorder = re
 void RenderSupport::forgetRenderer(SDL_Renderer* renderer) {
     if (!renderer) return;
     dropGradients(renderer);
-    Texture::forgetRenderer(renderer);
+    forgetTexturesOf(renderer);
 }
 
 RenderSupport::RenderSupport(SDL_Renderer* renderer, const Matrix& stageToDevice, double deviceScale)
@@ -92,15 +92,15 @@ RenderSupport::RenderSupport(SDL_Renderer* renderer, const Matrix& stageToDevice
     }
 }
 
-bool RenderSupport::canDraw(const Texture& texture) const { return texture.drawableOn(renderer_); }
+bool RenderSupport::canDraw(const Texture& texture) const { return texture.pixels().drawableOn(renderer_); }
 
 SDL_Texture* RenderSupport::gradient(const Color corners[4], int width, int height) {
     GradientKey key{renderer_, {corners[0], corners[1], corners[2], corners[3]}, width, height};
     for (const CachedGradient& g : gradients)
-        if (g.key == key && g.generation == Texture::generation()) return g.texture;
+        if (g.key == key && g.generation == textureGeneration()) return g.texture;
     if (gradients.size() >= kMaxGradients) dropGradients(nullptr);
     // Each pixel at its centre, blended between the corners as the two triangles would be.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, Texture::nativeFormat());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, nativeFormat());
     if (!s) return nullptr;
     for (int y = 0; y < height; ++y) {
         double v = (y + 0.5) / height;
@@ -119,14 +119,15 @@ SDL_Texture* RenderSupport::gradient(const Color corners[4], int width, int heig
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
-    if (t) gradients.push_back({key, t, Texture::generation()});
+    if (t) gradients.push_back({key, t, textureGeneration()});
     return t;
 }
 
-void RenderSupport::drawTexture(Texture& texture, const SDL_Rect& src, const Matrix& m, double width, double height,
+void RenderSupport::drawTexture(Texture& texture, const PixelRect& pixels, const Matrix& m, double width, double height,
                                 Color tint, double alpha) {
-    SDL_Texture* gpu = texture.gpuTexture(renderer_);
+    SDL_Texture* gpu = texture.pixels().gpu(renderer_);
     if (!gpu) return;
+    const SDL_Rect src{pixels.x, pixels.y, pixels.w, pixels.h};
     Matrix full = stageToDevice_ * m;
     std::optional<Placement> p = place(full, width, height);
     if (recorder && p)

@@ -1,0 +1,43 @@
+#pragma once
+// A font's SDL_ttf faces, one per pixel size, and text drawn with them (see Font.h).
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/Font.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+struct Font::Faces {
+    explicit Faces(std::span<const std::byte> bytes) : bytes(bytes) {}
+    ~Faces();
+    Faces(const Faces&) = delete;
+    Faces& operator=(const Faces&) = delete;
+
+    // The face at this pixel size, opened on first use. Throws std::runtime_error on bad data.
+    TTF_Font* at(int pixelSize);
+
+    std::span<const std::byte> bytes;
+    std::map<int, TTF_Font*> sizes;
+};
+
+// One line of text and where its top left lands on the canvas, in pixels.
+struct PlacedLine {
+    const std::string* text;
+    int x, y;
+};
+// White lines on a transparent canvas of `width` × `height` pixels, at a whole pixel size, as a
+// texture whose pixels go once uploaded. Lines may overlap a little (accents reach into the
+// line above): the stronger coverage wins.
+std::unique_ptr<Texture> renderText(Font& font, int pixelSize, const std::vector<PlacedLine>& lines, int width,
+                                    int height, double scale);
+
+}  // namespace engine

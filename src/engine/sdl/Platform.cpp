@@ -1,0 +1,79 @@
+#include "Platform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "TexturePixels.h"
+#include "engine/Clock.h"
+
+namespace engine {
+
+namespace {
+// Without a display SDL falls back to a driver that shows nothing, and the game would run
+// unseen. Such a driver is only right when asked for by name (SDL_VIDEODRIVER).
+void requireDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && std::strstr(asked, driver)) return;
+    SDL_Quit();
+    throw std::runtime_error(
+        "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+        "use --headless to run without one");
+}
+}  // namespace
+
+void platform::start(bool withWindow, const std::string& windowClass) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // SDL's software renderer draws into the window's surface; left to itself, SDL shows that
+    // surface through an OpenGL texture, which loads a whole GL driver (tens of megabytes, and
+    // a CPU rasteriser where there is no GPU) for one copy a frame. The plain path is cheaper.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // a mouse press is one touch, not two
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // fingers also send mouse events; the window skips those
+    if (withWindow) {
+        // The window's class names the game to the desktop (its entry's StartupWMClass).
+        setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass.c_str(), 0);
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
+            throw std::runtime_error(SDL_GetError());
+        requireDisplay();
+    } else {
+        if (SDL_Init(0) != 0) throw std::runtime_error(SDL_GetError());
+        setNativeFormat(SDL_PIXELFORMAT_ARGB8888);  // the offscreen surface's
+    }
+    IMG_Init(IMG_INIT_PNG);
+}
+
+std::string platform::name() { return SDL_GetPlatform(); }
+
+std::filesystem::path platform::userDataFolder() {
+    std::filesystem::path folder;
+    if (char* pref = SDL_GetPrefPath("Hjertebo", "PilkoGrabsnut")) {
+        folder = pref;
+        SDL_free(pref);
+    }
+    return folder;
+}
+
+void platform::openInBrowser(const std::string& url) { SDL_OpenURL(url.c_str()); }
+
+void platform::sleepMs(double ms) { SDL_Delay(static_cast<Uint32>(std::ceil(ms))); }
+
+RealClock::RealClock() : startCounter_(SDL_GetPerformanceCounter()) {}
+double RealClock::timerMs() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+double RealClock::wallTimeMs() const {
+    using namespace std::chrono;
+    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+}  // namespace engine

@@ -1,0 +1,228 @@
+#include "Window.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "RenderSupport.h"
+#include "TexturePixels.h"
+#include "engine/DisplayObject.h"
+#include "engine/Engine.h"
+
+namespace engine {
+
+namespace {
+const char* keyName(SDL_Keycode k, Uint16 mod) {
+    switch (k) {
+        case SDLK_SPACE: return "space";
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return "return";
+        case SDLK_TAB: return (mod & KMOD_SHIFT) ? "backtab" : "tab";
+        case SDLK_UP: return "up";
+        case SDLK_DOWN: return "down";
+        case SDLK_LEFT: return "left";
+        case SDLK_RIGHT: return "right";
+        case SDLK_ESCAPE: return "escape";
+        case SDLK_p: return "p";
+        case SDLK_F11: return "f11";
+        default: return nullptr;
+    }
+}
+
+// Lets go of what is kept for a renderer about to be destroyed, then destroys it.
+void destroyRenderer(SDL_Renderer* renderer) {
+    if (!renderer) return;
+    RenderSupport::forgetRenderer(renderer);
+    SDL_DestroyRenderer(renderer);
+}
+}  // namespace
+
+std::optional<PointerInput> pointerFromSdl(const SDL_Event& ev, int windowWidth, int windowHeight, bool& mouseDown) {
+    switch (ev.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            mouseDown = true;
+            return PointerInput{-1, TouchPhase::Began, double(ev.button.x), double(ev.button.y)};
+        case SDL_MOUSEMOTION:
+            if (ev.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) return std::nullopt;
+            return PointerInput{-1, TouchPhase::Moved, double(ev.motion.x), double(ev.motion.y)};
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT || !mouseDown)
+                return std::nullopt;
+            mouseDown = false;
+            return PointerInput{-1, TouchPhase::Ended, double(ev.button.x), double(ev.button.y)};
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            TouchPhase phase = ev.type == SDL_FINGERDOWN ? TouchPhase::Began
+                               : ev.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                         : TouchPhase::Moved;
+            return PointerInput{static_cast<int>(ev.tfinger.fingerId & 0x7FFFFFFF), phase, ev.tfinger.x * windowWidth,
+                                ev.tfinger.y * windowHeight};
+        }
+        default: return std::nullopt;
+    }
+}
+
+Window::Window(const EngineOptions& options) {
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+    if (!options.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.windowWidth, options.windowHeight, flags);
+    if (!window_) throw std::runtime_error(SDL_GetError());
+    setNativeFormat(SDL_GetWindowPixelFormat(window_));
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        SDL_DestroyWindow(window_);
+        throw std::runtime_error(SDL_GetError());
+    }
+    // Without vsync nothing else holds the drawing to the display's pace.
+    SDL_RendererInfo info{};
+    bool vsync = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    if (!vsync) {
+        SDL_DisplayMode mode{};
+        int display = SDL_GetWindowDisplayIndex(window_);
+        int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                     ? mode.refresh_rate
+                     : 60;
+        drawIntervalMs_ = 1000.0 / hz;
+    }
+}
+
+Window::~Window() {
+    destroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+}
+
+Window::Size Window::outputSize() const {
+    Size s;
+    SDL_GetRendererOutputSize(renderer_, &s.width, &s.height);
+    return s;
+}
+
+Point Window::toStage(Point windowPoint, const Viewport& viewport) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    double px = windowPoint.x * ow / ww, py = windowPoint.y * oh / wh;
+    return {(px - viewport.x) / viewport.factor, (py - viewport.y) / viewport.factor};
+}
+
+void Window::show(DisplayObject& stage, const Viewport& viewport) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect stageArea{static_cast<int>(std::lround(viewport.x)), static_cast<int>(std::lround(viewport.y)),
+                       static_cast<int>(std::lround(viewport.width)), static_cast<int>(std::lround(viewport.height))};
+    SDL_RenderSetClipRect(renderer_, &stageArea);
+    Matrix toDevice{viewport.factor, 0, 0, viewport.factor, viewport.x, viewport.y};
+    RenderSupport support(renderer_, toDevice, viewport.factor);
+    stage.render(support, Matrix{}, 1);
+    support.flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+void Window::setIcon(std::span<const std::byte> png) {
+    SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+    if (SDL_Surface* icon = rw ? IMG_Load_RW(rw, 1) : nullptr) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
+void Window::leaveFullScreen() {
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) SDL_SetWindowFullscreen(window_, 0);
+}
+
+void Window::poll(WindowEvents& to) {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT: to.closed(); break;
+            case SDL_WINDOWEVENT:
+                switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED: to.resized(); break;
+                    case SDL_WINDOWEVENT_EXPOSED: to.exposed(); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED: to.deactivated(); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED: to.activated(); break;
+                    default: break;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: to.deactivated(); break;
+            case SDL_APP_DIDENTERFOREGROUND: to.activated(); break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: to.contextLost(); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEMOTION:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int ww = 1, wh = 1;
+                SDL_GetWindowSize(window_, &ww, &wh);
+                if (auto p = pointerFromSdl(ev, ww, wh, mouseDown_))
+                    to.pointer(p->id, p->phase, {p->windowX, p->windowY});
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (ev.key.repeat) break;
+                if (ev.key.keysym.sym == SDLK_F11) {
+                    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                }
+                if (const char* name = keyName(ev.key.keysym.sym, ev.key.keysym.mod)) to.key(name);
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+            case SDL_CONTROLLERDEVICEREMOVED:
+            case SDL_CONTROLLERBUTTONDOWN:
+                if (const char* name = gamepads_.handle(ev)) to.key(name);
+                break;
+            default: break;
+        }
+    }
+}
+
+#ifdef __EMSCRIPTEN__
+void Window::leavePointersToPage() {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEMOTION, SDL_MOUSEWHEEL, SDL_FINGERDOWN,
+                        SDL_FINGERUP, SDL_FINGERMOTION})
+        SDL_EventState(type, SDL_IGNORE);
+}
+#endif
+
+OffscreenCamera::~OffscreenCamera() { release(); }
+
+void OffscreenCamera::release() {
+    destroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = nullptr;
+}
+
+SDL_Renderer* OffscreenCamera::renderer(int width, int height) {
+    if (surface_ && (surface_->w != width || surface_->h != height)) release();
+    if (!surface_) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    }
+    return renderer_;
+}
+
+bool OffscreenCamera::savePng(DisplayObject& object, int width, int height, const char* file) {
+    SDL_Renderer* r = renderer(width, height);
+    if (!r) return false;
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    RenderSupport support(r, Matrix{}, 1);
+    object.render(support, object.transformationMatrix().inverted(), 1);
+    support.flush();
+    SDL_RenderPresent(r);
+    return IMG_SavePNG(surface_, file) == 0;
+}
+
+}  // namespace engine

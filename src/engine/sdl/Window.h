@@ -1,0 +1,107 @@
+#pragma once
+// The game's window, its renderer and the input SDL reports for it.
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <optional>
+#include <span>
+
+#include "Gamepad.h"
+#include "engine/Geometry.h"
+#include "engine/Touch.h"
+
+namespace engine {
+
+class DisplayObject;
+struct EngineOptions;
+struct Viewport;
+
+// One pointer phase read from an SDL event, in window points. Mouse events that SDL makes up
+// for a finger are dropped (the finger itself is reported), so a press counts once.
+struct PointerInput {
+    int id;
+    TouchPhase phase;
+    double windowX, windowY;
+};
+// `mouseDown` carries whether the left button is held between calls.
+std::optional<PointerInput> pointerFromSdl(const SDL_Event& event, int windowWidth, int windowHeight, bool& mouseDown);
+
+// What the window hears, in the engine's terms.
+class WindowEvents {
+public:
+    virtual ~WindowEvents() = default;
+    virtual void closed() = 0;
+    virtual void resized() = 0;  // also when only the renderer's output size changed
+    virtual void exposed() = 0;
+    virtual void deactivated() = 0;
+    virtual void activated() = 0;
+    virtual void contextLost() = 0;  // the renderer's textures are gone
+    virtual void pointer(int id, TouchPhase phase, Point windowPoint) = 0;
+    virtual void key(const char* name) = 0;
+};
+
+class Window {
+public:
+    struct Size {
+        int width = 0, height = 0;
+    };
+
+    // Opens a resizable window (full screen unless `windowed`) with a vsync renderer, or a
+    // software one where there is none. Throws std::runtime_error when it cannot.
+    explicit Window(const EngineOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Renderer* renderer() { return renderer_; }
+    // The renderer's output, in device pixels.
+    Size outputSize() const;
+    // How often a drawing may be shown, in milliseconds: 0 when vsync paces the drawing.
+    double drawIntervalMs() const { return drawIntervalMs_; }
+    // A point of the window, in points, on the stage fitted as `viewport`.
+    Point toStage(Point windowPoint, const Viewport& viewport) const;
+
+    // Draws `stage` into the fitted viewport (only there: what stands beside it stays out of
+    // the empty strips) and shows it.
+    void show(DisplayObject& stage, const Viewport& viewport);
+    void setIcon(std::span<const std::byte> png);
+    // A full-screen game would hide the browser that a link opens.
+    void leaveFullScreen();
+
+    // Hands every waiting event on to `to`: window and app notices, pointers, keys (F11 also
+    // switches full screen here) and controller buttons.
+    void poll(WindowEvents& to);
+#ifdef __EMSCRIPTEN__
+    // The page sends each finger or mouse button as one pointer; SDL's own copies would count twice.
+    void leavePointersToPage();
+#endif
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    double drawIntervalMs_ = 0;
+    Gamepads gamepads_;
+    bool mouseDown_ = false;
+};
+
+// Offscreen pictures of the display tree, drawn by SDL's software renderer into a surface.
+class OffscreenCamera {
+public:
+    OffscreenCamera() = default;
+    ~OffscreenCamera();
+    OffscreenCamera(const OffscreenCamera&) = delete;
+    OffscreenCamera& operator=(const OffscreenCamera&) = delete;
+
+    // Draws `object` in its own coordinates, wherever it stands, into a PNG of the given size.
+    // False if it could not be written.
+    bool savePng(DisplayObject& object, int width, int height, const char* file);
+
+private:
+    SDL_Renderer* renderer(int width, int height);
+    void release();
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace engine
