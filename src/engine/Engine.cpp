@@ -89,7 +89,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     // Without one (no HOME, or it cannot be written) the store keeps the best in memory;
     // a shared folder such as /tmp would let other users plant files in it.
     if (data.empty()) data = platform::userDataFolder();
-    KeyValueStore::setFolder(data);
+    stores_ = std::make_unique<StoreFolder>(data);
     automation_ = std::make_unique<Automation>(*this);
     currentEngine = this;
 }

@@ -35,6 +35,7 @@ namespace engine {
 
 class Automation;
 class OffscreenCamera;
+class StoreFolder;
 class Window;
 
 // The "showAll" fit: one uniform factor, centred; the strips left over stay empty.
@@ -162,6 +163,7 @@ private:
     std::unique_ptr<Automation> automation_;
     std::unique_ptr<Window> window_;  // none headless
     std::unique_ptr<OffscreenCamera> camera_;
+    std::unique_ptr<StoreFolder> stores_;
     Viewport viewport_;
     std::vector<std::string> openedUrls_;
     std::uint64_t ticks_ = 0;

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <stdexcept>
 
 namespace engine {
 
@@ -24,19 +25,7 @@ constexpr const char* kLockName = "stores.lock";
 constexpr int kLockTries = 200;
 constexpr useconds_t kLockRetryMicros = 10000;
 
-struct FolderState {
-    std::filesystem::path path;
-    bool checked = false;
-    std::optional<std::string> unusable;  // why nothing can be saved there
-};
-FolderState& folderState() {
-    static FolderState f;
-    return f;
-}
-std::map<std::string, std::shared_ptr<void>>& openStores() {
-    static std::map<std::string, std::shared_ptr<void>> stores;
-    return stores;
-}
+StoreFolder* currentFolder = nullptr;
 
 std::string lastError() { return std::strerror(errno); }
 
@@ -56,19 +45,6 @@ std::optional<std::string> prepareFolder(const std::filesystem::path& folder) {
     if (!S_ISDIR(st.st_mode)) return folder.string() + " is not a folder";
     if (st.st_uid != ::geteuid()) return folder.string() + " belongs to another user";
     return std::nullopt;
-}
-
-// Whether the folder can hold stores; the first time it cannot, the game says why, once.
-bool folderUsable() {
-    FolderState& f = folderState();
-    if (!f.checked) {
-        f.checked = true;
-        f.unusable = prepareFolder(f.path);
-        if (f.unusable)
-            std::cerr << "pilko: cannot save the best score: " << *f.unusable
-                      << "; it is kept only while the game runs\n";
-    }
-    return !f.unusable;
 }
 
 // Values are written one per line as key=value with \\, \n and = escaped.
@@ -228,31 +204,52 @@ KeyValueStore::Values parseStore(std::string_view text) {
     return ended ? values : KeyValueStore::Values{};
 }
 
-void KeyValueStore::setFolder(std::filesystem::path folder) {
-    folderState() = FolderState{std::move(folder), false, std::nullopt};
-}
-const std::filesystem::path& KeyValueStore::folder() { return folderState().path; }
-void KeyValueStore::forgetAll() {
-    openStores().clear();
-    folderState().checked = false;
+StoreFolder::StoreFolder(std::filesystem::path folder) : path_(std::move(folder)), previous_(currentFolder) {
+    currentFolder = this;
 }
 
-KeyValueStore::KeyValueStore(const std::string& name) : name_(name) {
-    auto& stores = openStores();
-    auto it = stores.find(name);
-    if (it != stores.end()) {
+StoreFolder::~StoreFolder() {
+    // Out of the chain of folders made before it, wherever it stands there (a test may keep
+    // a folder of its own beyond the engine's).
+    for (StoreFolder** link = &currentFolder; *link; link = &(*link)->previous_) {
+        if (*link == this) {
+            *link = previous_;
+            break;
+        }
+    }
+}
+
+StoreFolder& StoreFolder::current() {
+    if (!currentFolder) throw std::logic_error("no store folder is open");
+    return *currentFolder;
+}
+
+bool StoreFolder::usable() {
+    if (!checked_) {
+        checked_ = true;
+        unusable_ = prepareFolder(path_);
+        if (unusable_)
+            std::cerr << "pilko: cannot save the best score: " << *unusable_
+                      << "; it is kept only while the game runs\n";
+    }
+    return !unusable_;
+}
+
+KeyValueStore::KeyValueStore(const std::string& name) : folder_(StoreFolder::current()), name_(name) {
+    auto it = folder_.open_.find(name);
+    if (it != folder_.open_.end()) {
         data_ = std::static_pointer_cast<Data>(it->second);
     } else {
         data_ = std::make_shared<Data>();
-        stores[name] = data_;
+        folder_.open_[name] = data_;
     }
-    if (!folderUsable()) return;  // memory is all there is
+    if (!folder_.usable()) return;  // memory is all there is
     Values next = readDevice(path());
     for (const std::string& key : data_->pending) next[key] = data_->values[key];
     data_->values = std::move(next);
 }
 
-std::filesystem::path KeyValueStore::path() const { return folder() / (name_ + ".store"); }
+std::filesystem::path KeyValueStore::path() const { return folder_.path() / (name_ + ".store"); }
 
 std::optional<std::string> KeyValueStore::get(const std::string& key) const {
     if (auto it = data_->values.find(key); it != data_->values.end()) return it->second;
@@ -283,13 +280,13 @@ std::string KeyValueStore::update(const std::string& key, const Chooser& choose)
 }
 
 bool KeyValueStore::save(const std::function<void(const Values& device, Values& next)>& adjust) {
-    if (!folderUsable()) {
+    if (!folder_.usable()) {
         // Said once already; the values live in memory.
         Values memory = data_->values;
         adjust(memory, data_->values);
         return false;
     }
-    FolderLock lock(folder());
+    FolderLock lock(folder_.path());
     Values device = readDevice(path());
     Values next = device;
     for (const std::string& key : data_->pending) next[key] = data_->values[key];

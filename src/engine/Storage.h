@@ -15,6 +15,10 @@
 //
 // A store that is missing, not a regular file (a link, a FIFO, a device), larger than
 // kMaxBytes, truncated or corrupt reads as empty; nothing but a regular file is ever read.
+//
+// Stores open from a StoreFolder: the engine makes one for its data folder, and the one made
+// last and not yet destroyed is where KeyValueStore opens (a test makes its own, and a new
+// one is a new run).
 
 #include <cstddef>
 #include <filesystem>
@@ -28,19 +32,37 @@
 
 namespace engine {
 
+class StoreFolder {
+public:
+    // Empty: there is none, and values live in memory only.
+    explicit StoreFolder(std::filesystem::path folder);
+    ~StoreFolder();
+    StoreFolder(const StoreFolder&) = delete;
+    StoreFolder& operator=(const StoreFolder&) = delete;
+
+    // The folder made last and not yet destroyed; std::logic_error when there is none.
+    static StoreFolder& current();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    friend class KeyValueStore;
+    // Whether the folder can hold stores; the first time it cannot, the game says why, once.
+    bool usable();
+
+    std::filesystem::path path_;
+    bool checked_ = false;
+    std::optional<std::string> unusable_;                // why nothing can be saved there
+    std::map<std::string, std::shared_ptr<void>> open_;  // every store opened in this run, by name
+    StoreFolder* previous_;
+};
+
 class KeyValueStore {
 public:
     static constexpr std::size_t kMaxBytes = 64 * 1024;
     using Values = std::map<std::string, std::string>;
     using Chooser = std::function<std::string(const std::optional<std::string>&)>;
 
-    // The folder that holds the stores; the engine sets it at start. Empty: there is none,
-    // and values live in memory only.
-    static void setFolder(std::filesystem::path folder);
-    static const std::filesystem::path& folder();
-    // Drops every store held in memory, as a new run would (for tests).
-    static void forgetAll();
-
+    // Opens the store `name` of the current folder.
     explicit KeyValueStore(const std::string& name);
 
     std::optional<std::string> get(const std::string& key) const;
@@ -72,6 +94,7 @@ private:
     // say on the next values (given the device's).
     bool save(const std::function<void(const Values& device, Values& next)>& adjust);
 
+    StoreFolder& folder_;
     std::string name_;
     std::shared_ptr<Data> data_;
 };

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,7 +22,7 @@ TEST(Viewport, ShowAllFitsTheStageUniformlyAndCentred) {
         {1024, 768, {0, 0, 1024, 768, 1}},
         {1920, 1080, {240, 0, 1440, 1080, 1080.0 / 768}},  // 16:9: full height, strips left and right
         {2560, 1440, {320, 0, 1920, 1440, 1440.0 / 768}},
-        {1024, 1366, {0, 299, 1024, 768, 1}},             // portrait: strips above and below
+        {1024, 1366, {0, 299, 1024, 768, 1}},  // portrait: strips above and below
         {1536, 1200, {0, 24, 1536, 1152, 1.5}},
     };
     for (const Case& c : cases) {
@@ -39,19 +38,24 @@ TEST(Viewport, ShowAllFitsTheStageUniformlyAndCentred) {
 namespace {
 struct StoreFixture : ::testing::Test {
     std::filesystem::path dir;
+    std::optional<StoreFolder> run;
+    // A new run of the game on `folder`: it knows only what the device holds.
+    void newRun(const std::filesystem::path& folder) {
+        run.reset();
+        run.emplace(folder);
+    }
+    void newRun() { newRun(dir); }
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("pilko-store-test-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("pilko-store-test-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        KeyValueStore::setFolder(dir);
-        KeyValueStore::forgetAll();
+        newRun();
     }
     void TearDown() override {
         chmod(dir.c_str(), 0755);
         std::filesystem::remove_all(dir);
-        KeyValueStore::forgetAll();
     }
     void writeRaw(const std::string& content) { std::ofstream(dir / "Scores.store", std::ios::binary) << content; }
 };
@@ -64,7 +68,7 @@ TEST_F(StoreFixture, AValueSurvivesARestart) {
         s.set("HighScore", "950");
         ASSERT_TRUE(s.flush());
     }
-    KeyValueStore::forgetAll();  // a new run
+    newRun();
     KeyValueStore again("Scores");
     EXPECT_EQ(again.get("HighScore").value_or(""), "950");
 }
@@ -72,7 +76,7 @@ TEST_F(StoreFixture, AValueSurvivesARestart) {
 TEST_F(StoreFixture, UnflushedValuesAreSharedWithinARun) {
     KeyValueStore("Scores").set("HighScore", "12");
     EXPECT_EQ(KeyValueStore("Scores").get("HighScore").value_or(""), "12");
-    KeyValueStore::forgetAll();
+    newRun();
     EXPECT_FALSE(KeyValueStore("Scores").get("HighScore")) << "never flushed";
 }
 
@@ -82,7 +86,8 @@ TEST_F(StoreFixture, EachFileReadsAsWhatItHolds) {
         std::string content;
         std::optional<std::string> highScore;  // nothing: the store reads as empty
     };
-    const std::string huge = "pilko-store 1\nHighScore=950\npad=" + std::string(KeyValueStore::kMaxBytes, 'x') + "\nend\n";
+    const std::string huge =
+        "pilko-store 1\nHighScore=950\npad=" + std::string(KeyValueStore::kMaxBytes, 'x') + "\nend\n";
     const Case cases[] = {
         {"empty", "", std::nullopt},
         {"truncated before its end mark", "pilko-store 1\nHighScore=950\n", std::nullopt},
@@ -99,7 +104,7 @@ TEST_F(StoreFixture, EachFileReadsAsWhatItHolds) {
     };
     for (const Case& c : cases) {
         writeRaw(c.content);
-        KeyValueStore::forgetAll();
+        newRun();
         EXPECT_EQ(KeyValueStore("Scores").get("HighScore"), c.highScore) << c.what;
     }
     writeRaw("pilko-store 1\nHighScore=950\nnote=a\\eb\\nc\nend\n");
@@ -124,13 +129,13 @@ TEST_F(StoreFixture, AStoreThatIsNotARegularFileIsNeitherReadNorFollowed) {
         std::ofstream(victim) << victimText;
         std::filesystem::remove(dir / "Scores.store");
         c.make(dir / "Scores.store");
-        KeyValueStore::forgetAll();
+        newRun();
         KeyValueStore s("Scores");
         EXPECT_FALSE(s.get("HighScore")) << c.what;
         s.set("HighScore", "12");
         EXPECT_TRUE(s.flush()) << c.what;
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir / "Scores.store"))) << c.what;
-        KeyValueStore::forgetAll();
+        newRun();
         EXPECT_EQ(KeyValueStore("Scores").get("HighScore").value_or(""), "12") << c.what;
         std::ifstream in(victim);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), victimText) << c.what;
@@ -156,7 +161,7 @@ TEST_F(StoreFixture, APlantedTemporaryLinkIsNotWrittenThrough) {
 
 TEST_F(StoreFixture, AMissingFolderIsMadeForTheUserOnly) {
     const std::filesystem::path folder = dir / "a" / "b";
-    KeyValueStore::setFolder(folder);
+    newRun(folder);
     KeyValueStore s("Scores");
     s.set("HighScore", "950");
     ASSERT_TRUE(s.flush());
@@ -187,8 +192,7 @@ TEST_F(StoreFixture, WithoutAUsableFolderValuesLiveInMemoryAndTheGameSaysWhyOnce
         {"another user's", notOurs, "belongs to another user"},
     };
     for (const Case& c : cases) {
-        KeyValueStore::setFolder(c.folder);
-        KeyValueStore::forgetAll();
+        newRun(c.folder);
         ::testing::internal::CaptureStderr();
         KeyValueStore s("Scores");
         s.set("HighScore", "77");
@@ -215,7 +219,7 @@ TEST_F(StoreFixture, AFailedSaveIsToldAndTriedAgainAtTheNextSave) {
     std::filesystem::remove(dir / "Scores.store");
     KeyValueStore("Scores").set("note", "x");
     EXPECT_TRUE(KeyValueStore("Scores").flush());
-    KeyValueStore::forgetAll();
+    newRun();
     EXPECT_EQ(KeyValueStore("Scores").get("HighScore").value_or(""), "950") << "written at the next save";
 }
 
@@ -225,9 +229,14 @@ TEST_F(StoreFixture, AnUpdateChoosesFromWhatTheDeviceHoldsNow) {
     // Another copy of the game writes meanwhile.
     writeRaw("pilko-store 1\nHighScore=65672\nother=theirs\nsetting=on\nend\n");
     std::optional<std::string> seen;
-    EXPECT_EQ(mine.update("HighScore", [&](const auto& v) { seen = v; return "70000"; }), "70000");
+    EXPECT_EQ(mine.update("HighScore",
+                          [&](const auto& v) {
+                              seen = v;
+                              return "70000";
+                          }),
+              "70000");
     EXPECT_EQ(seen.value_or(""), "65672");
-    KeyValueStore::forgetAll();
+    newRun();
     KeyValueStore again("Scores");
     EXPECT_EQ(again.get("HighScore").value_or(""), "70000");
     EXPECT_EQ(again.get("other").value_or(""), "mine") << "a value set in this run wins";
@@ -240,12 +249,12 @@ TEST_F(StoreFixture, AnInterruptedWriteLeavesTheOldValue) {
     ASSERT_TRUE(s.flush());
     // A crash while writing leaves only a half-written temporary file beside the real one.
     std::ofstream(dir / "Scores.store.tmp") << "pilko-store 1\nHighSc";
-    KeyValueStore::forgetAll();
+    newRun();
     EXPECT_EQ(KeyValueStore("Scores").get("HighScore").value_or(""), "100");
     KeyValueStore next("Scores");
     next.set("HighScore", "200");
     EXPECT_TRUE(next.flush()) << "the leftover does not stand in the way of the next write";
-    KeyValueStore::forgetAll();
+    newRun();
     EXPECT_EQ(KeyValueStore("Scores").get("HighScore").value_or(""), "200");
 }
 

@@ -99,8 +99,7 @@ std::string firstGameScript() {
 }
 
 std::optional<int> storedBest(const std::filesystem::path& dataDir) {
-    engine::KeyValueStore::setFolder(dataDir);
-    engine::KeyValueStore::forgetAll();
+    engine::StoreFolder folder(dataDir);
     auto v = engine::KeyValueStore(localStore::kStoreName).get(localStore::kKey);
     if (!v) return std::nullopt;
     return localStore::toScore(*v);

@@ -24,8 +24,7 @@ constexpr int kSeed = 1;  // the lower best the game finds at the start of each 
 pid_t startSaver(const std::filesystem::path& dir) {
     pid_t pid = ::fork();
     if (pid == 0) {
-        engine::KeyValueStore::setFolder(dir);
-        engine::KeyValueStore::forgetAll();
+        engine::StoreFolder folder(dir);
         for (int best = kSeed + 1;; ++best) localStore().setLocalStore(best);
     }
     return pid;

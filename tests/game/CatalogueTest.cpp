@@ -180,7 +180,7 @@ TEST_F(GameFixture, HighScoreStore) {
     localStore().setLocalStore(0);
     EXPECT_EQ(localStore().getLocalStore(), 0) << "a stored 0 reads like a missing one";
     localStore().setLocalStore(950);
-    engine::KeyValueStore::forgetAll();  // the app ends and starts again
+    engine::StoreFolder restarted(dataDir);  // the app ends and starts again
     EXPECT_EQ(localStore().getLocalStore(), 950);
 
     struct Stored {
@@ -195,7 +195,7 @@ TEST_F(GameFixture, HighScoreStore) {
     // A damaged file reads as no high score.
     std::filesystem::create_directories(dataDir);
     std::ofstream(dataDir / "HighscorePoison0.store") << "pilko-store 1\nHighScore=95";
-    engine::KeyValueStore::forgetAll();
+    engine::StoreFolder restartedAgain(dataDir);
     EXPECT_EQ(localStore().getLocalStore(), 0);
 }
 

@@ -19,7 +19,6 @@ protected:
         pilko.reset();
         star.reset();
         Sounds::resetState();
-        engine::KeyValueStore::forgetAll();
         engine::EngineOptions options;
         options.headless = true;
         options.dataDir = dataDir;

@@ -28,7 +28,6 @@ protected:
         dataDir = std::filesystem::temp_directory_path() /
                   ("pilko-game-test-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(dataDir);
-        engine::KeyValueStore::forgetAll();
         Sounds::resetState();
         engine::EngineOptions options;
         options.headless = true;
@@ -43,7 +42,6 @@ protected:
         star.reset();
         engine::AudioSystem::setLogging(false);
         Sounds::resetState();
-        engine::KeyValueStore::forgetAll();
         std::filesystem::remove_all(dataDir);
     }
     void ticks(int n) {

@@ -108,10 +108,13 @@ protected:
     // A best score in memory only: a write by the screen would put the file on disk.
     static void seedBest(int value) { engine::KeyValueStore(localStore::kStoreName).set(localStore::kKey, std::to_string(value)); }
     static bool storeWritten() { return std::filesystem::exists(engine::KeyValueStore(localStore::kStoreName).path()); }
-    // As on a device that has never stored a best score.
-    static void clearBest() {
+    // As on a device that has never stored a best score: its file gone, and a store folder
+    // that has not read it before.
+    std::optional<engine::StoreFolder> unread;
+    void clearBest() {
         std::filesystem::remove(engine::KeyValueStore(localStore::kStoreName).path());
-        engine::KeyValueStore::forgetAll();
+        unread.reset();
+        unread.emplace(dataDir);
     }
 };
 

@@ -17,8 +17,7 @@ TEST(TwoCopies, RacingSavesEndWithTheGreaterBestAndItNeverGoesDown) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("pilko-race-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
-    engine::KeyValueStore::setFolder(dir);
-    engine::KeyValueStore::forgetAll();
+    engine::StoreFolder folder(dir);
     constexpr int kSaves = 300;
     pid_t copies[2];
     for (int copy = 0; copy < 2; ++copy) {
@@ -43,7 +42,7 @@ TEST(TwoCopies, RacingSavesEndWithTheGreaterBestAndItNeverGoesDown) {
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy saw its best go down";
     }
-    engine::KeyValueStore::forgetAll();
+    engine::StoreFolder afterwards(dir);  // a new run, which knows only what the folder holds
     EXPECT_EQ(localStore().getLocalStore(), 2 * kSaves);
     std::filesystem::remove_all(dir);
 }
