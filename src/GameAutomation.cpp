@@ -20,8 +20,10 @@ void registerGameAutomation(engine::Engine& engine, Main& main) {
     auto& a = engine.automation();
     a.setVisibleScreens([&main] { return main.visibleScreens(); });
     a.addSection("main", [&main] {
-        nlohmann::json j{{"totalPoints", main.totalPoints}, {"_livesLeft", main._livesLeft},
-                         {"firstTime", main.firstTime},     {"_GameLoad", main._GameLoad},
+        nlohmann::json j{{"totalPoints", main.lastGame().totalPoints},
+                         {"_livesLeft", main.lastGame().livesLeft},
+                         {"firstTime", main.firstTime},
+                         {"_GameLoad", main._GameLoad},
                          {"_GameLoad1", main._GameLoad1}};
         j["_iLoadQ"] = main._iLoadQ < 0 ? nlohmann::json(nullptr) : nlohmann::json(std::round(main._iLoadQ * 1000) / 1000);
         return j;

@@ -1,12 +1,11 @@
 #include "Main.h"
 
-#include <map>
+#include <type_traits>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Quad.h"
 #include "events/NavigationEvent.h"
-#include "events/PointEvent.h"
-#include "events/localStore.h"
 #include "objects/GameBackground.h"
 #include "screens/GameOver.h"
 #include "screens/GameWin.h"
@@ -28,11 +27,65 @@
 #include "screens/undersideB_2.h"
 
 namespace {
-constexpr double kStepDelay = 0.001;
+// The front page's bar starts here when the loading begins and fills as the screens behind it
+// are made.
+constexpr double kBarStart = 0.1, kBarFull = 0.9;
+// The top rectangle's value when the loading begins and after the last build; each room scene
+// built adds to it.
+constexpr double kHouseStart = 0.1, kHouseAfterBuilds = 0.25, kPerScene = 0.025;
 engine::Juggler& juggler() { return engine::Engine::current().juggler(); }
+
+template <auto field>
+constexpr Main::Slot slot() {
+    using S = std::remove_pointer_t<std::remove_cvref_t<decltype(std::declval<Main&>().*field)>>;
+    Main::Slot s{[](const Main& m) -> Screen* { return m.*field; }};
+    if constexpr (requires(S & screen) { screen.initialize(); }) s.open = [](Main& m) { (m.*field)->initialize(); };
+    return s;
+}
 }  // namespace
 
-Main::Main() {
+Main::Main()
+    : screenJobs_({
+          [this] { screenGameIntro = makeScreen<gameIntro>(); },
+          [this] { screenHitPoisonResponse = makeScreen<HitPoisonResponse>(); },
+          [this] { screenHitPoisonExplain = makeScreen<HitPoisonExplain>(); },
+          [this] { screenHitPoison = makeScreen<HitPoison>(); },
+          [this] { screenGameWin = makeScreen<GameWin>(); },
+          [this] { screenGameOver = makeScreen<GameOver>(); },
+          [this] { screenSideA = makeScreen<undersideA>(); },
+          [this] { screenSideA_0 = makeScreen<undersideA_0>(); },
+          [this] { screenSideA_1 = makeScreen<undersideA_1>(); },
+          [this] { screenSideA_2 = makeScreen<undersideA_2>(); },
+          [this] { screenSideA_3 = makeScreen<undersideA_3>(); },
+          [this] { screenSideA_4 = makeScreen<undersideA_4>(); },
+          [this] { screenSideA_5 = makeScreen<undersideA_5>(); },
+          [this] { screenSideB_0 = makeScreen<undersideB_0>(); },
+          [this] { screenSideB_1 = makeScreen<undersideB_1>(); },
+          [this] {
+              screenSideB_2 = makeScreen<undersideB_2>();
+              moveToTop(loadQuad);  // in front of every screen made so far
+          },
+      }),
+      gameJobs_({
+          [this] {
+              screenInGame = makeScreen<InGame>();
+              deactivateListener = engine::Engine::current().nativeStage().addEventListener(
+                  engine::event_type::kDeactivate, [this](engine::Event&) { stage_deactivateHandler(); });
+              screenWelcome->GameLoaded();
+          },
+          // The game, then the pages in the order a parent is likely to open them.
+          [this] { screenInGame->buildGame(); },
+          [this] { screenSideA->build(); },
+          [this] { screenSideB_0->build(); },
+          [this] { screenSideA_0->build(); },
+          [this] { screenSideA_3->build(); },
+          [this] { screenSideA_1->build(); },
+          [this] { screenSideA_2->build(); },
+          [this] { screenSideA_4->build(); },
+          [this] { screenSideA_5->build(); },
+          [this] { screenSideB_1->build(); },
+          [this] { screenSideB_2->build(); },
+      }) {
     setName("Main");
     addEventListener(engine::event_type::kAddedToStage, [this](engine::Event&) {
         if (!screenWelcome) doIt();
@@ -59,67 +112,11 @@ void Main::doIt() {
 
 void Main::loadCtrl() {
     screenWelcome->removeEventListener(welcomeOkListener);
-    on<PointEvent>(PointEvent::CHANGE_POINTS, [this](PointEvent& e) { onChangePoints(e); });
-    screenWelcome->NextLoad(0.1);
-    _iLoadQ = 0.1;
-    loadQ(0.1);
-    juggler().loadingStep([this] { runStep(1); });
-}
-
-void Main::runStep(int step) {
-    // Steps 1 to 16 make the screens and move the front page's bar on by 0.05 each.
-    switch (step) {
-        case 1: screenGameIntro = makeScreen<gameIntro>(); break;
-        case 2:
-            screenHitPoisonResponse = makeScreen<HitPoisonResponse>();
-            screenHitPoisonExplain = makeScreen<HitPoisonExplain>();
-            break;
-        case 3: break;
-        case 4: screenHitPoison = makeScreen<HitPoison>(); break;
-        case 5: screenGameWin = makeScreen<GameWin>(); break;
-        case 6: screenGameOver = makeScreen<GameOver>(); break;
-        case 7: screenSideA = makeScreen<undersideA>(); break;
-        case 8: screenSideA_0 = makeScreen<undersideA_0>(); break;
-        case 9: screenSideA_1 = makeScreen<undersideA_1>(); break;
-        case 10: screenSideA_2 = makeScreen<undersideA_2>(); break;
-        case 11: screenSideA_3 = makeScreen<undersideA_3>(); break;
-        case 12: screenSideA_4 = makeScreen<undersideA_4>(); break;
-        case 13: screenSideA_5 = makeScreen<undersideA_5>(); break;
-        case 14: screenSideB_0 = makeScreen<undersideB_0>(); break;
-        case 15: screenSideB_1 = makeScreen<undersideB_1>(); break;
-        case 16:
-            screenSideB_2 = makeScreen<undersideB_2>();
-            moveToTop(loadQuad);
-            break;
-        case 17:
-            screenInGame = makeScreen<InGame>();
-            deactivateListener = engine::Engine::current().nativeStage().addEventListener(
-                engine::event_type::kDeactivate, [this](engine::Event&) { stage_deactivateHandler(); });
-            screenWelcome->NextLoad(0.95);
-            screenWelcome->GameLoaded();
-            screenWelcome->NextLoad(1);
-            juggler().delayCall(kStepDelay, [this] { screenWelcome->GameLoaded(); });
-            break;
-        case 18: screenInGame->buildGame(); break;
-        case 19: screenSideA->build(); break;
-        case 20: screenSideB_0->build(); break;
-        case 21: screenSideA_0->build(); break;
-        case 22: screenSideA_3->build(); break;
-        case 23: screenSideA_1->build(); break;
-        case 24: screenSideA_2->build(); break;
-        case 25: screenSideA_4->build(); break;
-        case 26: screenSideA_5->build(); break;
-        case 27: screenSideB_1->build(); break;
-        case 28:
-            screenSideB_2->build();
-            _iLoadQ = 0.25;
-            loadQ(0.25);
-            break;
-        default: return;
-    }
-    if (step <= 16) screenWelcome->NextLoad(0.1 + 0.05 * step);
-    stepsDone_ = step;
-    if (step < 28) juggler().loadingStep([this, step] { runStep(step + 1); });
+    screenWelcome->NextLoad(kBarStart);
+    _iLoadQ = kHouseStart;
+    loadQ(_iLoadQ);
+    screenJobs_.start([this] { screenWelcome->NextLoad(kBarStart + (kBarFull - kBarStart) * screenJobs_.progress()); },
+                      [this] { gameJobs_.start(nullptr, [this] { loadQ(_iLoadQ = kHouseAfterBuilds); }); });
 }
 
 void Main::loadQ(double value) {
@@ -133,108 +130,128 @@ void Main::loadQDone() {
     juggler().tween(loadQuad, 1.0).delay(0.01).fadeTo(0);
 }
 
-void Main::resetGame() {
-    totalPoints = 0;
-    _livesLeft = 0;
+bool Main::houseComplete() const {
+    return _GameLoad1 == 1 && screenInGame && screenInGame->bg && _GameLoad == screenInGame->bg->_maxNumber;
 }
 
-void Main::onChangePoints(PointEvent& event) { totalPoints = event.points(); }
+// A room scene is built: the top rectangle and the story intro's bar move on.
+void Main::countScene(const NavigationParams&) {
+    _GameLoad += 1;
+    _iLoadQ += kPerScene;
+    if (screenGameIntro) screenGameIntro->setILoadQ(_iLoadQ);
+    loadQ(_iLoadQ);
+    if (!houseComplete()) return;
+    loadQ(1);
+    screenGameIntro->loadDone();
+}
+
+// The scene cycle has made its last scene (while earlier ones may still be building).
+void Main::countSceneCycle(const NavigationParams&) {
+    _GameLoad1 += 1;
+    if (houseComplete()) screenGameIntro->loadDone();
+}
+
+void Main::resetGame() { lastGame_ = {}; }
+
+// The first game starts the game screen; every later one restarts it, and needs no reset:
+// every way to the story intro has forgotten the last game already.
+void Main::startGame(const NavigationParams&) {
+    if (firstTime) {
+        resetGame();
+        screenInGame->initialize();
+    } else {
+        screenInGame->ResetGame();
+    }
+    firstTime = false;
+}
+
+void Main::resumeGame(const NavigationParams&) { screenInGame->PlayAfterDead(); }
+
+void Main::showPoison(const NavigationParams& p) { screenHitPoison->initialize(p.whichPoison); }
+
+void Main::showPoisonAdvice(const NavigationParams& p) { screenHitPoisonExplain->initialize(p.whichPoison); }
+
+void Main::showGameOver(const NavigationParams& p) {
+    lastGame_ = {p.totalPoints, 0};
+    screenGameOver->initialize(lastGame_.totalPoints);
+    screenInGame->readHighScore();  // the result screen has kept a new best at once
+}
+
+void Main::showGameWin(const NavigationParams& p) {
+    lastGame_ = {p.totalPoints, p.livesLeft};
+    screenGameWin->initialize(lastGame_.livesLeft, lastGame_.totalPoints);
+    screenInGame->readHighScore();
+}
+
+const Main::Routes& Main::routes() {
+    static const Routes table = [] {
+        const Slot welcome = slot<&Main::screenWelcome>(), intro = slot<&Main::screenGameIntro>(),
+                   game = slot<&Main::screenInGame>(), poison = slot<&Main::screenHitPoison>(),
+                   advice = slot<&Main::screenHitPoisonExplain>(), response = slot<&Main::screenHitPoisonResponse>(),
+                   over = slot<&Main::screenGameOver>(), won = slot<&Main::screenGameWin>(),
+                   hub = slot<&Main::screenSideA>(), campaign = slot<&Main::screenSideB_0>(),
+                   foundation = slot<&Main::screenSideB_1>(), hotline = slot<&Main::screenSideB_2>();
+        const Slot pages[6] = {slot<&Main::screenSideA_0>(), slot<&Main::screenSideA_1>(),
+                               slot<&Main::screenSideA_2>(), slot<&Main::screenSideA_3>(),
+                               slot<&Main::screenSideA_4>(), slot<&Main::screenSideA_5>()};
+        constexpr bool reset = true;
+        Routes t = {
+            {"GameLoaded", {{}, {}, false, &Main::countScene}},
+            {"GameLoaded1", {{}, {}, false, &Main::countSceneCycle}},
+            {"playIntro", {{welcome}, intro}},
+            {"gameIntroBackBtn", {{intro}, welcome, reset}},
+            {"play", {{intro}, game, false, &Main::startGame}},
+            {"welcomeFromGame", {{game}, welcome, reset}},
+            {"hitPoison", {{game}, poison, false, &Main::showPoison}},
+            {"toHitPoisonExplain", {{poison}, advice, false, &Main::showPoisonAdvice}},
+            {"toHitPoisonResponse", {{advice}, response}},
+            {"playAfterDead", {{response}, game, false, &Main::resumeGame}},
+            {"gameOver", {{game}, over, false, &Main::showGameOver}},
+            {"welcomeFromGameOver", {{over}, welcome, reset}},
+            {"TOintroFROMGameOver", {{over}, intro, reset}},
+            {"gameWin", {{game}, won, false, &Main::showGameWin}},
+            {"TOWelcomeFROMgamewin", {{won}, welcome, reset}},
+            {"TOintroFROMgamewin", {{won}, intro, reset}},
+            {"undersideA", {{welcome}, hub}},
+            {"backBtnUndersideA", {{hub}, welcome}},
+            {"forgiftning", {{hub}, pages[0]}},
+            {"aetsning", {{hub}, pages[3]}},
+            {"undersideB_0", {{welcome}, campaign}},
+            {"omFondenBtn", {{welcome, campaign}, foundation}},
+            {"omForeningenBtn", {{welcome, campaign}, hotline}},
+            {"backBtnUndersideB_1", {{foundation}, welcome}},
+            {"backBtnUndersideB_2", {{hotline}, welcome}},
+            {"backBtnUndersideB", {{campaign}, welcome}},
+        };
+        // The advice pages: back to the hub, and tabs among the three pages of a group.
+        for (int n = 0; n < 6; ++n) {
+            t["backBtnUndersideA_" + std::to_string(n)] = {{pages[n]}, hub};
+            const int group = n < 3 ? 0 : 3;
+            for (int m = group; m < group + 3; ++m)
+                if (m != n)
+                    t["toUndersideA_" + std::to_string(m) + "from" + std::to_string(n)] = {{pages[n]}, pages[m]};
+        }
+        return t;
+    }();
+    return table;
+}
 
 void Main::onChangeScreen(NavigationEvent& event) {
-    const std::string& id = event.params.id;
-    auto hide = [](Screen* s) {
-        if (s) s->disposeTemporarily();
-    };
-    auto storedBest = [] { return localStore().getLocalStore(); };
-
-    if (id == "GameLoaded" || id == "GameLoaded1") {
-        if (id == "GameLoaded") {
-            _GameLoad += 1;
-            _iLoadQ += 0.025;
-            if (screenGameIntro) screenGameIntro->setILoadQ(_iLoadQ);
-            loadQ(_iLoadQ);
-        } else {
-            _GameLoad1 += 1;
+    const auto it = routes().find(event.params.id);
+    if (it == routes().end()) return;
+    const Route& route = it->second;
+    // The about pages are made late in the start-up; a logo pressed before then is ignored.
+    if (route.to && !route.to.get(*this)) return;
+    for (const Slot& from : route.from)
+        if (from) {
+            // Hiding a screen that is hidden already changes nothing.
+            if (Screen* s = from.get(*this)) s->disposeTemporarily();
         }
-        if (_GameLoad1 == 1 && screenInGame && screenInGame->bg && _GameLoad == screenInGame->bg->_maxNumber) {
-            if (id == "GameLoaded") loadQ(1);
-            screenGameIntro->loadDone();
-        }
-        return;
-    }
-    // The about pages exist from late start-up steps on; a logo pressed before then is ignored.
-    if ((id == "omFondenBtn" && !screenSideB_1) || (id == "omForeningenBtn" && !screenSideB_2)) return;
-
-    using Action = std::function<void()>;
-    const std::map<std::string, Action> table = {
-        {"playIntro", [&] { hide(screenWelcome); screenGameIntro->initialize(); }},
-        {"gameIntroBackBtn", [&] { hide(screenGameIntro); resetGame(); screenWelcome->initialize(); }},
-        {"play", [&] {
-             hide(screenGameIntro);
-             if (firstTime) {
-                 resetGame();
-                 screenInGame->initialize(heroSex, unitType);
-             } else {
-                 screenInGame->ResetGame(heroSex, unitType);
-             }
-             firstTime = false;
-         }},
-        {"welcomeFromGame", [&] { hide(screenInGame); resetGame(); screenWelcome->initialize(); }},
-        {"hitPoison", [&] { hide(screenInGame); screenHitPoison->initialize(heroSex, screenInGame->whichPoison); }},
-        {"toHitPoisonExplain", [&] {
-             hide(screenHitPoison);
-             screenHitPoisonExplain->initialize(heroSex, screenInGame->whichPoison);
-         }},
-        {"toHitPoisonResponse", [&] { hide(screenHitPoisonExplain); screenHitPoisonResponse->initialize(); }},
-        {"playAfterDead", [&] { hide(screenHitPoisonResponse); screenInGame->PlayAfterDead(); }},
-        {"gameOver", [&] {
-             hide(screenInGame);
-             screenGameOver->initialize(heroSex, totalPoints, storedBest());
-             screenInGame->readHighScore();  // the result screen has kept a new best at once
-         }},
-        {"welcomeFromGameOver", [&] { hide(screenGameOver); resetGame(); screenWelcome->initialize(); }},
-        {"TOintroFROMGameOver", [&] { hide(screenGameOver); resetGame(); screenGameIntro->initialize(); }},
-        {"gameWin", [&] {
-             hide(screenInGame);
-             _livesLeft = screenInGame->LivesLeft;
-             screenGameWin->initialize(heroSex, _livesLeft, totalPoints, storedBest());
-             screenInGame->readHighScore();
-         }},
-        {"TOWelcomeFROMgamewin", [&] { hide(screenGameWin); resetGame(); screenWelcome->initialize(); }},
-        {"TOintroFROMgamewin", [&] { hide(screenGameWin); resetGame(); screenGameIntro->initialize(); }},
-        {"undersideA", [&] { hide(screenWelcome); screenSideA->initialize(); }},
-        {"backBtnUndersideA", [&] { hide(screenSideA); screenWelcome->initialize(); }},
-        {"forgiftning", [&] { hide(screenSideA); screenSideA_0->initialize(); }},
-        {"aetsning", [&] { hide(screenSideA); screenSideA_3->initialize(); }},
-        {"undersideB_0", [&] { hide(screenWelcome); screenSideB_0->initialize(); }},
-        {"omFondenBtn", [&] { hide(screenWelcome); hide(screenSideB_0); screenSideB_1->initialize(); }},
-        {"omForeningenBtn", [&] { hide(screenWelcome); hide(screenSideB_0); screenSideB_2->initialize(); }},
-        {"backBtnUndersideB_1", [&] { hide(screenSideB_1); screenWelcome->initialize(); }},
-        {"backBtnUndersideB_2", [&] { hide(screenSideB_2); screenWelcome->initialize(); }},
-        {"backBtnUndersideB", [&] { hide(screenSideB_0); screenWelcome->initialize(); }},
-    };
-    if (auto it = table.find(id); it != table.end()) {
-        it->second();
-        return;
-    }
-    // The advice pages: back to the hub, and tabs within a group.
-    InfoPage* pages[6] = {static_cast<InfoPage*>(screenSideA_0), static_cast<InfoPage*>(screenSideA_1),
-                          static_cast<InfoPage*>(screenSideA_2), static_cast<InfoPage*>(screenSideA_3),
-                          static_cast<InfoPage*>(screenSideA_4), static_cast<InfoPage*>(screenSideA_5)};
-    for (int n = 0; n < 6; ++n) {
-        if (id == "backBtnUndersideA_" + std::to_string(n)) {
-            hide(pages[n]);
-            screenSideA->initialize();
-            return;
-        }
-        int group = n < 3 ? 0 : 3;
-        for (int m = group; m < group + 3; ++m) {
-            if (m == n || id != "toUndersideA_" + std::to_string(m) + "from" + std::to_string(n)) continue;
-            hide(pages[n]);
-            pages[m]->initialize();
-            return;
-        }
-    }
+    if (route.reset) resetGame();
+    if (route.action)
+        (this->*route.action)(event.params);
+    else if (route.to)
+        route.to.open(*this);
 }
 
 void Main::stage_deactivateHandler() {

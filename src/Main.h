@@ -1,10 +1,15 @@
 #pragma once
 // The root container and screen router: it owns every screen, switches between them when a
-// screen raises "changeScreen", keeps the score of the last game and runs the staged start-up
-// that builds the screens and the house a little per frame behind the front page.
+// screen raises "changeScreen" (one table of routes, built once), keeps the score of the last
+// game and runs the staged start-up that builds the screens and the house a little per frame
+// behind the front page.
 
+#include <array>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
+#include "BuildJobs.h"
 #include "engine/Container.h"
 #include "engine/Event.h"
 
@@ -27,8 +32,9 @@ class undersideA_5;
 class undersideB_0;
 class undersideB_1;
 class undersideB_2;
+class Screen;
 class NavigationEvent;
-class PointEvent;
+struct NavigationParams;
 namespace engine {
 class Quad;
 }
@@ -57,12 +63,15 @@ public:
     undersideB_1* screenSideB_1 = nullptr;
     undersideB_2* screenSideB_2 = nullptr;
 
-    // State that outlives a screen.
-    int totalPoints = 0;
-    int _livesLeft = 0;
-    bool firstTime = true;
-    const bool heroSex = false;
-    const std::string unitType = "tablet";
+    // What the router keeps of the game that ended last, as "gameOver" or "gameWin" carried
+    // it: the final score, and the lives left when it was won (0 when it was lost). Every way
+    // back from a game forgets it.
+    struct LastGame {
+        int totalPoints = 0;
+        int livesLeft = 0;
+    };
+    const LastGame& lastGame() const { return lastGame_; }
+    bool firstTime = true;  // until the first "play"
 
     // Loading state.
     int _GameLoad = 0;
@@ -70,21 +79,51 @@ public:
     double _iLoadQ = -1;  // unset until the loading begins
     engine::Quad* loadQuad = nullptr;
 
+    // Forgets the last game.
     void resetGame();
+    // Hides the screen the id comes from and shows the one it leads to; an unknown id, or one
+    // that leads to a screen not made yet, changes nothing.
     void onChangeScreen(NavigationEvent& event);
-    void onChangePoints(PointEvent& event);
     // The top progress rectangle shows `value`; at exactly 1 it fades out shortly after.
     void loadQ(double value);
     // The screens shown now, bottom to top.
     std::vector<engine::DisplayObject*> visibleScreens() const;
-    // Whether the step that makes every screen has run.
-    int stepsDone() const { return stepsDone_; }
+    // How many jobs of the staged start-up have run: the 16 screens behind the front page,
+    // then the game screen (which offers the front page's buttons) and the 11 builds after it.
+    int stepsDone() const { return screenJobs_.done() + gameJobs_.done(); }
+
+    // A screen of the router, by its field: routes read the field when they run, because the
+    // table is made before the screens are.
+    struct Slot {
+        Screen* (*get)(const Main&) = nullptr;
+        void (*open)(Main&) = nullptr;  // initialize() of a screen that needs nothing more
+        explicit operator bool() const { return get != nullptr; }
+    };
+    // One row of the table: the screens an id hides, the one it shows, whether it forgets the
+    // last game first, and how the screen is shown when it needs what the event carries.
+    struct Route {
+        std::array<Slot, 2> from{};  // the about ids come from either of two screens
+        Slot to{};
+        bool reset = false;
+        void (Main::*action)(const NavigationParams&) = nullptr;  // in place of to.open
+    };
 
 private:
+    using Routes = std::unordered_map<std::string, Route>;
+    static const Routes& routes();
     void doIt();
     void loadCtrl();
-    void runStep(int step);
     void loadQDone();
+    void countScene(const NavigationParams&);
+    void countSceneCycle(const NavigationParams&);
+    void startGame(const NavigationParams&);
+    void resumeGame(const NavigationParams&);
+    void showPoison(const NavigationParams& p);
+    void showPoisonAdvice(const NavigationParams& p);
+    void showGameOver(const NavigationParams& p);
+    void showGameWin(const NavigationParams& p);
+    // Every room scene has reported, and so has the scene cycle.
+    bool houseComplete() const;
     void stage_deactivateHandler();
     void stage_activateHandler();
     template <class T>
@@ -92,5 +131,6 @@ private:
     engine::ListenerId welcomeOkListener = 0;
     engine::ListenerId deactivateListener = 0;
     engine::ListenerId activateListener = 0;
-    int stepsDone_ = 0;
+    LastGame lastGame_;
+    BuildJobs screenJobs_, gameJobs_;
 };

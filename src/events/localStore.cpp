@@ -31,6 +31,12 @@ int localStore::getLocalStore() {
     return v;
 }
 
+bool localStore::keepIfBest(int score) {
+    return score > localStore().getLocalStore() && localStore().setLocalStore(score) == score;
+}
+
+int localStore::bestWith(int known) { return std::max(known, localStore().getLocalStore()); }
+
 int localStore::setLocalStore(int value) {
     // A best of this run that could not be saved yet counts as much as the device's.
     auto inMemory = sos.get(kKey);

@@ -1,5 +1,6 @@
 #pragma once
-// The best score ever reached on this device: store "HighscorePoison0", key "HighScore".
+// The best score ever reached on this device: store "HighscorePoison0", key "HighScore", and
+// the one place of the rule that decides a new best (keepIfBest, bestWith).
 // Make a new localStore for every read or write: each one reads the store afresh, so a best
 // saved by another copy of the game on the same data folder counts at once.
 
@@ -15,6 +16,13 @@ public:
     // Stores the high score and writes it to the device at once. The store never goes down: the
     // greater of `value`, the best on the device and a best not yet saved is kept, and returned.
     int setLocalStore(int value);
+
+    // A new best is a score strictly above the best the store holds now (an equal one is not
+    // written again). Such a score is written at once; true when it is still the best once
+    // written (another copy of the game may have saved more in between).
+    static bool keepIfBest(int score);
+    // The greater of `known` and the best the store holds now.
+    static int bestWith(int known);
 
     // A stored text as the score the game reads from it: the fraction is cut off and the value
     // wraps at 32 bits; what is not a number reads as 0.

@@ -41,9 +41,8 @@ NaviGuide::NaviGuide() {
     }
 }
 
-void NaviGuide::initialize(const std::string& type) {
+void NaviGuide::initialize() {
     active = true;
-    unitType = type;
     hint->setVisible(true);
     arrow->setVisible(true);
     arrow->setY(800);

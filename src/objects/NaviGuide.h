@@ -2,8 +2,6 @@
 // The hint at the start of every game: "Tryk på skærmen for at hoppe", with an up arrow and a
 // finger that taps in a loop. It never changes the game; it only shows and hides itself.
 
-#include <string>
-
 #include "engine/Container.h"
 
 namespace engine {
@@ -14,13 +12,12 @@ class TextField;
 class NaviGuide : public engine::Container {
 public:
     NaviGuide();
-    void initialize(const std::string& unitType);
+    void initialize();
     // Dismisses the guide with a short fade.
     void disposeTemporarily();
     // Hides the whole guide at once.
     void out();
     bool active = false;
-    std::string unitType;
     engine::TextField* hint = nullptr;
     engine::Picture* arrow = nullptr;
     engine::Picture* finger = nullptr;

@@ -19,9 +19,7 @@ GameOver::GameOver() : ResultScreen(kLook) {}
 
 std::string GameOver::scoreText(int points) { return std::to_string(points) + " points"; }
 
-void GameOver::initialize(bool sex, int totalPoints, int storedBest) {
-    (void)sex;
-    (void)storedBest;
+void GameOver::initialize(int totalPoints) {
     this->totalPoints = totalPoints;
     if (!screenDrawn) drawOnce();
     init2();
@@ -49,9 +47,5 @@ void GameOver::drawFront() {
 void GameOver::init2() {
     hideBadge();
     value->setText(scoreText(totalPoints));
-    // Only a score strictly above the best the store holds now is kept; it is written at once.
-    // The badge comes only if it is still the best once written (another copy of the game on
-    // the same data folder may have saved more in between).
-    if (totalPoints > localStore().getLocalStore() && localStore().setLocalStore(totalPoints) == totalPoints)
-        startBadge();
+    if (localStore::keepIfBest(totalPoints)) startBadge();
 }

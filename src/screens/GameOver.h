@@ -8,9 +8,8 @@
 class GameOver : public ResultScreen {
 public:
     GameOver();
-    // `sex` changes nothing here; `storedBest` is what the router read before this game, and
-    // init2 reads the store itself.
-    void initialize(bool sex, int totalPoints, int storedBest);
+    // Shows the final score of a lost game; init2 weighs it against the store.
+    void initialize(int totalPoints);
     // Refreshes the score text and the new-best check.
     void init2();
     int totalPoints = 0;

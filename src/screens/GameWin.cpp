@@ -41,16 +41,12 @@ int GameWin::nextValue(int shown, int target) {
 
 std::string GameWin::livesText(int n) { return "+ " + std::to_string(n) + "x"; }
 
-void GameWin::initialize(bool sex, int livesLeft, int totalPoints, int storedBest) {
-    (void)sex;
-    (void)storedBest;
+void GameWin::initialize(int livesLeft, int totalPoints) {
     livesPoints = livesLeft;
     this->totalPoints = totalPoints;
-    // The total is known now: a new best is kept at once, against what the store holds now (a
-    // second copy of the game may have saved more), whatever the player does during the count,
-    // which only shows it.
-    int total = totalPoints + kLifeBonus * livesLeft;
-    newBest = total > localStore().getLocalStore() && localStore().setLocalStore(total) == total;
+    // The total is known now: a new best is kept at once, whatever the player does during the
+    // count, which only shows it.
+    newBest = localStore::keepIfBest(totalPoints + kLifeBonus * livesLeft);
     if (!screenDrawn) drawOnce();
     init2();
     readAloudNow();

@@ -18,9 +18,8 @@ public:
     static constexpr std::array<int, 4> kSteps = {881, 467, 101, 11};
 
     GameWin();
-    // `sex` changes nothing here; `storedBest` is what the router read before this game, and
-    // the screen reads the store itself.
-    void initialize(bool sex, int livesLeft, int totalPoints, int storedBest);
+    // Shows a won game's score and the lives it had left, and keeps the total if it is a new best.
+    void initialize(int livesLeft, int totalPoints);
     // Resets the three lines and starts the count with the score.
     void init2();
 

@@ -5,8 +5,7 @@
 #include "objects/BadBrother.h"
 #include "screens/ScreenParts.h"
 
-void HitPoison::initialize(bool sex, int which) {
-    (void)sex;
+void HitPoison::initialize(int which) {
     stopCall = Sounds::muted() ? nullptr : Sounds::gamePoisonStop().play();
     this->which = which;
     if (!screenDrawn)
@@ -45,5 +44,5 @@ void HitPoison::draw() {
 void HitPoison::onButton(engine::Event& e) {
     if (e.target() != continueBtn) return;
     if (stopCall) stopCall->stop();
-    raiseChangeScreen(*this, "toHitPoisonExplain");
+    raiseChangeScreen(*this, {.id = "toHitPoisonExplain", .whichPoison = which});
 }

@@ -18,8 +18,7 @@ class HitPoison : public Screen {
 public:
     HitPoison() : Screen("HitPoison") {}
     // Plays the stop call unless muted ("Videre" stops it) and shows the brother with poison `which` (0 to 5).
-    // `sex` is not used.
-    void initialize(bool sex, int which);
+    void initialize(int which);
     // Hides the brother's hand and the screen.
     void disposeTemporarily() override;
     int which = 0;

@@ -6,8 +6,7 @@
 #include "objects/speakBubblesExplain.h"
 #include "screens/ScreenParts.h"
 
-void HitPoisonExplain::initialize(bool sex, int which) {
-    (void)sex;
+void HitPoisonExplain::initialize(int which) {
     this->which = which;
     if (!screenDrawn)
         draw();

@@ -18,8 +18,7 @@ class HitPoisonExplain : public Screen {
 public:
     HitPoisonExplain() : Screen("HitPoisonExplain") {}
     // Fills the panel for poison `which` (0 to 5), shows the screen and starts reading aloud.
-    // `sex` is not used.
-    void initialize(bool sex, int which);
+    void initialize(int which);
     // Hides the panel's poison picture and the screen. A voice line goes on: continue stops it.
     void disposeTemporarily() override;
     // Plays the kind's advice from its start, muted or not, with the stop button shown.

@@ -12,7 +12,6 @@
 #include "engine/TextField.h"
 #include "engine/Touch.h"
 #include "events/NavigationEvent.h"
-#include "events/PointEvent.h"
 #include "events/localStore.h"
 #include "objects/BgLayer.h"
 #include "objects/CloudItem.h"
@@ -111,7 +110,7 @@ void InGame::passBest() {
     // folder may have saved a better best meanwhile.
     if (!bestRechecked) {
         bestRechecked = true;
-        HGscore = std::max(HGscore, localStore().getLocalStore());
+        HGscore = localStore::bestWith(HGscore);
         if (roundHalfUp(scoreDistance + scorePoints) <= HGscore) {
             highScoreTxt->setText(showScoreText(HGscore));
             return;
@@ -120,19 +119,15 @@ void InGame::passBest() {
     highScoreTxt->setText(showScoreText(totalScore));
 }
 
-void InGame::setUnitType(const std::string& type) { unitType = type; }
-
 void InGame::startTicking() {
     if (ticking) return;
     ticking = true;
     addEventListener(engine::event_type::kEnterFrame, [this](engine::Event&) { onGameTick(); });
 }
 
-void InGame::initialize(bool heroSex, const std::string& type) {
+void InGame::initialize() {
     readHighScore();
-    setUnitType(type);
-    sex = heroSex;
-    hero->setSex(heroSex);
+    hero->setSex(false);
     setVisible(true);
     currLevel = _StartLevel;
     bg->lvl(currLevel);
@@ -147,14 +142,12 @@ void InGame::initialize(bool heroSex, const std::string& type) {
     timeCtrl.baseTime = TimeCount::now();
 }
 
-void InGame::ResetGame(bool heroSex, const std::string& type) {
-    setUnitType(type);
+void InGame::ResetGame() {
     firstNavi = true;
     readHighScore();
     rdyForPause = 0;
     hero->setY(groundYpos);
-    sex = heroSex;
-    hero->setSex(heroSex);
+    hero->setSex(false);
     hero->setFreeze(false);
     hero->setOnLedge(false);
     hero->setFalling(false);
@@ -290,7 +283,7 @@ bool InGame::playerJumpTap() {
 
 void InGame::onTouch(engine::Event& e) {
     auto* touch = dynamic_cast<engine::TouchEvent*>(&e);
-    if (!touch || unitType != "tablet") return;
+    if (!touch) return;
     const engine::Touch& t = touch->touch();
     if (t.target == playerJump && t.phase == engine::TouchPhase::Began) playerJumpTap();
 }
@@ -367,15 +360,14 @@ void InGame::timeElapsed(bool& ended) {
     if (shown == "00:00" && !timeOver) {
         PDpause();
         timeOver = true;
-        PointEvent points(PointEvent::CHANGE_POINTS, static_cast<int>(totalScore), true);
-        dispatchEvent(points);
-        raiseChangeScreen(*this, "gameWin");
+        raiseChangeScreen(*this,
+                          {.id = "gameWin", .totalPoints = static_cast<int>(totalScore), .livesLeft = LivesLeft});
         ended = true;
         return;
     }
     if (bg->currFrameLvl == 0 && !guide->active && firstNavi) {
         firstNavi = false;
-        guide->initialize("tablet");
+        guide->initialize();
     } else if (bg->currFrameLvl != 0 && guide->active) {
         guide->disposeTemporarily();
     }
@@ -500,12 +492,10 @@ void InGame::hitPoison() {
     setPlayerDead(true);
     if (LivesLeft > 0) {
         LivesLeft -= 1;
-        raiseChangeScreen(*this, "hitPoison");
+        raiseChangeScreen(*this, {.id = "hitPoison", .whichPoison = whichPoison});
         return;
     }
-    PointEvent points(PointEvent::CHANGE_POINTS, static_cast<int>(totalScore), true);
-    dispatchEvent(points);
-    raiseChangeScreen(*this, "gameOver");
+    raiseChangeScreen(*this, {.id = "gameOver", .totalPoints = static_cast<int>(totalScore)});
 }
 
 void InGame::heroCrashCloud() {

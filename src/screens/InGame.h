@@ -50,8 +50,8 @@ public:
 
     InGame();
     void buildGame();
-    void initialize(bool sex, const std::string& unitType);
-    void ResetGame(bool sex, const std::string& unitType);
+    void initialize();
+    void ResetGame();
     void PlayAfterDead();
     void myPauseGame();
     void myUnPauseGame();
@@ -82,7 +82,6 @@ public:
         safeTime = count != 0;
     }
     void setPlayerDead(bool dead);
-    void setUnitType(const std::string& type);
 
     // State of play (read by the router, the automation dump and the autoplayer).
     bool pause = true;
@@ -108,8 +107,6 @@ public:
     bool timeOver = false;
     bool firstNavi = false;
     bool playerDead = false;
-    std::string unitType;
-    bool sex = false;
     int currLevel = 0;
 
     GameBackground* bg = nullptr;

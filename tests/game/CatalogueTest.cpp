@@ -199,6 +199,32 @@ TEST_F(GameFixture, HighScoreStore) {
     EXPECT_EQ(localStore().getLocalStore(), 0);
 }
 
+TEST_F(GameFixture, ANewBestIsAScoreStrictlyAboveTheStoredOne) {
+    struct Case {
+        const char* stored;  // nullptr: nothing stored yet
+        int score;
+        bool kept;
+        int after;
+        int bestWith300;  // the HUD's view once it knows 300
+    } cases[] = {
+        {nullptr, 0, false, 0, 300},   {nullptr, 1, true, 1, 300},   {"500", 499, false, 500, 500},
+        {"500", 500, false, 500, 500}, {"500", 501, true, 501, 501}, {"0", 0, false, 0, 300},
+        {"abc", 7, true, 7, 300},
+    };
+    const auto file = engine::KeyValueStore(localStore::kStoreName).path();
+    for (const Case& c : cases) {
+        const std::string stored = c.stored ? c.stored : "nothing";
+        std::filesystem::remove(file);
+        engine::StoreFolder freshRun(dataDir);
+        // In memory only, so that the file shows whether the rule wrote.
+        if (c.stored) engine::KeyValueStore(localStore::kStoreName).set(localStore::kKey, c.stored);
+        EXPECT_EQ(localStore::keepIfBest(c.score), c.kept) << stored << " " << c.score;
+        EXPECT_EQ(std::filesystem::exists(file), c.kept) << "written only when kept: " << c.score;
+        EXPECT_EQ(localStore().getLocalStore(), c.after) << stored << " " << c.score;
+        EXPECT_EQ(localStore::bestWith(300), c.bestWith300) << stored << " " << c.score;
+    }
+}
+
 TEST_F(GameFixture, AtlasesAndTheFontAreMadeOnce) {
     loadAll();
     int textures = Assets::texturesMade(), fonts = Assets::fontsMade();

@@ -158,7 +158,8 @@ TEST_F(PlayTest, TheTimeOutWinsTheGameOnce) {
     EXPECT_EQ(visibleScreen(), "GameWin");
     EXPECT_TRUE(game->timeOver);
     EXPECT_TRUE(game->pause);
-    EXPECT_EQ(main->totalPoints, static_cast<int>(game->totalScore));
+    EXPECT_EQ(main->lastGame().totalPoints, static_cast<int>(game->totalScore));
+    EXPECT_EQ(main->lastGame().livesLeft, game->LivesLeft);
     int wins = 0;
     main->addEventListener(NavigationEvent::CHANGE_SCREEN, [&](engine::Event& e) {
         if (static_cast<NavigationEvent&>(e).params.id == "gameWin") ++wins;
@@ -322,7 +323,7 @@ TEST_F(PlayTest, EndingFromThePauseLeavesNothingBehindForTheNextGame) {
     press("pauseBtn");
     press("endgameBtn");
     EXPECT_EQ(visibleScreen(), "Welcome");
-    EXPECT_EQ(main->totalPoints, 0);
+    EXPECT_EQ(main->lastGame().totalPoints, 0);
     raiseChangeScreen(*main->screenWelcome, "playIntro");
     raiseChangeScreen(*main->screenGameIntro, "play");
     ticks(1);

@@ -53,15 +53,15 @@ protected:
         ASSERT_EQ(visibleScreen(), "InGame");
     }
     // The game screen reports poison of `kind` touched with a life to spare, as its tick does:
-    // play stops, one life is taken, "hitPoison" goes up. Every episode here takes the first
-    // life, so a game holds as many episodes as a test needs.
+    // play stops, one life is taken, "hitPoison" goes up with the kind. Every episode here
+    // takes the first life, so a game holds as many episodes as a test needs.
     void touchPoison(int kind) {
         InGame& game = *main->screenInGame;
         game.whichPoison = kind;
         game.setPlayerDead(true);
         game.LivesLeft = InGame::LivesTotal - 1;
         engine::AudioSystem::takeLog();
-        raiseChangeScreen(game, "hitPoison");
+        raiseChangeScreen(game, {.id = "hitPoison", .whichPoison = kind});
         ticks(1);
     }
     // The episode's own sounds (the game's music and effects left out).

@@ -13,7 +13,6 @@
 #include "engine/Picture.h"
 #include "engine/TextField.h"
 #include "events/NavigationEvent.h"
-#include "events/PointEvent.h"
 #include "events/localStore.h"
 #include "screens/GameOver.h"
 #include "screens/GameWin.h"
@@ -79,13 +78,10 @@ protected:
         if (main->screenGameIntro->visible()) raiseChangeScreen(*main->screenGameIntro, "play");
         ASSERT_EQ(visibleScreen(), "InGame");
     }
-    // The game screen ends a game as it does in play: the score first, then the id.
+    // The game screen ends a game as it does in play: the id with the score and the lives.
     void endGame(const char* id, int score, int lives = 0) {
         toGame();
-        main->screenInGame->LivesLeft = lives;
-        PointEvent points(PointEvent::CHANGE_POINTS, score, true);
-        main->screenInGame->dispatchEvent(points);
-        raiseChangeScreen(*main->screenInGame, id);
+        raiseChangeScreen(*main->screenInGame, {.id = id, .totalPoints = score, .livesLeft = lives});
     }
     GameWin* win(int score, int lives) {
         endGame("gameWin", score, lives);
@@ -400,7 +396,7 @@ TEST_F(ResultTest, RouterPassesScoreAndLivesAndTheWaysOnResetIt) {
     for (const Case& c : cases) {
         endGame(c.endId, 700, c.lives);
         ASSERT_EQ(visibleScreen(), c.screenName);
-        EXPECT_EQ(main->totalPoints, 700);
+        EXPECT_EQ(main->lastGame().totalPoints, 700);
         if (std::string(c.endId) == "gameWin") {
             EXPECT_EQ(main->screenGameWin->totalPoints, 700);
             EXPECT_EQ(main->screenGameWin->livesPoints, c.lives);
@@ -410,8 +406,8 @@ TEST_F(ResultTest, RouterPassesScoreAndLivesAndTheWaysOnResetIt) {
         }
         press(c.button);
         EXPECT_EQ(visibleScreen(), c.next) << c.endId << " " << c.button;
-        EXPECT_EQ(main->totalPoints, 0);
-        EXPECT_EQ(main->_livesLeft, 0);
+        EXPECT_EQ(main->lastGame().totalPoints, 0);
+        EXPECT_EQ(main->lastGame().livesLeft, 0);
     }
 }
 

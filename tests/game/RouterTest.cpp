@@ -1,10 +1,10 @@
 #include <type_traits>
 
 #include "Constants.h"
+#include "GameAutomation.h"
 #include "GameFixture.h"
+#include "engine/Quad.h"
 #include "events/NavigationEvent.h"
-#include "events/PointEvent.h"
-#include "events/localStore.h"
 #include "screens/GameOver.h"
 #include "screens/GameWin.h"
 #include "screens/HitPoison.h"
@@ -20,7 +20,6 @@
 #include "screens/undersideA_3.h"
 #include "screens/undersideA_4.h"
 #include "screens/undersideA_5.h"
-#include "engine/Quad.h"
 #include "screens/undersideB_0.h"
 #include "screens/undersideB_1.h"
 #include "screens/undersideB_2.h"
@@ -33,17 +32,20 @@ class RouterTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        registerGameAutomation(*star, *main);
         loadAll();
     }
     void go(const std::string& id) {
         raiseChangeScreen(*main->screenWelcome, id);
         ticks(1);
     }
-    void points(int value) {
-        PointEvent e(PointEvent::CHANGE_POINTS, value, true);
-        main->screenInGame->dispatchEvent(e);
+    // The game screen ends a game as it does in play.
+    void end(const char* id, int score, int lives = 0) {
+        showOnly(main->screenInGame);
+        raiseChangeScreen(*main->screenInGame, {.id = id, .totalPoints = score, .livesLeft = lives});
+        ticks(1);
     }
-    // Puts the router on the screen that raises `id`: start a game and follow the episode.
+    // Shows `s` alone, as if the player had come to it.
     void showOnly(Screen* s) {
         for (engine::DisplayObject* v : main->visibleScreens()) static_cast<Screen*>(v)->disposeTemporarily();
         s->setVisible(true);
@@ -75,8 +77,10 @@ TEST_F(RouterTest, EachIdHidesItsSenderAndShowsItsTarget) {
         {"toUndersideA_3from4", screen(&Main::screenSideA_4), screen(&Main::screenSideA_3)},
         {"undersideB_0", screen(&Main::screenWelcome), screen(&Main::screenSideB_0)},
         {"omFondenBtn", screen(&Main::screenSideB_0), screen(&Main::screenSideB_1)},
+        {"omFondenBtn", screen(&Main::screenWelcome), screen(&Main::screenSideB_1)},
         {"backBtnUndersideB_1", screen(&Main::screenSideB_1), screen(&Main::screenWelcome)},
         {"omForeningenBtn", screen(&Main::screenWelcome), screen(&Main::screenSideB_2)},
+        {"omForeningenBtn", screen(&Main::screenSideB_0), screen(&Main::screenSideB_2)},
         {"backBtnUndersideB_2", screen(&Main::screenSideB_2), screen(&Main::screenWelcome)},
         {"backBtnUndersideB", screen(&Main::screenSideB_0), screen(&Main::screenWelcome)},
         {"hitPoison", screen(&Main::screenInGame), screen(&Main::screenHitPoison)},
@@ -101,47 +105,98 @@ TEST_F(RouterTest, EachIdHidesItsSenderAndShowsItsTarget) {
 }
 
 TEST_F(RouterTest, AnUnknownIdChangesNothing) {
-    go("levelComplete");
-    EXPECT_EQ(visibleScreen(), "Welcome");
-    points(500);
-    go("noSuchScreen");
-    EXPECT_EQ(main->totalPoints, 500);
+    end("gameOver", 500);
+    for (const char* id :
+         {"levelComplete", "noSuchScreen", "", "GAMEOVER", "toUndersideA_3from0", "backBtnUndersideA_6"}) {
+        go(id);
+        EXPECT_EQ(visibleScreen(), "GameOver") << id;
+        EXPECT_EQ(main->lastGame().totalPoints, 500) << id;
+    }
 }
 
-TEST_F(RouterTest, ScoreFlowAtTheEndOfAGame) {
-    localStore().setLocalStore(950);
+TEST_F(RouterTest, TheResultScreensGetTheScoreAndTheLivesTheEventCarries) {
+    struct Case {
+        const char* id;
+        int score, lives;
+        int keptLives;  // a lost game keeps none
+    } cases[] = {
+        {"gameWin", 700, 2, 2}, {"gameWin", 0, 0, 0},      {"gameWin", 123456, 3, 3},
+        {"gameOver", 40, 0, 0}, {"gameOver", 99999, 0, 0},
+    };
+    for (const Case& c : cases) {
+        // What the game screen holds must not matter: the router keeps what the event carried.
+        main->screenInGame->LivesLeft = 1;
+        end(c.id, c.score, c.lives);
+        EXPECT_EQ(main->lastGame().totalPoints, c.score) << c.id;
+        EXPECT_EQ(main->lastGame().livesLeft, c.keptLives) << c.id;
+        auto dumped = star->automation().dump()["main"];
+        EXPECT_EQ(dumped["totalPoints"], c.score) << c.id;
+        EXPECT_EQ(dumped["_livesLeft"], c.keptLives) << c.id;
+        if (std::string(c.id) == "gameWin") {
+            EXPECT_EQ(main->screenGameWin->totalPoints, c.score);
+            EXPECT_EQ(main->screenGameWin->livesPoints, c.lives);
+        } else {
+            EXPECT_EQ(main->screenGameOver->totalPoints, c.score);
+        }
+    }
+}
+
+TEST_F(RouterTest, EveryWayBackFromAGameForgetsItAndThePagesLeaveItAlone) {
+    struct Case {
+        Screen* from;
+        const char* id;
+        bool forgets;
+    } cases[] = {
+        {main->screenGameWin, "TOWelcomeFROMgamewin", true}, {main->screenGameWin, "TOintroFROMgamewin", true},
+        {main->screenGameOver, "welcomeFromGameOver", true}, {main->screenGameOver, "TOintroFROMGameOver", true},
+        {main->screenInGame, "welcomeFromGame", true},       {main->screenGameIntro, "gameIntroBackBtn", true},
+        {main->screenWelcome, "undersideA", false},          {main->screenSideA, "backBtnUndersideA", false},
+        {main->screenWelcome, "omFondenBtn", false},         {main->screenSideB_1, "backBtnUndersideB_1", false},
+        {main->screenWelcome, "playIntro", false},
+    };
+    for (const Case& c : cases) {
+        end("gameWin", 700, 2);
+        showOnly(c.from);
+        go(c.id);
+        EXPECT_EQ(main->lastGame().totalPoints, c.forgets ? 0 : 700) << c.id;
+        EXPECT_EQ(main->lastGame().livesLeft, c.forgets ? 0 : 2) << c.id;
+    }
+}
+
+TEST_F(RouterTest, TheFirstPlayStartsTheGameAndLaterOnesRestartItWithoutAReset) {
     go("playIntro");
+    EXPECT_TRUE(main->firstTime);
     go("play");
     EXPECT_FALSE(main->firstTime);
-    main->screenInGame->LivesLeft = 2;
-    points(700);
-    go("gameWin");
-    EXPECT_EQ(main->totalPoints, 700);
-    EXPECT_EQ(main->_livesLeft, 2);
-    EXPECT_EQ(main->screenGameWin->totalPoints, 700);
-    EXPECT_EQ(main->screenGameWin->livesPoints, 2);
-    go("TOintroFROMgamewin");
-    EXPECT_EQ(main->totalPoints, 0) << "every way back from a result screen resets";
-    EXPECT_EQ(main->_livesLeft, 0);
+    EXPECT_EQ(visibleScreen(), "InGame");
 
-    // The second "play" restarts the game screen without resetting the router's score.
-    points(300);
+    // A later "play" restarts the game screen (its lives come back) and leaves the router's
+    // record alone: every way to the story intro has forgotten it already.
+    end("gameOver", 300);
+    main->screenInGame->LivesLeft = 1;
+    showOnly(main->screenGameIntro);
     go("play");
-    EXPECT_EQ(main->totalPoints, 300);
-    points(40);
-    go("gameOver");
-    EXPECT_EQ(main->screenGameOver->totalPoints, 40);
-    go("welcomeFromGameOver");
-    EXPECT_EQ(main->totalPoints, 0);
+    EXPECT_EQ(visibleScreen(), "InGame");
+    EXPECT_EQ(main->screenInGame->LivesLeft, InGame::LivesTotal);
+    EXPECT_EQ(main->lastGame().totalPoints, 300);
+    EXPECT_FALSE(main->firstTime);
 }
 
-TEST_F(RouterTest, InformationPagesLeaveTheScoreAlone) {
-    points(123);
-    go("undersideA");
-    go("backBtnUndersideA");
-    go("omFondenBtn");
-    go("backBtnUndersideB_1");
-    EXPECT_EQ(main->totalPoints, 123);
+TEST_F(RouterTest, ThePoisonKindTravelsWithTheEpisode) {
+    go("playIntro");
+    go("play");
+    for (int kind : {4, 0, 5}) {
+        main->screenInGame->whichPoison = 1;  // the router no longer reads it back
+        raiseChangeScreen(*main->screenInGame, {.id = "hitPoison", .whichPoison = kind});
+        ticks(1);
+        EXPECT_EQ(main->screenHitPoison->which, kind);
+        press("Videre");
+        EXPECT_EQ(visibleScreen(), "HitPoisonExplain");
+        EXPECT_EQ(main->screenHitPoisonExplain->which, kind);
+        press("Videre");
+        press("Videre");
+        EXPECT_EQ(visibleScreen(), "InGame");
+    }
 }
 
 TEST_F(GameFixture, LogosPressedBeforeTheAboutPagesExistAreIgnored) {
