@@ -234,6 +234,29 @@ TEST_F(GameFixture, StagedStartUpBuildsEverythingBehindTheFrontPage) {
     EXPECT_NEAR(main->loadQuad->alpha(), 0, 1e-9);
 }
 
+TEST_F(GameFixture, TheFrontPageBarFillsWithTheScreensMadeBehindIt) {
+    // The bar after each of the 16 screens behind the front page, from a tenth when the loading
+    // begins; the game screen's job takes the bar away.
+    const double values[] = {0.1,  0.15, 0.2,  0.25, 0.3,  0.35, 0.4,  0.45, 0.5,
+                             0.55, 0.6,  0.65, 0.7,  0.75, 0.8,  0.85, 0.9};
+    engine::DisplayObject* bar = nullptr;
+    for (engine::DisplayObject* c : main->screenWelcome->children())
+        if (c->name() == "loadQuaF") bar = c;
+    ASSERT_NE(bar, nullptr);
+    while (main->_iLoadQ < 0) ticks(1);
+    int seen = -1;
+    while (main->stepsDone() < 17) {
+        if (main->stepsDone() != seen) {
+            seen = main->stepsDone();
+            EXPECT_DOUBLE_EQ(bar->scaleX(), values[seen]) << "after " << seen << " screens";
+            EXPECT_TRUE(bar->visible());
+        }
+        ticks(1);
+    }
+    EXPECT_EQ(seen, 16);
+    EXPECT_FALSE(bar->visible()) << "the buttons come, the bar goes";
+}
+
 TEST_F(GameFixture, TheIntroWaitsForTheHouseWhenStartedEarly) {
     while (main->stepsDone() < 17) ticks(1);
     press("Start spil");
