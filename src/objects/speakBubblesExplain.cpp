@@ -5,7 +5,7 @@
 #include "Assets.h"
 #include "GameText.h"
 #include "engine/Picture.h"
-#include "screens/ScreenParts.h"
+#include "objects/Parts.h"
 
 namespace {
 void checkKind(int kind) {

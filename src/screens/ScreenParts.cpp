@@ -8,23 +8,6 @@ void addBackdrop(engine::Container& parent, const char* rectName, const char* pi
     addPicture(parent, Assets::layout("bgImage0000"), 0, 0, 2, pictureName);
 }
 
-engine::Picture* addPicture(engine::Container& parent, const engine::Frame& frame, double x, double y, double scale,
-                            const std::string& name) {
-    auto* p = parent.add<engine::Picture>(frame);
-    p->setPosition(x, y);
-    p->setScale(scale);
-    if (!name.empty()) p->setName(name);
-    return p;
-}
-
-engine::TextField* addText(engine::Container& parent, const std::string& name, const std::string& text, double x,
-                           double y, double width, double height, double size, engine::Color color) {
-    auto* t = parent.add<engine::TextField>(width, height, text, Assets::fontName(), size, color);
-    t->setName(name);
-    t->setPosition(x, y);
-    return t;
-}
-
 engine::Button* addButton(engine::Container& parent, const std::string& name, const engine::Frame& frame, double x,
                           double y, const std::string& label, double labelSize, engine::Color labelColor,
                           double labelShiftX, double scale) {
