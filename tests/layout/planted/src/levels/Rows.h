@@ -1,0 +1,3 @@
+#pragma once
+#include "Assets.h"
+#include "tools/Odd.h"

@@ -1,0 +1,2 @@
+#include "objects/Sprite.h"
+#include "levels/Rows.h"

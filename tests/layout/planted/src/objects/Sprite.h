@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/Box.h"
+#include "screens/Menu.h"
