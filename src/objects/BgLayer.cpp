@@ -9,11 +9,10 @@
 #include "events/NavigationEvent.h"
 #include "objects/ItemFruit.h"
 #include "objects/ItemPoison.h"
-#include "objects/myDoor.h"
+#include "objects/Opening.h"
 #include "objects/myShelf.h"
 #include "objects/myTable.h"
 #include "objects/myWasher.h"
-#include "objects/myWindow.h"
 #include "objects/wallpaper.h"
 
 namespace {
@@ -75,13 +74,7 @@ void BgLayer::buildDeco(const levels::Decoration& row) {
         p->setPosition(roundHalfUp(row.x), roundHalfUp(row.y - p->height()));
         return;
     }
-    engine::DisplayObject* piece = nullptr;
-    if (row.picture == "WI")
-        piece = add<myWindow>(roomType);
-    else if (row.picture == "DO")
-        piece = add<myDoor>(roomType);
-    else
-        throw std::invalid_argument("no decoration piece \"" + std::string(row.picture) + "\"");
+    auto* piece = add<Opening>(Opening::ofCode(row.picture), roomType);
     piece->setPosition(roundHalfUp(row.x), roundHalfUp(row.y));
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "Assets.h"
@@ -11,11 +12,10 @@
 #include "levels/HouseLayout.h"
 #include "levels/RoomColors.h"
 #include "levels/SceneOrder.h"
-#include "objects/myDoor.h"
+#include "objects/Opening.h"
 #include "objects/myShelf.h"
 #include "objects/myTable.h"
 #include "objects/myWasher.h"
-#include "objects/myWindow.h"
 #include "objects/wallpaper.h"
 
 namespace {
@@ -199,8 +199,8 @@ TEST_F(HousePieces, WindowAndDoorBarsShowTheRoomsColourUnderThePicture) {
         engine::Color colour;
     } cases[] = {{"utility", 0x6CB4C6}, {"kitchen", 0xACD473}, {"living", 0xA3BFA9}, {"bath", 0x8FD1C1}};
     for (const Case& c : cases) {
-        auto* win = place<myWindow>(c.room);
-        auto* door = place<myDoor>(c.room);
+        auto* win = place<Opening>(Opening::myWindow, c.room);
+        auto* door = place<Opening>(Opening::myDoor, c.room);
         ASSERT_EQ(win->bars.size(), 6u);
         ASSERT_EQ(door->bars.size(), 5u);
         for (auto* bar : win->bars) EXPECT_EQ(bar->color(), c.colour) << c.room << " window " << bar->name();
@@ -209,7 +209,7 @@ TEST_F(HousePieces, WindowAndDoorBarsShowTheRoomsColourUnderThePicture) {
         EXPECT_EQ(door->childIndex(door->picture), 5);
         EXPECT_EQ(win->picture->scaleX(), 2);
     }
-    auto* win = place<myWindow>("utility");
+    auto* win = place<Opening>(Opening::myWindow, "utility");
     struct Bar {
         size_t index;
         const char* name;
@@ -226,9 +226,12 @@ TEST_F(HousePieces, WindowAndDoorBarsShowTheRoomsColourUnderThePicture) {
         EXPECT_EQ(q->pivotY(), b.pivotY) << b.name;
         EXPECT_DOUBLE_EQ(q->rotation(), b.turn) << b.name;
     }
-    auto* door = place<myDoor>("kitchen");
+    auto* door = place<Opening>(Opening::myDoor, "kitchen");
     EXPECT_EQ(door->bars.at(1)->pivotX(), 30) << "right bar turns about its top right";
     EXPECT_DOUBLE_EQ(door->bars.at(1)->rotation(), 0.0296706);
+    EXPECT_EQ(&Opening::ofCode("WI"), &Opening::myWindow);
+    EXPECT_EQ(&Opening::ofCode("DO"), &Opening::myDoor);
+    EXPECT_THROW(Opening::ofCode("wi"), std::invalid_argument) << "decoration codes are upper case";
 }
 
 TEST_F(HousePieces, ShelvesAndTablesPutTheirSecondSupport45FromTheRightEnd) {
