@@ -16,7 +16,6 @@ Pilko::Pilko(engine::Engine& engine) : star(engine) {
     auto& native = star.nativeStage();
     deactivateListener =
         native.addEventListener(engine::event_type::kDeactivate, [this](engine::Event&) { stage_deactivateHandler(); });
-    star.setHandleLostContext(handlesLostContext(star.manufacturer()));
 
     // The launch picture covers the stage until the root exists. Only the chosen one is made.
     const engine::Viewport& viewport = star.viewport();

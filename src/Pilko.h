@@ -3,8 +3,6 @@
 // creates the root (the router Main) and answers the operating system's deactivate and
 // activate notices by stopping and starting the engine.
 
-#include <string>
-
 #include "engine/Event.h"
 
 namespace engine {
@@ -17,10 +15,6 @@ class Pilko {
 public:
     explicit Pilko(engine::Engine& star);
 
-    // Lost-context handling stays on unless the device is iOS.
-    static bool handlesLostContext(const std::string& manufacturer) {
-        return manufacturer.find("iOS") == std::string::npos;
-    }
     // 1 below a 1536-pixel-wide viewport, 2 from there on: which launch picture to show.
     static int scaleFactor(double viewportWidth) { return viewportWidth < 1536 ? 1 : 2; }
 

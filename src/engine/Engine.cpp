@@ -39,9 +39,7 @@ public:
     void exposed() override { engine_.needsDraw_ = true; }
     void deactivated() override { engine_.notifyDeactivate(); }
     void activated() override { engine_.notifyActivate(); }
-    void contextLost() override {
-        if (engine_.handleLostContext_) invalidateAllTextures();
-    }
+    void contextLost() override { invalidateAllTextures(); }  // each texture makes its GPU copy again
     void pointer(int id, TouchPhase phase, Point windowPoint) override {
         engine_.input_.push(id, phase, engine_.window_->toStage(windowPoint, engine_.viewport_));
     }
@@ -130,8 +128,6 @@ void Engine::notifyActivate() {
 void Engine::setWindowIcon(std::span<const std::byte> png) {
     if (window_) window_->setIcon(png);
 }
-
-std::string Engine::manufacturer() const { return platform::name(); }
 
 void Engine::openUrl(const std::string& url) {
     openedUrls_.push_back(url);

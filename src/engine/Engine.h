@@ -94,15 +94,11 @@ public:
     void start() { running_ = true; }
     void stop();
     bool running() const { return running_; }
-    // Keep what is needed to rebuild textures after a lost GPU context.
-    void setHandleLostContext(bool on) { handleLostContext_ = on; }
-    bool handleLostContext() const { return handleLostContext_; }
 
     // The window's icon (a PNG); nothing happens without a window.
     void setWindowIcon(std::span<const std::byte> png);
 
     // Platform services.
-    std::string manufacturer() const;      // "Linux", "Windows", "Mac OS X", "iOS", "Android", ...
     void openUrl(const std::string& url);  // in the system browser; headless only records it
     std::vector<std::string> takeOpenedUrls();
 
@@ -176,7 +172,6 @@ private:
     bool needsDraw_ = true;      // a tick ran (or the window was exposed) since the last drawing
     bool running_ = true;
     bool active_ = true;
-    bool handleLostContext_ = true;
     bool quit_ = false;
     int exitStatus_ = 0;
 };

@@ -10,13 +10,7 @@
 #include "events/localStore.h"
 #include "screens/InGame.h"
 
-TEST(Entry, LostContextHandlingAndLaunchPictureChoice) {
-    struct Manufacturer {
-        const char* text;
-        bool handles;
-    } makers[] = {{"Android Linux", true}, {"Windows", true}, {"Linux", true},
-                  {"Apple iOS", false},    {"iOS", false},    {"ios", true}};
-    for (const auto& m : makers) EXPECT_EQ(Pilko::handlesLostContext(m.text), m.handles) << m.text;
+TEST(Entry, LaunchPictureChoice) {
     struct Width {
         double width;
         int factor;

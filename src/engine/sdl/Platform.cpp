@@ -51,8 +51,6 @@ void platform::start(bool withWindow, const std::string& windowClass) {
     IMG_Init(IMG_INIT_PNG);
 }
 
-std::string platform::name() { return SDL_GetPlatform(); }
-
 std::filesystem::path platform::userDataFolder() {
     std::filesystem::path folder;
     if (char* pref = SDL_GetPrefPath("Hjertebo", "PilkoGrabsnut")) {

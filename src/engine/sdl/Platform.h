@@ -11,8 +11,6 @@ namespace engine::platform {
 // window to the desktop. Headless: the core only, and pictures kept as the offscreen surface
 // keeps them.
 void start(bool withWindow, const std::string& windowClass);
-// "Linux", "Windows", "Mac OS X", "iOS", "Android", ...
-std::string name();
 // The user's data folder for the game, made if need be; empty when there is none.
 std::filesystem::path userDataFolder();
 void openInBrowser(const std::string& url);

@@ -153,8 +153,6 @@ void Window::poll(WindowEvents& to) {
                     default: break;
                 }
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: to.deactivated(); break;
-            case SDL_APP_DIDENTERFOREGROUND: to.activated(); break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET: to.contextLost(); break;
             case SDL_MOUSEBUTTONDOWN:
