@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "HouseAutomation.h"
 #include "Main.h"
 #include "Sounds.h"
 #include "engine/Automation.h"
@@ -9,7 +10,6 @@
 #include "engine/Storage.h"
 #include "events/localStore.h"
 #include "objects/Hero.h"
-#include "objects/HouseAutomation.h"
 #include "objects/NaviGuide.h"
 #include "objects/pauseSplash.h"
 #include "screens/InGame.h"

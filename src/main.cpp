@@ -10,12 +10,12 @@
 #include "CommandLine.h"
 #include "GameAutomation.h"
 #include "Pilko.h"
+#include "SceneRenderer.h"
 #include "Sounds.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
 #include "objects/Autoplayer.h"
 #include "objects/GameBackground.h"
-#include "objects/SceneRenderer.h"
 
 namespace {
 std::string units(double v) {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "Assets.h"
+#include "HouseAutomation.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
 #include "events/NavigationEvent.h"
 #include "levels/SceneOrder.h"
 #include "objects/BgLayer.h"
 #include "objects/GameBackground.h"
-#include "objects/HouseAutomation.h"
 #include "objects/ItemFruit.h"
 #include "objects/ItemPoison.h"
 

@@ -11,6 +11,7 @@
 
 #include "Assets.h"
 #include "GameFixture.h"
+#include "SceneRenderer.h"
 #include "engine/Engine.h"
 #include "engine/Texture.h"
 #include "events/NavigationEvent.h"
@@ -20,7 +21,6 @@
 #include "objects/GameBackground.h"
 #include "objects/ItemFruit.h"
 #include "objects/ItemPoison.h"
-#include "objects/SceneRenderer.h"
 #include "objects/myShelf.h"
 #include "objects/myTable.h"
 #include "objects/wallpaper.h"

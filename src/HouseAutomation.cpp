@@ -1,4 +1,4 @@
-#include "objects/HouseAutomation.h"
+#include "HouseAutomation.h"
 
 #include <cmath>
 

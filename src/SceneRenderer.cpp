@@ -1,4 +1,4 @@
-#include "objects/SceneRenderer.h"
+#include "SceneRenderer.h"
 
 #include <cstdio>
 #include <stdexcept>
