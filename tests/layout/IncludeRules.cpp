@@ -1,5 +1,6 @@
 #include "IncludeRules.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -33,6 +34,11 @@ std::string flagsOnly(const std::string& command) {
 }
 
 bool isHeader(const fs::path& p) { return p.extension() == ".h"; }
+
+// SDL's headers, wherever the system keeps them: in a folder SDL2, or named SDL*.h.
+bool isSdlHeader(const fs::path& p) {
+    return p.filename().string().starts_with("SDL") || std::find(p.begin(), p.end(), "SDL2") != p.end();
+}
 bool onEngineSide(const fs::path& belowSrc) { return *belowSrc.begin() == "engine"; }
 
 }  // namespace
@@ -97,7 +103,7 @@ std::string traceIncludes(const Unit& unit) {
     return trace;
 }
 
-std::vector<std::string> upwardIncludes(const fs::path& srcRoot, const fs::path& unitFile, const std::string& trace) {
+std::vector<std::string> layoutFaults(const fs::path& srcRoot, const fs::path& unitFile, const std::string& trace) {
     const fs::path root = fs::weakly_canonical(srcRoot);
     std::vector<std::string> faults;
     // A file's place: its path below src/ and its level, or nothing for files outside src/.
@@ -114,6 +120,8 @@ std::vector<std::string> upwardIncludes(const fs::path& srcRoot, const fs::path&
     // The trace lists every file the preprocessor enters, one a line, behind as many dots as
     // it lies deep: the file it was included from is the last one listed one level up.
     std::vector<std::optional<std::pair<fs::path, Level>>> chain{place(unitFile)};
+    const bool gameFile = chain.front() && chain.front()->second != Level::Engine;
+    std::vector<fs::path> files{unitFile};  // the same chain as it was traced, outside src/ too
     static const std::regex kEntered(R"(^(\.+) (.+)$)");
     std::istringstream lines(trace);
     for (std::string line; std::getline(lines, line);) {
@@ -123,11 +131,20 @@ std::vector<std::string> upwardIncludes(const fs::path& srcRoot, const fs::path&
         if (depth > chain.size()) throw std::runtime_error("include trace skips a level: " + line);
         chain.resize(depth);
         chain.push_back(place(m[2].str()));
+        files.resize(depth);
+        files.push_back(m[2].str());
         const auto& from = chain[depth - 1];
         const auto& to = chain[depth];
         if (from && to && to->second > from->second)
             faults.push_back(from->first.string() + " includes " + to->first.string() + ": " + levelName(from->second) +
                              " may not include " + levelName(to->second));
+        // SDL stays behind the engine's door: the first SDL header on the way is named, with
+        // the last of our files before it.
+        if (gameFile && isSdlHeader(files[depth]) && !isSdlHeader(files[depth - 1])) {
+            auto door = std::find_if(chain.rbegin() + 1, chain.rend(), [](const auto& f) { return f.has_value(); });
+            faults.push_back((*door)->first.string() + " brings " + files[depth].filename().string() +
+                             " into game files");
+        }
     }
     return faults;
 }

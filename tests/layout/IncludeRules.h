@@ -1,7 +1,8 @@
 #pragma once
-// The game's folders as levels, lowest first, and the rule that a file includes only files of
-// its own level or below. The includes are read from the preprocessor's own trace (`-H`) of
-// every file, so that what a header pulls in on the way counts as much as a file's own lines.
+// The game's folders as levels, lowest first, and the rules that a file includes only files of
+// its own level or below and that no game file reaches SDL. The includes are read from the
+// preprocessor's own trace (`-H`) of every file, so that what a header pulls in on the way
+// counts as much as a file's own lines.
 
 #include <filesystem>
 #include <optional>
@@ -31,9 +32,11 @@ std::vector<Unit> unitsOf(const std::filesystem::path& compileCommands, const st
 // Runs the preprocessor on the unit and returns its include trace; throws when it fails.
 std::string traceIncludes(const Unit& unit);
 
-// What the trace shows against the rules, one line each ("objects/X.cpp includes
-// screens/Y.h: objects may not include screens"); a file outside src/ counts as no level.
-std::vector<std::string> upwardIncludes(const std::filesystem::path& srcRoot, const std::filesystem::path& unitFile,
-                                        const std::string& trace);
+// What the trace shows against the rules, one line each: an include that runs upward
+// ("objects/X.cpp includes screens/Y.h: objects may not include screens"), and SDL reached
+// from a game file, directly or through an engine header ("engine/Z.h brings SDL.h into game
+// files"). A file outside src/ has no level.
+std::vector<std::string> layoutFaults(const std::filesystem::path& srcRoot, const std::filesystem::path& unitFile,
+                                      const std::string& trace);
 
 }  // namespace layout

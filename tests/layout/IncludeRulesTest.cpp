@@ -20,7 +20,7 @@ std::set<std::string> faultsOf(const std::filesystem::path& compileCommands, con
             std::vector<std::string> found;
             for (size_t i = lane; i < units.size(); i += kLanes) {
                 std::vector<std::string> f =
-                    layout::upwardIncludes(srcRoot, units[i].file, layout::traceIncludes(units[i]));
+                    layout::layoutFaults(srcRoot, units[i].file, layout::traceIncludes(units[i]));
                 found.insert(found.end(), f.begin(), f.end());
             }
             return found;
@@ -37,11 +37,13 @@ std::string listed(const std::set<std::string>& lines) {
     return text;
 }
 
-TEST(IncludeRules, FindEveryPlantedUpwardInclude) {
+TEST(IncludeRules, FindEveryPlantedFault) {
     const std::set<std::string> expected = {
         "engine/Panel.h includes Assets.h: engine may not include catalogues",
+        "engine/Window.h brings SDL.h into game files",
         "levels/Rows.h includes Assets.h: levels may not include catalogues",
         "objects/Sprite.h includes screens/Menu.h: objects may not include screens",
+        "screens/Menu.h brings SDL_image.h into game files",
         "screens/Menu.h includes Main.h: screens may not include router",
         "tools/Odd.h is in a folder that has no level",
     };
@@ -57,11 +59,11 @@ const std::set<std::string> kBeforeTheSearchMoves = {
     "objects/PlaySnapshot.cpp includes screens/InGame.h: objects may not include screens",
 };
 
-TEST(IncludeRules, GameSourcesIncludeOnlyDownward) {
+TEST(IncludeRules, SourcesKeepTheLayout) {
     std::set<std::string> faults = faultsOf(PILKO_COMPILE_COMMANDS, PILKO_SRC);
     for (const std::string& f : kBeforeTheSearchMoves) faults.erase(f);
     EXPECT_TRUE(faults.empty()) << "includes that run upward (levels from low to high: engine, levels, catalogues, "
-                                   "events, play, objects, screens, router):"
+                                   "events, play, objects, screens, router) or bring SDL into game files:"
                                 << listed(faults);
 }
 

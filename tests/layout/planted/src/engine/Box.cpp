@@ -1,1 +1,2 @@
 #include "Box.h"
+#include "Window.h"

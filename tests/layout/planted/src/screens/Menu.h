@@ -1,2 +1,3 @@
 #pragma once
+#include <SDL_image.h>
 #include "Main.h"
