@@ -1,11 +1,13 @@
 #include "levels/HouseLayout.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 namespace levels {
 namespace {
+using enum ElementType;
 
 // clang-format off
 
@@ -46,83 +48,83 @@ constexpr Decoration kDeco21[] = {{"Gen_doorframe0000",           0, 604, 0},
                                   {"Bath_vent0000",             760, 220, 0}};
 
 //                                 code                          x    y  type
-constexpr Element kElem0[]  = {{"DR",                          999, 999, ""}};
-constexpr Element kElem1[]  = {{"UCL",                           0,   0, ""},
-                               {"UCB",                           2,   0, ""},
-                               {"UTC",                           4,   0, ""}};
-constexpr Element kElem2[]  = {{"Util_bucket20000",              0, 650, "HC"}};
-constexpr Element kElem3[]  = {{"UCB",                           0,   0, ""},
-                               {"DY",                            2,   0, ""},
-                               {"SH1",                           3,   1, ""},
-                               {"WA",                            4,   0, ""},
-                               {"UCB",                           6,   0, ""},
-                               {"UC2",                         500, 650, "HC"},
-                               {"UCL",                           8,   0, ""}};
-constexpr Element kElem4[]  = {{"UDR",                           0,   0, ""},
-                               {"UCL",                           2,   0, ""},
-                               {"SH0",                         450,   1, ""}};
-constexpr Element kElem5[]  = {{"DR",                          999, 999, ""}};
-constexpr Element kElem6[]  = {{"DR",                            0,   0, ""},
-                               {"CB",                            2,   0, ""},
-                               {"CA",                            4,   0, ""},
-                               {"CA",                            6,   0, ""},
-                               {"CB",                            8,   0, ""},
-                               {"SH1",                           6,   1, ""},
-                               {"Kit_blender0000",               6, 237, "OB"}};
-constexpr Element kElem7[]  = {{"TC",                            0,   0, ""},
-                               {"FR",                            2,   0, ""},
-                               {"DR",                            4,   0, ""},
-                               {"CA",                            6,   0, ""}};
-constexpr Element kElem8[]  = {{"OV",                            0,   0, ""},
-                               {"PO",                            1, 430, "OB"},
-                               {"CA",                            2,   0, ""},
-                               {"CA",                            4,   0, ""},
-                               {"SH1",                           2,   1, ""}};
-constexpr Element kElem9[]  = {{"UMO",                           4, 650, "HC"}};
-constexpr Element kElem10[] = {{"LCO",                           6,   0, ""}};
-constexpr Element kElem11[] = {{"LSO",                           3,   0, ""},
-                               {"SH1",                           6,   1, ""}};
-constexpr Element kElem12[] = {{"LDR",                           0, 599, ""},
-                               {"LCU",                           2, 599, ""},
-                               {"LCA",                           4, 599, ""},
-                               {"LTC",                           6, 599, ""},
-                               {"LTB",                           8, 599, ""}};
-constexpr Element kElem13[] = {{"Liv_skammel0000",               0, 650, "HC"},
-                               {"TA",                            2,   0, ""}};
-constexpr Element kElem14[] = {{"LCU",                           0, 599, ""},
-                               {"LCU",                           2, 599, ""},
-                               {"LCA",                           4, 599, ""},
-                               {"LCU",                           6, 599, ""},
-                               {"LDR",                           8, 599, ""},
-                               {"LST",                           4, 432, "HC"},
-                               {"Liv_lampceil0000",              3,   1, ""},
-                               {"SH1",                           7,   1, ""}};
-constexpr Element kElem15[] = {{"SH1",                           0, 460, ""},
-                               {"SH0",                           4,   1, ""},
-                               {"SH0",                           6, 400, ""},
-                               {"SH0",                           9, 500, ""},
-                               {"SH0",                           9, 200, ""}};
-constexpr Element kElem16[] = {{"BTO",                          70,   0, ""},
-                               {"BCU",                           4,   0, ""},
-                               {"BCA",                           6,   0, ""},
-                               {"BCA",                           8,   0, ""},
-                               {"BS1",                         960,   0, ""}};
-constexpr Element kElem17[] = {{"BS2",                           0,   0, ""},
-                               {"SH1",                           3, 400, ""},
-                               {"SH1",                           7,   1, ""},
-                               {"Bath_towelStack0000",           8,   1, "HC"}};
-constexpr Element kElem18[] = {{"SH1",                           0, 460, ""},
-                               {"SH0",                           4,   1, ""},
-                               {"BCU",                           8,   0, ""},
-                               {"BCA",                         960,   0, ""}};
-constexpr Element kElem19[] = {{"BCA",                           0,   0, ""},
-                               {"BVI",                           7, 650, "HC"},
-                               {"Bath_sink0000",               380, 550, ""},
-                               {"SH1",                           7,   1, ""},
-                               {"Bath_towelStack0000",           8,   1, "HC"},
-                               {"Bath_towelStack0000",         842,   1, ""}};
-constexpr Element kElem20[] = {{"BTU",                           4,   0, ""}};
-constexpr Element kElem21[] = {{"DR",                          999, 999, ""}};
+constexpr Element kElem0[]  = {{"DR",                          999, 999, Furniture}};
+constexpr Element kElem1[]  = {{"UCL",                           0,   0, Furniture},
+                               {"UCB",                           2,   0, Furniture},
+                               {"UTC",                           4,   0, Furniture}};
+constexpr Element kElem2[]  = {{"Util_bucket20000",              0, 650, Climbable}};
+constexpr Element kElem3[]  = {{"UCB",                           0,   0, Furniture},
+                               {"DY",                            2,   0, Furniture},
+                               {"SH1",                           3,   1, Furniture},
+                               {"WA",                            4,   0, Furniture},
+                               {"UCB",                           6,   0, Furniture},
+                               {"UC2",                         500, 650, Climbable},
+                               {"UCL",                           8,   0, Furniture}};
+constexpr Element kElem4[]  = {{"UDR",                           0,   0, Furniture},
+                               {"UCL",                           2,   0, Furniture},
+                               {"SH0",                         450,   1, Furniture}};
+constexpr Element kElem5[]  = {{"DR",                          999, 999, Furniture}};
+constexpr Element kElem6[]  = {{"DR",                            0,   0, Furniture},
+                               {"CB",                            2,   0, Furniture},
+                               {"CA",                            4,   0, Furniture},
+                               {"CA",                            6,   0, Furniture},
+                               {"CB",                            8,   0, Furniture},
+                               {"SH1",                           6,   1, Furniture},
+                               {"Kit_blender0000",               6, 237, Obstacle}};
+constexpr Element kElem7[]  = {{"TC",                            0,   0, Furniture},
+                               {"FR",                            2,   0, Furniture},
+                               {"DR",                            4,   0, Furniture},
+                               {"CA",                            6,   0, Furniture}};
+constexpr Element kElem8[]  = {{"OV",                            0,   0, Furniture},
+                               {"PO",                            1, 430, Obstacle},
+                               {"CA",                            2,   0, Furniture},
+                               {"CA",                            4,   0, Furniture},
+                               {"SH1",                           2,   1, Furniture}};
+constexpr Element kElem9[]  = {{"UMO",                           4, 650, Climbable}};
+constexpr Element kElem10[] = {{"LCO",                           6,   0, Furniture}};
+constexpr Element kElem11[] = {{"LSO",                           3,   0, Furniture},
+                               {"SH1",                           6,   1, Furniture}};
+constexpr Element kElem12[] = {{"LDR",                           0, 599, Furniture},
+                               {"LCU",                           2, 599, Furniture},
+                               {"LCA",                           4, 599, Furniture},
+                               {"LTC",                           6, 599, Furniture},
+                               {"LTB",                           8, 599, Furniture}};
+constexpr Element kElem13[] = {{"Liv_skammel0000",               0, 650, Climbable},
+                               {"TA",                            2,   0, Furniture}};
+constexpr Element kElem14[] = {{"LCU",                           0, 599, Furniture},
+                               {"LCU",                           2, 599, Furniture},
+                               {"LCA",                           4, 599, Furniture},
+                               {"LCU",                           6, 599, Furniture},
+                               {"LDR",                           8, 599, Furniture},
+                               {"LST",                           4, 432, Climbable},
+                               {"Liv_lampceil0000",              3,   1, Furniture},
+                               {"SH1",                           7,   1, Furniture}};
+constexpr Element kElem15[] = {{"SH1",                           0, 460, Furniture},
+                               {"SH0",                           4,   1, Furniture},
+                               {"SH0",                           6, 400, Furniture},
+                               {"SH0",                           9, 500, Furniture},
+                               {"SH0",                           9, 200, Furniture}};
+constexpr Element kElem16[] = {{"BTO",                          70,   0, Furniture},
+                               {"BCU",                           4,   0, Furniture},
+                               {"BCA",                           6,   0, Furniture},
+                               {"BCA",                           8,   0, Furniture},
+                               {"BS1",                         960,   0, Furniture}};
+constexpr Element kElem17[] = {{"BS2",                           0,   0, Furniture},
+                               {"SH1",                           3, 400, Furniture},
+                               {"SH1",                           7,   1, Furniture},
+                               {"Bath_towelStack0000",           8,   1, Climbable}};
+constexpr Element kElem18[] = {{"SH1",                           0, 460, Furniture},
+                               {"SH0",                           4,   1, Furniture},
+                               {"BCU",                           8,   0, Furniture},
+                               {"BCA",                         960,   0, Furniture}};
+constexpr Element kElem19[] = {{"BCA",                           0,   0, Furniture},
+                               {"BVI",                           7, 650, Climbable},
+                               {"Bath_sink0000",               380, 550, Furniture},
+                               {"SH1",                           7,   1, Furniture},
+                               {"Bath_towelStack0000",           8,   1, Climbable},
+                               {"Bath_towelStack0000",         842,   1, Furniture}};
+constexpr Element kElem20[] = {{"BTU",                           4,   0, Furniture}};
+constexpr Element kElem21[] = {{"DR",                          999, 999, Furniture}};
 
 //                           number    x    y  type
 constexpr Item kItems2[]  = {{2,     300, 400, kCollection},
@@ -331,6 +333,64 @@ std::string_view elementFrame(std::string_view code) {
     for (const auto& [c, frame] : kElementCodes)
         if (c == code) return frame;
     return code;
+}
+
+void placeItems(const Item& row, int scene, const std::function<void(const PlacedItem&)>& place) {
+    switch (row.type) {
+        case kPoison: place({true, row.number, itemX(row.x), itemY(row.y)}); return;
+        case kFruit: place({false, row.number, itemX(row.x), itemY(row.y)}); return;
+        case kCollection: {
+            const double baseX = collectionX(row.x), baseY = collectionY(row.y);
+            for (const Item& member : itemCollection(row.number)) {
+                if (member.type != kMember) throw std::invalid_argument("a collection holds only fruit members");
+                place({false, member.number, baseX + member.x, baseY + member.y});
+            }
+            return;
+        }
+    }
+    throw std::invalid_argument("no item type " + std::to_string(row.type) + " in the rows of scene " +
+                                std::to_string(scene));
+}
+
+const Shelf* shelf(std::string_view code) {
+    for (const Shelf& s : kShelves)
+        if (s.code == code) return &s;
+    return nullptr;
+}
+
+engine::Point elementSize(const Element& row, const FrameSize& frameSize) {
+    const std::string_view code = row.code;
+    if (const Shelf* board = shelf(code)) return {board->width, 15};
+    if (code == "TA") {
+        const engine::Point leg = frameSize("Liv_tableleg0000");
+        return {std::max(kTableWidth, kTableLegX[1] + 2 * leg.x), std::max(15.0, kTableLegTop + 2 * leg.y)};
+    }
+    if (code == "WA" || code == "DY") {
+        const engine::Point body = frameSize("Util_washbody0000");
+        const engine::Point front = frameSize(code == "WA" ? "Util_washer0000" : "Util_dryer0000");
+        return {std::max(2 * body.x, kWasherFront.x + 2 * front.x), std::max(2 * body.y, kWasherFront.y + 2 * front.y)};
+    }
+    const engine::Point picture = frameSize(elementFrame(code));
+    return {2 * picture.x, 2 * picture.y};
+}
+
+HitSurfaces hitSurfaces(const Element& row, engine::Point size) {
+    const double x = elementX(row.x), y = elementY(row.y), w = size.x, h = size.y;
+    switch (row.type) {
+        case Obstacle: return {std::nullopt, engine::Rect{engine::roundHalfUp(x + 8), y - h + 6, w - 16, h - 12}};
+        case Climbable:
+            // A foothold strip from 5 below the top, over a block from 30 below the top: they overlap by 5.
+            return {engine::Rect{engine::roundHalfUp(x + 5), y - h + 5, w - 10, 30},
+                    engine::Rect{engine::roundHalfUp(x + 5), y - h + 30, w - 10, h - 30}};
+        case Furniture: break;
+    }
+    const std::string_view code = elementFrame(row.code);
+    if (const Shelf* board = shelf(code)) return {engine::Rect{x + 3, y, board->footholdWidth, 15}, {}};
+    double left = x + 3, width = 186;
+    if (code == "TA") width = w - 6;
+    for (const FootholdOffset& o : kFootholdOffsets)
+        if (o.frame == code) left = x + o.left + 3, width = w - 6;
+    return {engine::Rect{left, y - h, width, 15}, {}};
 }
 
 double elementX(double x) { return lookUp(x, 10, px); }

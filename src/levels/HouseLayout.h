@@ -4,8 +4,12 @@
 // 1152 wide and 768 high.
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
+
+#include "engine/Geometry.h"
 
 namespace levels {
 
@@ -30,12 +34,60 @@ struct Decoration {
     int type;
 };
 
-// code, x, y, type ("" furniture to stand on, "OB" obstacle, "HC" climbable obstacle)
+// Furniture to stand on; an obstacle; an obstacle with a foothold on top (climbable).
+enum class ElementType { Furniture, Obstacle, Climbable };
+
+// code, x, y, type
 struct Element {
     std::string_view code;
     double x, y;
-    std::string_view type;
+    ElementType type;
 };
+
+// The pieces built from parts rather than one picture, with where their parts stand: a table
+// ("TA": two legs under a board), a washer or dryer ("WA", "DY": a front on the body), and
+// shelves ("SH0", "SH1"), whose board lies on the row's y.
+inline constexpr double kTableWidth = 600;
+inline constexpr double kTableLegTop = 14;
+inline constexpr std::array<double, 2> kTableLegX = {20, kTableWidth - 45};
+inline constexpr engine::Point kWasherFront = {9, 60};
+struct Shelf {
+    std::string_view code;
+    double width, footholdWidth;  // the foothold starts 3 into the board
+};
+inline constexpr Shelf kShelves[] = {{"SH0", 192, 188}, {"SH1", 384, 378}};
+// The shelf of a code, or nullptr.
+const Shelf* shelf(std::string_view code);
+
+// Furniture pictures wider than their 192-wide slot: where the foothold starts, from the
+// slot's left edge. Their footholds span the picture less 3 at each end; other furniture has
+// one 186 wide from 3 into the slot, a table one as wide as its board less 6, and a shelf one
+// on its board line (378 or 188 wide).
+struct FootholdOffset {
+    std::string_view frame;
+    double left;
+};
+// clang-format off
+inline constexpr FootholdOffset kFootholdOffsets[] = {
+    {"Liv_softchair0000", -96},
+    {"Liv_couch0000",    -288},
+    {"Bath_tub0000",     -288},
+    {"Bath_sink0000",   -65.5},
+    {"Bath_toilet0000",    25},
+};
+// clang-format on
+
+// A frame's size in stage units at scale 1 (pictures of elements show at scale 2).
+using FrameSize = std::function<engine::Point(std::string_view frame)>;
+// The displayed size of an element's picture or piece.
+engine::Point elementSize(const Element& row, const FrameSize& frameSize);
+
+// The surfaces of an element of size w × h in scene coordinates: the foothold the hero can
+// stand on and the obstacle he crashes into, whichever it has.
+struct HitSurfaces {
+    std::optional<engine::Rect> foothold, obstacle;
+};
+HitSurfaces hitSurfaces(const Element& row, engine::Point size);
 
 // Item types of a row.
 inline constexpr int kPoison = 0;      // number is the poison kind
@@ -43,12 +95,42 @@ inline constexpr int kFruit = 1;       // number is the fruit kind
 inline constexpr int kCollection = 2;  // number is the index into itemCollections
 inline constexpr int kMember = 3;      // fruit at an offset from its collection's base point
 
+// clang-format off
+// Fruit kinds:                                   0 apple        1 banana        2 blackberry        3 orange        4 peach        5 strawberry
+inline constexpr std::array<std::string_view, 6> kFruitFrames = {"F_apple0000", "F_banana0000", "F_blackberry0000", "F_orange0000", "F_peach0000", "F_strawberry0000"};
+inline constexpr std::array<int, 6> kFruitPoints           = {15,            30,             45,                 60,             75,            100};
+// Poison kinds.
+inline constexpr std::array<std::string_view, 6> kPoisonFrames = {
+    "PoisonBundle00000",  // 0 cleaning agent
+    "PoisonBundle10000",  // 1 medicine
+    "PoisonBundle20000",  // 2 vitamin pills
+    "PoisonBundle30000",  // 3 cigarette butts
+    "PoisonBundle40000",  // 4 chemicals
+    "PoisonBundle50000",  // 5 bottles with unidentified contents
+};
+// clang-format on
+
+// An item's hit rectangle relative to its position (the bottom centre of its picture, shown
+// at scale 1, of size w × h): inset 5 at each side and 14 from the top; its bottom lies 6
+// above the item's position.
+inline engine::Rect itemHit(double w, double h) { return {engine::roundHalfUp(-w / 2) + 5, -h + 14, w - 10, h - 20}; }
+
 // number, x, y, type
 struct Item {
     int number;
     double x, y;
     int type;
 };
+
+// An item as it stands in a scene: one of a row, or a member of a row's collection.
+struct PlacedItem {
+    bool poison;
+    int kind;  // fruit or poison kind
+    double x, y;
+};
+// The items a row places, in build order; throws std::invalid_argument for a row of an unknown
+// type (`scene` names it) or a collection with anything but members.
+void placeItems(const Item& row, int scene, const std::function<void(const PlacedItem&)>& place);
 
 struct SceneRows {
     std::span<const Decoration> decorations;

@@ -83,101 +83,44 @@ void BgLayer::buildElements(const levels::Element& row) {
     const double y = levels::elementY(row.y);
     const std::string_view code = row.code;
 
-    if (code == "SH0" || code == "SH1") {
-        auto* shelf = add<myShelf>(code == "SH0" ? 192 : 384, roomType);
-        shelf->setPosition(x, y + 0.5);
-        buildHitsurface(x, y, shelf->width(), shelf->height(), row.type, code);
-        return;
-    }
-    if (code == "WA" || code == "DY" || code == "TA") {
-        engine::DisplayObject* piece = nullptr;
+    engine::DisplayObject* piece = nullptr;
+    if (const levels::Shelf* board = levels::shelf(code)) {
+        piece = add<myShelf>(board->width, roomType);
+        piece->setPosition(x, y + 0.5);
+    } else if (code == "WA" || code == "DY" || code == "TA") {
         if (code == "TA")
-            piece = add<myTable>(600, roomType);
+            piece = add<myTable>(levels::kTableWidth, roomType);
         else
             piece = add<myWasher>(code == "WA" ? "wash" : "dry");
-        const double w = piece->width(), h = piece->height();
-        piece->setPosition(x, y - h);
-        buildHitsurface(x, y, w, h, row.type, code);
-        return;
+        piece->setPosition(x, y - piece->height());
+    } else {
+        auto* p = add<engine::Picture>(Assets::elements(levels::elementFrame(code)));
+        p->setScale(2);
+        // Furniture is centred in the 192-wide slot that starts at x; obstacles start at x.
+        const double left = row.type == levels::ElementType::Furniture ? x - p->width() / 2 + 96 : x;
+        p->setPosition(left, y - p->height());
+        piece = p;
     }
-
-    const std::string_view frame = levels::elementFrame(code);
-    auto* p = add<engine::Picture>(Assets::elements(frame));
-    p->setScale(2);
-    const double w = p->width(), h = p->height();
-    // Furniture is centred in the 192-wide slot that starts at x; obstacles start at x.
-    const double left = row.type.empty() ? x - w / 2 + 96 : x;
-    p->setPosition(left, y - h);
-    buildHitsurface(x, y, w, h, row.type, frame);
-    if (row.y == levels::kHiddenY) p->setVisible(false);
+    const levels::HitSurfaces surfaces = levels::hitSurfaces(row, {piece->width(), piece->height()});
+    if (row.y == levels::kHiddenY) piece->setVisible(false);
+    if (surfaces.foothold) _groundObjArr.push_back(addSurface("footHold", *surfaces.foothold));
+    if (surfaces.obstacle) _obstacleArr.push_back(addSurface("obstacle", *surfaces.obstacle));
 }
 
-void BgLayer::buildHitsurface(double x, double y, double w, double h, std::string_view type, std::string_view code) {
-    if (type == "OB") {
-        _obstacleArr.push_back(addSurface("obstacle", roundHalfUp(x + 8), y - h + 6, w - 16, h - 12));
-        return;
-    }
-    if (type == "HC") {
-        // A foothold strip from 5 below the top, over a block from 30 below the top: they overlap by 5.
-        _groundObjArr.push_back(addSurface("footHold", roundHalfUp(x + 5), y - h + 5, w - 10, 30));
-        _obstacleArr.push_back(addSurface("obstacle", roundHalfUp(x + 5), y - h + 30, w - 10, h - 30));
-        return;
-    }
-    if (!type.empty()) throw std::invalid_argument("no element type \"" + std::string(type) + "\"");
-
-    // Shelves have their top on y: the foothold lies on the shelf line itself.
-    if (code == "SH1") {
-        _groundObjArr.push_back(addSurface("footHold", x + 3, y, 378, 15));
-        return;
-    }
-    if (code == "SH0") {
-        _groundObjArr.push_back(addSurface("footHold", x + 3, y, 188, 15));
-        return;
-    }
-    // Pictures wider than their slot: the offsets fit the art's widths, covering the picture less 3 each end.
-    double left = x + 3, width = 186;
-    if (code == "TA") {
-        width = w - 6;
-    } else if (code == "Liv_softchair0000") {
-        left = x - 96 + 3, width = w - 6;
-    } else if (code == "Liv_couch0000" || code == "Bath_tub0000") {
-        left = x - 288 + 3, width = w - 6;
-    } else if (code == "Bath_sink0000") {
-        left = x - 65.5 + 3, width = w - 6;
-    } else if (code == "Bath_toilet0000") {
-        left = x + 25 + 3, width = w - 6;
-    }
-    _groundObjArr.push_back(addSurface("footHold", left, y - h, width, 15));
-}
-
-engine::Quad* BgLayer::addSurface(const char* name, double x, double y, double w, double h) {
-    auto* q = add<engine::Quad>(w, h, 0xFF00FF);
+engine::Quad* BgLayer::addSurface(const char* name, const engine::Rect& r) {
+    auto* q = add<engine::Quad>(r.width, r.height, 0xFF00FF);
     q->setName(name);
-    q->setPosition(x, y);
+    q->setPosition(r.x, r.y);
     q->setAlpha(0);
     return q;
 }
 
 void BgLayer::createItems(const levels::Item& row) {
-    auto place = [this](Item* item, double x, double y) {
-        item->setPosition(x, y);
+    levels::placeItems(row, layer, [this](const levels::PlacedItem& placed) {
+        Item* item = placed.poison ? static_cast<Item*>(add<ItemPoison>(placed.kind)) : add<ItemFruit>(placed.kind);
+        item->setPosition(placed.x, placed.y);
         _itemArr.push_back(item);
-    };
-    switch (row.type) {
-        case levels::kPoison: place(add<ItemPoison>(row.number), levels::itemX(row.x), levels::itemY(row.y)); return;
-        case levels::kFruit: place(add<ItemFruit>(row.number), levels::itemX(row.x), levels::itemY(row.y)); return;
-        case levels::kCollection: {
-            const double baseX = levels::collectionX(row.x), baseY = levels::collectionY(row.y);
-            for (const levels::Item& member : levels::itemCollection(row.number)) {
-                if (member.type != levels::kMember)
-                    throw std::invalid_argument("a collection holds only fruit members");
-                place(add<ItemFruit>(member.number), baseX + member.x, baseY + member.y);
-            }
-            return;
-        }
-    }
-    throw std::invalid_argument("no item type " + std::to_string(row.type) + " in the rows of scene " +
-                                std::to_string(layer));
+    });
 }
 
 void BgLayer::ctrlItems(std::string_view arg) {

@@ -46,9 +46,8 @@ private:
     bool skipFinishedLists();
     void buildDeco(const levels::Decoration& row);
     void buildElements(const levels::Element& row);
-    void buildHitsurface(double x, double y, double w, double h, std::string_view type, std::string_view code);
     void createItems(const levels::Item& row);
-    engine::Quad* addSurface(const char* name, double x, double y, double w, double h);
+    engine::Quad* addSurface(const char* name, const engine::Rect& r);
 
     wallpaper* wall_ = nullptr;
     int list_ = 0;  // 0 decorations, 1 elements, 2 items, 3 done

@@ -21,7 +21,7 @@ namespace {
 constexpr double kEntryMargin = 300;
 constexpr double kEntryOffsets[] = {0, 4, 8};
 // A room is passed once it no longer lies under the boy.
-constexpr double kPassedX = InGame::heroX - 1152 - 20;
+constexpr double kPassedX = play::heroX - 1152 - 20;
 // More states than any room has: the search gives up on judging traps.
 constexpr size_t kMaxStates = 2000000;
 
@@ -92,7 +92,7 @@ void CourseSearch::placeScene(int scene, int speed, double offset) {
     bg.speed = speed;
     bg.pause = false;
     bg._arr = {left, target};
-    target->setX(InGame::heroX + kEntryMargin + offset);
+    target->setX(play::heroX + kEntryMargin + offset);
     left->setX(target->x() - 1152);
     for (BgLayer* s : {left, target}) {
         s->setVisible(true);
@@ -103,7 +103,7 @@ void CourseSearch::placeScene(int scene, int speed, double offset) {
     for (Item* it : left->_itemArr) it->restore({false, true, false, false});
     bg.ActiveFrame = 0;
     Hero& h = *game.hero;
-    h.setY(InGame::groundYpos);
+    h.setY(play::groundYpos);
     h.setFreeze(false);
     h.setIsJumping(false);
     h.setFalling(false);
@@ -114,7 +114,7 @@ void CourseSearch::placeScene(int scene, int speed, double offset) {
     game.heroXcrashMovement = game.heroXcrashMovementTemp = 0;
     game.rdyForPause = 0;
     game.setSafeTimeCount(0);
-    game.jumpSpeed = InGame::jumpSpeedLimit;
+    game.jumpSpeed = play::jumpSpeedLimit;
     game.firstNavi = false;
 }
 

@@ -1,11 +1,13 @@
 #include "objects/Hero.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "Assets.h"
 #include "engine/Engine.h"
 #include "engine/Picture.h"
 #include "engine/Quad.h"
+#include "play/Course.h"
 
 namespace {
 constexpr double kRunFps = 40;
@@ -51,20 +53,20 @@ void Hero::build() {
         p->setPosition(left, top);
     }
     standing->setPosition(left - 18, top - 7);
-    btm = add<engine::Quad>(40, 15);
-    btm->setName("btm");
-    btm->setPosition(-39, -20);
-    btm->setAlpha(0);
-    rgt = add<engine::Quad>(50, H - 34);
-    rgt->setName("rgt");
-    rgt->setPosition(-25, top + 10);
-    rgt->setAlpha(0);
+    for (auto [box, name, r] :
+         {std::tuple{&btm, "btm", play::heroFeetBox()}, std::tuple{&rgt, "rgt", play::heroFrontBox(H)}}) {
+        *box = add<engine::Quad>(r.width, r.height);
+        (*box)->setName(name);
+        (*box)->setPosition(r.x, r.y);
+        (*box)->setAlpha(0);
+    }
     show(heroAnim);
 }
 
 void Hero::show(engine::DisplayObject* picture) {
-    for (engine::DisplayObject* p : {static_cast<engine::DisplayObject*>(heroAnim), static_cast<engine::DisplayObject*>(crash),
-                                     static_cast<engine::DisplayObject*>(jump), static_cast<engine::DisplayObject*>(standing)})
+    for (engine::DisplayObject* p :
+         {static_cast<engine::DisplayObject*>(heroAnim), static_cast<engine::DisplayObject*>(crash),
+          static_cast<engine::DisplayObject*>(jump), static_cast<engine::DisplayObject*>(standing)})
         p->setVisible(p == picture);
 }
 
@@ -82,16 +84,22 @@ void Hero::setAlreadyHit(bool v) {
 
 void Hero::setIsJumping(bool v) {
     _isJumping = v;
-    if (v) show(jump);
-    else if (_alreadyHit) show(crash);
-    else show(_isStanding ? static_cast<engine::DisplayObject*>(standing) : heroAnim);
+    if (v)
+        show(jump);
+    else if (_alreadyHit)
+        show(crash);
+    else
+        show(_isStanding ? static_cast<engine::DisplayObject*>(standing) : heroAnim);
 }
 
 void Hero::setIsStanding(bool v) {
     _isStanding = v;
-    if (v) show(_isJumping ? jump : standing);
-    else if (_alreadyHit) show(crash);
-    else show(_isJumping ? static_cast<engine::DisplayObject*>(jump) : heroAnim);
+    if (v)
+        show(_isJumping ? jump : standing);
+    else if (_alreadyHit)
+        show(crash);
+    else
+        show(_isJumping ? static_cast<engine::DisplayObject*>(jump) : heroAnim);
 }
 
 void Hero::setFreeze(bool v) {
@@ -114,8 +122,8 @@ void Hero::setSex(bool v) {
 
 Hero::State Hero::state() const {
     int shown = heroAnim->visible() ? 0 : jump->visible() ? 1 : crash->visible() ? 2 : 3;
-    return {_isJumping, _falling, _onGround, _onLedge, _alreadyHit, _isStanding, _freeze, _sex, _FreezeAnim, shown,
-            alpha()};
+    return {_isJumping, _falling, _onGround,   _onLedge, _alreadyHit, _isStanding,
+            _freeze,    _sex,     _FreezeAnim, shown,    alpha()};
 }
 
 void Hero::restore(const State& s) {

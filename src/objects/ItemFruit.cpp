@@ -18,10 +18,10 @@ Item::Item(int kind, std::string_view frameName, const std::string& hitPrefix) :
     const double w = picture_->width(), h = picture_->height();
     picture_->setPosition(-w / 2, -h);
 
-    // Inset 5 at each side and 14 from the top; its bottom lies 6 above the item's position.
-    hit_ = add<engine::Quad>(w - 10, h - 20);
+    const engine::Rect r = levels::itemHit(w, h);
+    hit_ = add<engine::Quad>(r.width, r.height);
     hit_->setName(hitPrefix + std::to_string(kind));
-    hit_->setPosition(engine::roundHalfUp(-w / 2) + 5, -h + 14);
+    hit_->setPosition(r.x, r.y);
     hit_->setAlpha(0);
 }
 

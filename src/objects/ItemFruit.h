@@ -12,6 +12,7 @@
 #include "engine/Picture.h"
 #include "engine/Quad.h"
 #include "engine/TextField.h"
+#include "levels/HouseLayout.h"
 
 class Item : public engine::Container {
 public:
@@ -59,11 +60,8 @@ private:
 
 class ItemFruit : public Item {
 public:
-    // clang-format off
-    //                                                    0 apple        1 banana        2 blackberry        3 orange        4 peach        5 strawberry
-    static constexpr std::array<std::string_view, 6> _itemsInf = {"F_apple0000", "F_banana0000", "F_blackberry0000", "F_orange0000", "F_peach0000", "F_strawberry0000"};
-    static constexpr std::array<int, 6> _itemsPoints          = {15,            30,             45,                 60,             75,            100};
-    // clang-format on
+    static constexpr const std::array<std::string_view, 6>& _itemsInf = levels::kFruitFrames;
+    static constexpr const std::array<int, 6>& _itemsPoints = levels::kFruitPoints;
 
     explicit ItemFruit(int kind);
 

@@ -8,16 +8,7 @@
 
 class ItemPoison : public Item {
 public:
-    // clang-format off
-    static constexpr std::array<std::string_view, 6> _itemsInf = {
-        "PoisonBundle00000",  // 0 cleaning agent
-        "PoisonBundle10000",  // 1 medicine
-        "PoisonBundle20000",  // 2 vitamin pills
-        "PoisonBundle30000",  // 3 cigarette butts
-        "PoisonBundle40000",  // 4 chemicals
-        "PoisonBundle50000",  // 5 bottles with unidentified contents
-    };
-    // clang-format on
+    static constexpr const std::array<std::string_view, 6>& _itemsInf = levels::kPoisonFrames;
 
     explicit ItemPoison(int kind);
 

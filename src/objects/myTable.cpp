@@ -2,6 +2,7 @@
 
 #include "Assets.h"
 #include "engine/Event.h"
+#include "levels/HouseLayout.h"
 #include "objects/BoardOutline.h"
 
 myTable::myTable(double width, std::string type) : tableWidth(width), roomType(std::move(type)) {
@@ -13,11 +14,13 @@ myTable::myTable(double width, std::string type) : tableWidth(width), roomType(s
 void myTable::build() {
     const engine::Color colour = levels::roomColor(_bgColors, roomType);
     const engine::Frame& leg = Assets::elements("Liv_tableleg0000");
-    const double legX[2] = {20, tableWidth - 45};
+    // The legs stand where the house's tables measure them (levels::kTableLegX), from the
+    // left and the right end of the board.
+    const double legX[2] = {levels::kTableLegX[0], tableWidth - (levels::kTableWidth - levels::kTableLegX[1])};
     for (int i = 0; i < 2; ++i) {
         auto* p = add<engine::Picture>(leg);
         p->setScale(2);
-        p->setPosition(legX[i], 14);
+        p->setPosition(legX[i], levels::kTableLegTop);
         legs[static_cast<size_t>(i)] = p;
     }
     top = add<engine::Quad>(tableWidth, 15, colour);

@@ -4,6 +4,7 @@
 
 #include "Assets.h"
 #include "engine/Event.h"
+#include "levels/HouseLayout.h"
 
 myWasher::myWasher(std::string v) : variant(std::move(v)) {
     addEventListener(engine::event_type::kAddedToStage, [this](engine::Event&) {
@@ -18,5 +19,5 @@ void myWasher::build() {
     body->setScale(2);
     front = add<engine::Picture>(Assets::elements(frontFrame));
     front->setScale(2);
-    front->setPosition(9, 60);
+    front->setPosition(levels::kWasherFront.x, levels::kWasherFront.y);
 }

@@ -25,6 +25,8 @@
 #include "objects/showScoreItems.h"
 #include "screens/ScreenParts.h"
 
+using namespace play;  // the rules' constants
+
 namespace {
 using engine::roundHalfUp;
 bool overlapOnStage(const engine::DisplayObject* a, const engine::DisplayObject* b) {

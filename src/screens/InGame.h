@@ -9,6 +9,7 @@
 #include <string>
 
 #include "objects/TimeCount.h"
+#include "play/Step.h"
 #include "screens/Screen.h"
 
 namespace engine {
@@ -30,22 +31,6 @@ class showScoreItems;
 
 class InGame : public Screen {
 public:
-    // Run speeds of laps 0 to 4; the scene cycle gets the same list.
-    static constexpr std::array<int, 5> _arrSpeed = {9, 10, 11, 12, 13};
-    static constexpr int groundYpos = 768 - 117;  // 651: the hero's feet on the floor
-    static constexpr double heroX = 1024 / 2.0;
-    static constexpr double jumpSpeedLimit = 20;
-    static constexpr int jumpHeight = 205;
-    static constexpr double jumpDecay = 0.8;
-    static constexpr double jumpTurn = 0.3 * 20;      // 6
-    static constexpr double fallFactor = 1 + 20 / 50.0;  // 1.4
-    static constexpr int obstaclePushBack = 20;
-    static constexpr int returnPushBack = 30;
-    static constexpr int safeTimeBase = 200;
-    static constexpr double distanceFactor = 0.02;
-    static constexpr int LivesTotal = 3;
-    static constexpr int stuckThreshold = 6;
-    static constexpr int _StartTime = 4;
     static constexpr int _StartLevel = 0;
 
     InGame();

@@ -7,6 +7,7 @@
 #include "GameFixture.h"
 #include "events/NavigationEvent.h"
 #include "objects/CourseSearch.h"
+#include "play/Step.h"
 #include "screens/InGame.h"
 #include "screens/Welcome.h"
 #include "screens/gameIntro.h"
@@ -26,7 +27,7 @@ protected:
 TEST_P(CourseTest, EveryRoomIsPlayableAtEveryLapSpeed) {
     int scene = GetParam();
     CourseSearch search(*game);
-    for (int speed : InGame::_arrSpeed) {
+    for (int speed : play::_arrSpeed) {
         CourseSearch::SceneReport r = search.checkScene(scene, speed);
         std::cout << r.describe() << '\n';
         EXPECT_TRUE(r.ok()) << r.describe();

@@ -19,6 +19,7 @@
 #include "levels/SceneOrder.h"
 #include "objects/BgLayer.h"
 #include "objects/GameBackground.h"
+#include "play/HouseCourse.h"
 #include "objects/ItemFruit.h"
 #include "objects/ItemPoison.h"
 #include "objects/myShelf.h"
@@ -218,8 +219,8 @@ TEST_F(HouseScene, ListsCountOneSurfacePerElementAndTwoForClimbables) {
         BgLayer* s = build(scene);
         size_t footholds = 0, obstacles = 0, items = 0;
         for (const auto& e : levels::sceneRows(scene).elements) {
-            footholds += e.type != "OB";
-            obstacles += !e.type.empty();
+            footholds += e.type != levels::ElementType::Obstacle;
+            obstacles += e.type != levels::ElementType::Furniture;
         }
         for (const auto& i : levels::sceneRows(scene).items)
             items += i.type == levels::kCollection ? levels::itemCollection(i.number).size() : 1;
@@ -336,3 +337,32 @@ TEST_F(GameFixture, EverySceneReportsOnceInTheWholeGame) {
 }
 
 }  // namespace
+
+TEST_F(HouseScene, TheCourseHoldsTheSurfacesAndItemsTheScenesShow) {
+    const play::Course& course = play::houseCourse();
+    ASSERT_EQ(course.scenes.size(), static_cast<size_t>(levels::kSceneCount));
+    auto same = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+    };
+    for (int scene = 0; scene < levels::kSceneCount; ++scene) {
+        SCOPED_TRACE("scene " + std::to_string(scene));
+        BgLayer* s = build(scene);
+        const play::CourseScene& c = course.scenes[static_cast<size_t>(scene)];
+        ASSERT_EQ(c.footholds.size(), s->_groundObjArr.size());
+        ASSERT_EQ(c.obstacles.size(), s->_obstacleArr.size());
+        ASSERT_EQ(c.items.size(), s->_itemArr.size());
+        for (size_t i = 0; i < c.footholds.size(); ++i)
+            EXPECT_TRUE(same(c.footholds[i], s->_groundObjArr[i]->boundsIn(s))) << "foothold " << i;
+        for (size_t i = 0; i < c.obstacles.size(); ++i)
+            EXPECT_TRUE(same(c.obstacles[i], s->_obstacleArr[i]->boundsIn(s))) << "obstacle " << i;
+        for (size_t i = 0; i < c.items.size(); ++i) {
+            const Item* shown = s->_itemArr[i];
+            EXPECT_TRUE(same(c.items[i].hit, shown->hit()->boundsIn(s))) << "item " << i;
+            EXPECT_EQ(c.items[i].type, shown->itemType()) << "item " << i;
+            EXPECT_EQ(c.items[i].kind == play::ItemKind::Poison, dynamic_cast<const ItemPoison*>(shown) != nullptr);
+            if (auto* fruit = dynamic_cast<const ItemFruit*>(shown)) {
+                EXPECT_EQ(c.items[i].points, fruit->fruitPoints());
+            }
+        }
+    }
+}

@@ -16,6 +16,7 @@
 #include "objects/NaviGuide.h"
 #include "objects/TimeCount.h"
 #include "objects/pauseSplash.h"
+#include "play/Step.h"
 #include "screens/InGame.h"
 #include "screens/Welcome.h"
 #include "screens/gameIntro.h"
@@ -378,7 +379,7 @@ TEST_F(PlayTest, ACrashPuffReplayedWhileTheLastRunsStartsAgainFromItsStart) {
             EXPECT_NEAR(h->scaleX(), 1 + (p.toScale - 1) * r, 1e-6);
         }
         ticks(60);
-        game->hero->setY(InGame::groundYpos);
+        game->hero->setY(play::groundYpos);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "screens/HitPoison.h"
 #include "screens/HitPoisonExplain.h"
 #include "screens/HitPoisonResponse.h"
+#include "play/Step.h"
 #include "screens/InGame.h"
 #include "screens/Welcome.h"
 #include "screens/gameIntro.h"
@@ -59,7 +60,7 @@ protected:
         InGame& game = *main->screenInGame;
         game.whichPoison = kind;
         game.setPlayerDead(true);
-        game.LivesLeft = InGame::LivesTotal - 1;
+        game.LivesLeft = play::LivesTotal - 1;
         engine::AudioSystem::takeLog();
         raiseChangeScreen(game, {.id = "hitPoison", .whichPoison = kind});
         ticks(1);

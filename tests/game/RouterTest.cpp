@@ -10,6 +10,7 @@
 #include "screens/HitPoison.h"
 #include "screens/HitPoisonExplain.h"
 #include "screens/HitPoisonResponse.h"
+#include "play/Step.h"
 #include "screens/InGame.h"
 #include "screens/Welcome.h"
 #include "screens/gameIntro.h"
@@ -177,7 +178,7 @@ TEST_F(RouterTest, TheFirstPlayStartsTheGameAndLaterOnesRestartItWithoutAReset) 
     showOnly(main->screenGameIntro);
     go("play");
     EXPECT_EQ(visibleScreen(), "InGame");
-    EXPECT_EQ(main->screenInGame->LivesLeft, InGame::LivesTotal);
+    EXPECT_EQ(main->screenInGame->LivesLeft, play::LivesTotal);
     EXPECT_EQ(main->lastGame().totalPoints, 300);
     EXPECT_FALSE(main->firstTime);
 }

@@ -1,0 +1,278 @@
+#include "play/Step.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace play {
+namespace {
+using engine::roundHalfUp;
+using enum HeroMotion;
+
+// The pair's scene under the hero, with its x on the stage.
+struct ActiveScene {
+    const CourseScene& scene;
+    double x;
+};
+ActiveScene activeScene(const PlayState& s, const Course& course) {
+    const bool leftOne = s.ActiveFrame == 0;
+    return {course.scenes.at(static_cast<size_t>(leftOne ? s.left : s.right)), leftOne ? s.leftX : s.rightX};
+}
+
+Rect onStage(Rect r, double dx, double dy = 0) {
+    r.x += dx;
+    r.y += dy;
+    return r;
+}
+
+void resetItems(PlayState& s, const CourseScene& scene) {
+    for (const CourseItem& item : scene.items) s.spent.reset(static_cast<size_t>(item.id));
+}
+
+// Landing on footholds: a hero above the floor who is past the top of a jump lands on the
+// first foothold his feet box meets, or falls on; one standing on furniture is landed again
+// every tick and walks off its end into a fall.
+void landing(PlayState& s, const Course& course, Events& ev) {
+    if (s.onGround) return;
+    if (falling(s.motion)) {
+        const ActiveScene active = activeScene(s, course);
+        const Rect feet = onStage(course.heroBtm, heroX, s.heroY);
+        for (const Rect& foothold : active.scene.footholds) {
+            const Rect f = onStage(foothold, active.x);
+            if (!f.overlaps(feet)) continue;
+            s.motion = OnLedge;
+            s.heroY = f.y + 10;
+            ev.landedOnLedge = true;
+            return;
+        }
+    } else if (isJumping(s.motion) || onLedge(s.motion)) {
+        return;
+    }
+    s.motion = Falling;
+    ev.fell = true;
+}
+
+void hitObstacle(PlayState& s, int id, Events& ev) {
+    s.heroXcrashMovement = obstaclePushBack;
+    s.alreadyHit = true;
+    if (id == s._lastObject) s.rdyForPause += 1;
+    s._lastObject = id;
+    ev.obstacle = id;
+}
+
+void touchPoison(PlayState& s, const CourseItem& poison, Events& ev) {
+    const size_t id = static_cast<size_t>(poison.id);
+    if (s.spent.test(id) || s.safeTime()) return;
+    s.FruitInRow = 0;
+    s.spent.set(id);
+    s.whichPoison = poison.type;
+    const bool gameOver = s.LivesLeft <= 0;
+    if (!gameOver) s.LivesLeft -= 1;
+    ev.poison = Events::Poison{poison.type, poison.id, gameOver};
+}
+
+void collectFruit(PlayState& s, const CourseItem& fruit, int scene, Events& ev) {
+    const size_t id = static_cast<size_t>(fruit.id);
+    if (s.spent.test(id)) return;
+    if (fruit.type == s.PrevFruit) {
+        s.FruitInRow += 1;
+    } else {
+        s.FruitInRow = 1;
+        s.PrevFruit = fruit.type;
+    }
+    const bool bonus = s.FruitInRow == 3 || s.FruitInRow == 5 || s.FruitInRow == 10;
+    s.scorePoints += bonus ? fruit.points * s.FruitInRow : fruit.points;
+    s.totalScore = roundHalfUp(s.scoreDistance + s.scorePoints);
+    s.spent.set(id);
+    ev.fruit = Events::Fruit{fruit.type, fruit.points, s.FruitInRow, fruit.id, scene};
+}
+
+// The first obstacle met is crashed into; then the first item met decides, spent or not.
+void collisions(PlayState& s, const Course& course, Events& ev) {
+    const ActiveScene active = activeScene(s, course);
+    const Rect front = onStage(course.heroRgt, heroX, s.heroY);
+    for (size_t i = 0; i < active.scene.obstacles.size(); ++i) {
+        if (!onStage(active.scene.obstacles[i], active.x).overlaps(front)) continue;
+        hitObstacle(s, active.scene.obstacleIds[i], ev);
+        break;
+    }
+    for (const CourseItem& item : active.scene.items) {
+        if (!onStage(item.hit, active.x).overlaps(front)) continue;
+        if (item.kind == ItemKind::Poison)
+            touchPoison(s, item, ev);
+        else
+            collectFruit(s, item, s.ActiveFrame == 0 ? s.left : s.right, ev);
+        break;
+    }
+}
+
+// The full-speed rise, then a slowing rise that turns into a fall speeding up to 20 a tick.
+void heroJump(PlayState& s, Events& ev) {
+    double y = s.heroY;
+    if (y > s.jumpHeightLimit && !falling(s.motion)) {
+        s.jumpSpeed = -jumpSpeedLimit;
+        s.heroY = y + roundHalfUp(s.jumpSpeed);
+        return;
+    }
+    if (s.motion == Rising)
+        s.motion = Falling;
+    else if (s.motion == RisingFromLedge)
+        s.motion = TopOverLedge;
+    if (s.jumpSpeed < 0) {
+        s.jumpSpeed *= jumpDecay;
+        if (s.jumpSpeed > -jumpTurn) s.jumpSpeed = -s.jumpSpeed;
+    }
+    if (s.jumpSpeed > 0 && s.jumpSpeed <= jumpSpeedLimit) s.jumpSpeed *= fallFactor;
+    y += roundHalfUp(s.jumpSpeed);
+    if (y > groundYpos) {
+        s.heroY = groundYpos;
+        s.motion = s.motion == TopOverLedge ? OnLedge : Landed;
+        ev.landedOnFloor = true;
+        return;
+    }
+    s.heroY = y;
+}
+
+void placePair(PlayState& s, const Course& course) {
+    s.left = course.sceneAt(s._currFrame);
+    s.right = course.sceneAt(course.nextSlot(s._currFrame));
+}
+
+// The scene cycle's step: the old right scene moves on to the left and a fresh (reset) one
+// enters 1152 beyond it; each pass onto the first slot is a lap that resets every scene and
+// speeds up, up to the last lap speed. Backwards, the pair moves one slot back.
+void forwardStep(PlayState& s, const Course& course, Events& ev) {
+    const double xl = s.leftX, xr = s.rightX;
+    s._currFrame = course.nextSlot(s._currFrame);
+    placePair(s, course);
+    s.leftX = xr;
+    s.rightX = xl + 2 * kSceneWidth;
+    resetItems(s, course.scenes.at(static_cast<size_t>(s.right)));
+    ev.forward = true;
+    if (s._currFrame != course.firstSlot) return;
+    for (int slot = course.firstSlot; slot < course.endSlot; ++slot)
+        resetItems(s, course.scenes.at(static_cast<size_t>(course.sceneAt(slot))));
+    ev.lap = true;
+    if (s._round < static_cast<int>(_arrSpeed.size()) - 1) {
+        ++s._round;
+        s.speed = _arrSpeed[static_cast<size_t>(s._round)];
+    }
+}
+
+void backwardStep(PlayState& s, const Course& course, Events& ev) {
+    const double xl = s.leftX, xr = s.rightX;
+    s._currFrame = course.previousSlot(s._currFrame);
+    placePair(s, course);
+    s.leftX = xr - 2 * kSceneWidth;
+    s.rightX = xl;
+    ev.backward = true;
+}
+
+void scroll(PlayState& s, const Course& course, Events& ev) {
+    // The step tests use the positions before this tick's move.
+    if (s.speed > 0) {
+        if (s.rightX <= 0) forwardStep(s, course, ev);
+    } else if (s.speed < 0) {
+        if (s.leftX >= -10) backwardStep(s, course, ev);
+    }
+    // ceil: a push-back of -13.5 moves the scenes right by 13.
+    if (s.speed != 0) {
+        const double move = std::ceil(s.speed);
+        s.leftX -= move;
+        s.rightX -= move;
+    }
+    s.currFrameLvl = s._currFrame - course.firstSlot;
+    s.ActiveFrame = s.leftX <= heroX && s.rightX > heroX ? 0 : 1;
+}
+}  // namespace
+
+bool playerJumpTap(PlayState& s) {
+    if (isJumping(s.motion)) return false;
+    s.motion = onLedge(s.motion) ? RisingFromLedge : Rising;
+    s.jumpHeightLimit = static_cast<int>(std::trunc(s.heroY - jumpHeight));
+    s.rdyForPause = 0;
+    return true;
+}
+
+Events step(PlayState& s, const Course& course, Input input) {
+    Events ev;
+    if (input.tap) playerJumpTap(s);
+    const int bgSpeed = _arrSpeed.at(static_cast<size_t>(s._round));
+    if (s.rdyForPause >= stuckThreshold) {
+        ev.stuck = true;
+        s.rdyForPause = 0;
+    }
+    ev.timeLeftTicks = s.timeLeftTicks;
+    if (s.timeLeftTicks <= 0 && !s.timeOver) {
+        s.timeOver = true;
+        ev.timeOver = true;
+        return ev;
+    }
+    s.totalScore = roundHalfUp(s.scoreDistance + s.scorePoints);
+    s.scoreDistance += s.speed * distanceFactor;
+    ev.total = s.totalScore;
+    ev.reached = roundHalfUp(s.scoreDistance + s.scorePoints);
+    s.onGround = s.heroY >= groundYpos;
+    landing(s, course, ev);
+    if (!s.alreadyHit) collisions(s, course, ev);
+    if (s.safeTime() && s.safeTimeCount > 0) {
+        s.safeTimeCount -= 1;
+        ev.safeTimeTicked = true;
+    }
+    // The push-back: the house scrolls back for the push-back's length less one tick.
+    if (s.alreadyHit) {
+        s.heroXcrashMovementTemp += 1;
+        if (s.heroXcrashMovement > s.heroXcrashMovementTemp) {
+            s.speed = crashSpeed * 1.5;
+        } else {
+            s.heroXcrashMovementTemp = 0;
+            s.alreadyHit = false;
+            s.speed = bgSpeed;
+            ev.pushBackOver = true;
+        }
+    }
+    if (isJumping(s.motion)) heroJump(s, ev);
+    // A tick that stops play leaves the house where it is and does not count on the clock.
+    if (ev.paused()) return ev;
+    scroll(s, course, ev);
+    s.timeLeftTicks -= 1;
+    return ev;
+}
+
+PlayState newGame(const Course& course, const PlayState& last) {
+    PlayState s;
+    s.timeLeftTicks = kStartTicks;
+    // What the game keeps from the last one: it changes nothing in play before it is set
+    // again, but the state shows it.
+    s.jumpSpeed = last.jumpSpeed;
+    s.jumpHeightLimit = last.jumpHeightLimit;
+    s.onGround = last.onGround;
+    s.whichPoison = last.whichPoison;
+    s.heroXcrashMovement = last.heroXcrashMovement;
+    s._lastObject = last._lastObject;
+    s.totalScore = last.totalScore;
+    s.ActiveFrame = last.ActiveFrame;
+    s.currFrameLvl = last.currFrameLvl;
+    s._currFrame = course.firstSlot;
+    placePair(s, course);
+    return s;
+}
+
+void resume(PlayState& s) { s.rdyForPause = 0; }
+
+void playAfterDead(PlayState& s) {
+    resume(s);
+    s.heroXcrashMovement = returnPushBack;
+    s.alreadyHit = true;
+    s.safeTimeCount = safeTimeBase;
+}
+
+std::string clockText(int timeLeftTicks) {
+    if (timeLeftTicks <= 0) return "00:00";
+    // Whole seconds left, rounded up: the clock turns as each second of play has passed.
+    const int seconds = (timeLeftTicks + kTicksPerSecond - 1) / kTicksPerSecond;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+    return text;
+}
+
+}  // namespace play

@@ -1,0 +1,90 @@
+#pragma once
+// One tick of play: the game screen's tick, then the scene cycle's scroll. The screen shows
+// the state afterwards and plays what the events name.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "play/Course.h"
+#include "play/PlayState.h"
+
+namespace play {
+
+struct Input {
+    bool tap = false;  // a tap on the jump surface before the tick
+};
+
+struct Events {
+    bool stuck = false;  // six crashes into the same obstacle: the pause overlay opens
+    // The countdown as the tick read it (what the clock shows), and whether it ran out: then
+    // the game is won and nothing else of the tick ran.
+    int timeLeftTicks = 0;
+    bool timeOver = false;
+    // The score as the tick counted the distance: `total` the score before this tick's
+    // distance, `reached` the score with it (rounded), which the best score is compared with.
+    double total = 0, reached = 0;
+    // The hero, in tick order: a landing test that landed on furniture or set him falling, a
+    // crash, the end of a push-back, a landing on the floor.
+    bool landedOnLedge = false;
+    bool fell = false;
+    std::optional<int> obstacle;  // Course obstacle id crashed into
+    struct Fruit {
+        int type, points, row, id;  // row: FruitInRow with this fruit
+        int scene;
+    };
+    std::optional<Fruit> fruit;
+    struct Poison {
+        int type, id;
+        bool gameOver;  // no life was left: the game is lost
+    };
+    std::optional<Poison> poison;
+    bool pushBackOver = false;
+    bool landedOnFloor = false;
+    bool safeTimeTicked = false;  // one tick of safe time ran (the hero blinks)
+    // The scene cycle: a step to the next or the previous slot, and a lap.
+    bool forward = false, backward = false, lap = false;
+
+    // Play stops after this tick (the screen pauses): no scroll ran.
+    bool paused() const { return stuck || timeOver || poison.has_value(); }
+};
+
+// Run speeds of laps 0 to 4.
+inline constexpr std::array<int, 5> _arrSpeed = {9, 10, 11, 12, 13};
+inline constexpr int groundYpos = 768 - 117;  // 651: the hero's feet on the floor
+inline constexpr double heroX = 1024 / 2.0;
+inline constexpr double jumpSpeedLimit = 20;
+inline constexpr int jumpHeight = 205;
+inline constexpr double jumpDecay = 0.8;
+inline constexpr double jumpTurn = 0.3 * 20;         // 6
+inline constexpr double fallFactor = 1 + 20 / 50.0;  // 1.4
+inline constexpr int crashSpeed = -9;                // minus the first lap's speed
+inline constexpr int obstaclePushBack = 20;
+inline constexpr int returnPushBack = 30;
+inline constexpr int safeTimeBase = 200;
+inline constexpr double distanceFactor = 0.02;
+inline constexpr int LivesTotal = 3;
+inline constexpr int stuckThreshold = 6;
+inline constexpr int _StartTime = 4;  // minutes
+inline constexpr int kTicksPerSecond = 60;
+inline constexpr int kStartTicks = _StartTime * 60 * kTicksPerSecond;
+inline constexpr double kSceneWidth = 1152;
+
+// A jump as a tap starts it; false (nothing changes) during a jump or a fall.
+bool playerJumpTap(PlayState& s);
+// One tick. Never called while play is paused.
+Events step(PlayState& s, const Course& course, Input input);
+
+// A fresh game: the hero on the floor, the first pair of scenes, every item reset; what a
+// game carries over from the last (streak, safe time, jump speed, last obstacle, push-back
+// length) comes from `last`.
+PlayState newGame(const Course& course, const PlayState& last);
+// Play resumes after a pause: the count of crashes into the same obstacle starts again.
+void resume(PlayState& s);
+// Play resumes after the poison episode: thrown back and safe for a while.
+void playAfterDead(PlayState& s);
+
+// "MM:SS" of the time left; "00:00" once it has run out.
+std::string clockText(int timeLeftTicks);
+
+}  // namespace play

@@ -1,0 +1,477 @@
+// The rules of play as one step: small courses that show each rule, and the whole house
+// played by the game screen and by the step side by side.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "GameFixture.h"
+#include "engine/TextField.h"
+#include "objects/BgLayer.h"
+#include "objects/GameBackground.h"
+#include "objects/Hero.h"
+#include "play/HouseCourse.h"
+#include "objects/ItemFruit.h"
+#include "objects/pauseSplash.h"
+#include "play/Step.h"
+#include "screens/InGame.h"
+#include "screens/Welcome.h"
+#include "screens/gameIntro.h"
+
+namespace {
+using play::Course;
+using play::CourseItem;
+using play::Events;
+using play::HeroMotion;
+using play::ItemKind;
+using play::PlayState;
+
+// A house of two scenes, 0 and 1, passing in the order 0 1 0 1 ...: scene 0 holds what a
+// case puts there, scene 1 is empty. The hero's boxes are those of a run picture 100 high.
+struct SmallHouse {
+    Course course;
+    SmallHouse() {
+        course.scenes.resize(2);
+        course.order = {0, 1, 0};
+        course.endSlot = 2;
+        course.heroBtm = play::heroFeetBox();
+        course.heroRgt = play::heroFrontBox(200);
+    }
+    play::CourseScene& room() { return course.scenes[0]; }
+    void foothold(double x, double y, double w) { room().footholds.push_back({x, y, w, 15}); }
+    int obstacle(double x, double y, double w, double h) {
+        int id = static_cast<int>(room().obstacleIds.size());
+        room().obstacles.push_back({x, y, w, h});
+        room().obstacleIds.push_back(id);
+        return id;
+    }
+    // An item whose hit rectangle is 20 × 20 with its left edge at x, on the hero's path.
+    int item(ItemKind kind, int type, double x, double y = 560) {
+        int id = course.itemCount++;
+        room().items.push_back({kind, type, {x, y, 20, 20}, kind == ItemKind::Fruit ? 10 * (type + 1) : 0, x, y, id});
+        return id;
+    }
+    PlayState start() const { return play::newGame(course, PlayState{}); }
+};
+
+// Hero's front box with a run picture 200 high: x 487 to 537, y from heroY - 190 to heroY - 24.
+constexpr double kFront = 487;
+
+TEST(PlayStep, AJumpRisesAndFallsInItsStepsAndLandsOnThe32ndTick) {
+    SmallHouse h;
+    PlayState s = h.start();
+    ASSERT_TRUE(play::playerJumpTap(s));
+    EXPECT_FALSE(play::playerJumpTap(s)) << "no jump during a jump";
+    std::vector<int> expected(11, -20);
+    for (int d : {-16, -13, -10, -8, -7, 7, 10, 14, 20}) expected.push_back(d);
+    std::vector<int> seen;
+    int ticks = 0;
+    while (play::isJumping(s.motion) && ticks < 60) {
+        double before = s.heroY;
+        play::Events ev = play::step(s, h.course, {});
+        ++ticks;
+        seen.push_back(static_cast<int>(s.heroY - before));
+        EXPECT_EQ(ev.landedOnFloor, !play::isJumping(s.motion));
+    }
+    seen.resize(expected.size());
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(ticks, 32);
+    EXPECT_EQ(s.motion, HeroMotion::Landed) << "falling stays set on the floor";
+    EXPECT_NEAR(s.jumpSpeed, 20.141, 0.001);
+}
+
+TEST(PlayStep, LandsOnAFootholdInTheSlowingRiseAndWalksOffItsEnd) {
+    // A board 200 wide with its top at 400, reaching from 60 behind the hero.
+    SmallHouse h;
+    h.foothold(512 - 60, 400, 200);
+    PlayState s = h.start();
+    s.speed = 0;  // the house stands still until he is on the board
+    ASSERT_TRUE(play::playerJumpTap(s));
+    std::vector<double> ys;
+    while (s.motion != HeroMotion::OnLedge && ys.size() < 40) {
+        play::step(s, h.course, {});
+        ys.push_back(s.heroY);
+    }
+    ASSERT_EQ(ys.size(), 13u) << "through the board on the full-speed rise, onto it in the slowing part";
+    EXPECT_EQ(ys[10], 431);
+    EXPECT_EQ(ys[11], 415);
+    EXPECT_EQ(s.heroY, 410);
+    // Standing on it he is landed again every tick until its right end (at 652) no longer
+    // reaches past his feet box's left edge (473): 20 landings, and the 21st tick falls.
+    s.speed = 9;
+    int onBoard = 0;
+    while (s.motion == HeroMotion::OnLedge && onBoard < 60) {
+        play::Events ev = play::step(s, h.course, {});
+        if (s.motion == HeroMotion::OnLedge) {
+            EXPECT_TRUE(ev.landedOnLedge);
+        }
+        ++onBoard;
+    }
+    EXPECT_EQ(onBoard, 21);
+    EXPECT_EQ(s.motion, HeroMotion::Falling);
+    EXPECT_FALSE(play::playerJumpTap(s)) << "no jump during a fall";
+    for (int i = 0; i < 60 && play::isJumping(s.motion); ++i) play::step(s, h.course, {});
+    EXPECT_EQ(s.heroY, play::groundYpos);
+}
+
+TEST(PlayStep, AJumpFromFurnitureKeepsOnLedgeUntilTheFirstLandingTestAfterItsTop) {
+    SmallHouse h;
+    h.foothold(400, 400, 800);
+    PlayState s = h.start();
+    s.speed = 0;
+    s.heroY = 410;
+    s.motion = HeroMotion::OnLedge;
+    s.onGround = false;
+    ASSERT_TRUE(play::playerJumpTap(s));
+    EXPECT_EQ(s.motion, HeroMotion::RisingFromLedge);
+    std::vector<HeroMotion> seen;
+    for (int i = 0; i < 40 && seen.size() < 3; ++i) {
+        play::step(s, h.course, {});
+        if (seen.empty() || seen.back() != s.motion) seen.push_back(s.motion);
+    }
+    EXPECT_EQ(seen,
+              (std::vector<HeroMotion>{HeroMotion::RisingFromLedge, HeroMotion::TopOverLedge, HeroMotion::Falling}));
+}
+
+TEST(PlayStep, TheFirstItemMetDecidesSpentOrNot) {
+    struct Case {
+        const char* what;
+        bool firstSpent;
+        ItemKind first, second;
+        double points;  // scored in the tick
+        bool poisoned;
+    } cases[] = {
+        {"a fruit before a poison", false, ItemKind::Fruit, ItemKind::Poison, 10, false},
+        {"a spent fruit hides the poison behind it", true, ItemKind::Fruit, ItemKind::Poison, 0, false},
+        {"a spent poison hides the fruit behind it", true, ItemKind::Poison, ItemKind::Fruit, 0, false},
+        {"a poison before a fruit", false, ItemKind::Poison, ItemKind::Fruit, 0, true},
+    };
+    for (const Case& c : cases) {
+        SmallHouse h;
+        int first = h.item(c.first, 0, kFront + 5);
+        int second = h.item(c.second, 1, kFront + 10);
+        PlayState s = h.start();
+        s.speed = 0;
+        if (c.firstSpent) s.spent.set(static_cast<size_t>(first));
+        Events ev = play::step(s, h.course, {});
+        EXPECT_EQ(s.scorePoints, c.points) << c.what;
+        EXPECT_EQ(ev.poison.has_value(), c.poisoned) << c.what;
+        EXPECT_FALSE(s.spent.test(static_cast<size_t>(second))) << c.what;
+        EXPECT_EQ(ev.paused(), c.poisoned) << c.what;
+    }
+}
+
+TEST(PlayStep, FruitStreaksMultiplyThe3rd5thAnd10thFruitOfAKind) {
+    // Fruit one after another along the path (kind by position), 40 apart; each is collected
+    // as the house brings it to the hero's front box.
+    struct Case {
+        const char* what;
+        std::vector<int> kinds;
+        std::vector<double> gains;
+    } cases[] = {
+        {"five apples", {0, 0, 0, 0, 0}, {10, 10, 30, 10, 50}},
+        {"a banana between", {0, 0, 1, 0, 0, 0}, {10, 10, 20, 10, 10, 30}},
+        {"ten of a kind", {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, {30, 30, 90, 30, 150, 30, 30, 30, 30, 300}},
+    };
+    for (const Case& c : cases) {
+        SmallHouse h;
+        for (size_t i = 0; i < c.kinds.size(); ++i)
+            h.item(ItemKind::Fruit, c.kinds[i], kFront + 60 + 40.0 * static_cast<double>(i));
+        PlayState s = h.start();
+        s.PrevFruit = 5;
+        std::vector<double> gains;
+        for (int t = 0; t < 200 && gains.size() < c.kinds.size(); ++t) {
+            double before = s.scorePoints;
+            Events ev = play::step(s, h.course, {});
+            if (ev.fruit) {
+                gains.push_back(s.scorePoints - before);
+                EXPECT_EQ(ev.fruit->row, s.FruitInRow);
+            }
+        }
+        EXPECT_EQ(gains, c.gains) << c.what;
+    }
+}
+
+TEST(PlayStep, PushBacksScrollTheHouseBackForTheirLengthLessOneTick) {
+    struct Case {
+        const char* what;
+        bool poisonEpisode;
+        int backTicks;
+    } cases[] = {{"an obstacle", false, 19}, {"the return from the poison episode", true, 29}};
+    for (const Case& c : cases) {
+        SmallHouse h;
+        PlayState s = h.start();
+        if (c.poisonEpisode) {
+            play::playAfterDead(s);
+        } else {
+            h.obstacle(kFront + 5, 500, 20, 100);
+        }
+        std::vector<double> speeds;
+        int crashes = 0;
+        for (int t = 0; t < 40; ++t) {
+            Events ev = play::step(s, h.course, {});
+            crashes += ev.obstacle.has_value();
+            speeds.push_back(s.speed);
+            if (ev.pushBackOver) break;
+        }
+        EXPECT_EQ(crashes, c.poisonEpisode ? 0 : 1) << c.what;
+        EXPECT_EQ(std::count(speeds.begin(), speeds.end(), -13.5), c.backTicks) << c.what;
+        EXPECT_EQ(speeds.back(), 9) << c.what;
+        EXPECT_FALSE(s.alreadyHit) << c.what;
+    }
+}
+
+TEST(PlayStep, SafeTimeIgnoresPoisonFor200Ticks) {
+    SmallHouse h;
+    int poison = h.item(ItemKind::Poison, 3, kFront + 9 * 210);
+    PlayState s = h.start();
+    play::playAfterDead(s);
+    int safe = 0;
+    for (int t = 0; t < 200; ++t) safe += play::step(s, h.course, {}).safeTimeTicked;
+    EXPECT_EQ(safe, 200);
+    EXPECT_FALSE(s.safeTime());
+    EXPECT_FALSE(s.spent.test(static_cast<size_t>(poison))) << "met during the safe time and left alone";
+    // The same poison met after the safe time costs a life.
+    SmallHouse later;
+    later.item(ItemKind::Poison, 3, kFront + 5);
+    PlayState t = later.start();
+    Events ev = play::step(t, later.course, {});
+    ASSERT_TRUE(ev.poison.has_value());
+    EXPECT_EQ(ev.poison->type, 3);
+    EXPECT_EQ(t.LivesLeft, 2);
+    EXPECT_EQ(t.FruitInRow, 0);
+}
+
+TEST(PlayStep, TheFourthPoisonEndsTheGame) {
+    SmallHouse h;
+    h.item(ItemKind::Poison, 2, kFront + 5);
+    for (int lives : {3, 2, 1, 0}) {
+        PlayState s = h.start();
+        s.LivesLeft = lives;
+        Events ev = play::step(s, h.course, {});
+        ASSERT_TRUE(ev.poison.has_value());
+        EXPECT_EQ(ev.poison->gameOver, lives == 0) << lives;
+        EXPECT_EQ(s.LivesLeft, std::max(lives - 1, 0)) << lives;
+    }
+}
+
+TEST(PlayStep, SixCrashesIntoTheSameObstacleMeanStuckUnlessATapCameBetween) {
+    // An obstacle right at the hero's front: without a tap he crashes into it again and again.
+    struct Case {
+        int tapAfterCrash;  // a tap after that many crashes, 0 for none
+        bool stuck;
+    } cases[] = {{0, true}, {3, false}};
+    for (const Case& c : cases) {
+        SmallHouse h;
+        int wall = h.obstacle(kFront + 5, 300, 40, 400);
+        PlayState s = h.start();
+        int crashes = 0;
+        bool stuck = false;
+        for (int t = 0; t < 300 && !stuck; ++t) {
+            bool tap = c.tapAfterCrash != 0 && crashes == c.tapAfterCrash && !play::isJumping(s.motion);
+            Events ev = play::step(s, h.course, {tap});
+            if (ev.obstacle) {
+                EXPECT_EQ(*ev.obstacle, wall);
+                ++crashes;
+            }
+            stuck = ev.stuck;
+            if (crashes > 12) break;
+        }
+        EXPECT_EQ(stuck, c.stuck) << "tap after " << c.tapAfterCrash;
+        if (c.stuck) {
+            EXPECT_EQ(crashes, 7) << "the first crash counts none, six more make it stuck";
+            EXPECT_EQ(s.rdyForPause, 0);
+        }
+    }
+}
+
+TEST(PlayStep, TheCountdownCountsTicksOfPlay) {
+    struct Case {
+        int played;
+        const char* text;
+    } cases[] = {{0, "04:00"},    {59, "04:00"} /* 983 ms */,      {60, "03:59"} /* 1 s */,
+                 {3600, "03:00"}, {14399, "00:01"} /* 3:59.983 */, {14400, "00:00"} /* 4:00 */,
+                 {15000, "00:00"}};
+    for (const Case& c : cases) EXPECT_EQ(play::clockText(play::kStartTicks - c.played), c.text) << c.played;
+
+    SmallHouse h;
+    PlayState s = h.start();
+    int ticks = 0;
+    Events ev;
+    while (!(ev = play::step(s, h.course, {})).timeOver && ticks < 20000) ++ticks;
+    EXPECT_EQ(ticks, play::kStartTicks) << "the tick that reads 00:00 wins";
+    EXPECT_EQ(play::clockText(ev.timeLeftTicks), "00:00");
+    EXPECT_TRUE(s.timeOver);
+    EXPECT_FALSE(play::step(s, h.course, {}).timeOver) << "the time-out is raised once";
+}
+
+TEST(PlayStep, EachLapResetsTheItemsAndSpeedsUpToTheLastLapSpeed) {
+    SmallHouse h;
+    int fruit = h.item(ItemKind::Fruit, 0, kFront + 300);
+    PlayState s = h.start();
+    std::vector<double> lapSpeeds;
+    int collectedInLap = 0;
+    for (int t = 0; t < 3000 && lapSpeeds.size() < 6; ++t) {
+        Events ev = play::step(s, h.course, {});
+        collectedInLap += ev.fruit.has_value();
+        if (ev.lap) {
+            lapSpeeds.push_back(s.speed);
+            EXPECT_FALSE(s.spent.test(static_cast<size_t>(fruit))) << "lap " << lapSpeeds.size();
+            EXPECT_EQ(s._currFrame, 0);
+            EXPECT_GT(collectedInLap, 0) << "lap " << lapSpeeds.size();
+            collectedInLap = 0;
+        }
+    }
+    EXPECT_EQ(lapSpeeds, (std::vector<double>{10, 11, 12, 13, 13, 13}));
+}
+
+TEST(PlayStep, StatesThatDifferInAnyItemOrObstacleDiffer) {
+    SmallHouse h;
+    PlayState a = h.start();
+    PlayState b = a;
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(play::PlayStateHash{}(a), play::PlayStateHash{}(b));
+    b.spent.set(100);
+    EXPECT_NE(a, b);
+    b = a;
+    b._lastObject = 1021;  // no folding of the last obstacle into a small number
+    a._lastObject = 0;
+    EXPECT_NE(a, b);
+}
+
+// The game screen as it plays today and the step side by side, over whole games with taps
+// at chosen moments: poison episodes, stuck pauses, laps, the time-out and a new game.
+class PlayStepBesideTheGame : public GameFixture {
+protected:
+    InGame* game = nullptr;
+    PlayState state;
+    const Course* course = nullptr;
+    std::uint32_t seed = 12345;
+
+    // A press whose frame is the next of the loop (the game resumes in it and ticks).
+    void tapBeforeNextTick(const char* name) {
+        engine::DisplayObject* o = star->automation().findPressable(name);
+        ASSERT_NE(o, nullptr) << name;
+        engine::Rect r = o->stageBounds();
+        star->input().push(1, engine::TouchPhase::Began, {r.x + r.width / 2, r.y + r.height / 2});
+        star->input().push(1, engine::TouchPhase::Ended, {r.x + r.width / 2, r.y + r.height / 2});
+    }
+    bool nextTap() {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 24) < 9;  // about one tick in 28
+    }
+    void compare(const Events& ev, long tick) {
+        SCOPED_TRACE("tick " + std::to_string(tick));
+        const Hero& hero = *game->hero;
+        ASSERT_EQ(hero.y(), state.heroY);
+        ASSERT_EQ(game->jumpSpeed, state.jumpSpeed);
+        ASSERT_EQ(hero.isJumping(), play::isJumping(state.motion));
+        ASSERT_EQ(hero.falling(), play::falling(state.motion));
+        ASSERT_EQ(hero.onLedge(), play::onLedge(state.motion));
+        ASSERT_EQ(hero.onGround(), state.onGround);
+        ASSERT_EQ(hero.alreadyHit(), state.alreadyHit);
+        ASSERT_EQ(game->LivesLeft, state.LivesLeft);
+        ASSERT_EQ(game->whichPoison, state.whichPoison);
+        ASSERT_EQ(game->FruitInRow, state.FruitInRow);
+        ASSERT_EQ(game->PrevFruit, state.PrevFruit);
+        ASSERT_EQ(game->safeTimeCount, state.safeTimeCount);
+        ASSERT_EQ(game->safeTime, state.safeTime());
+        ASSERT_EQ(game->heroXcrashMovement, state.heroXcrashMovement);
+        ASSERT_EQ(game->heroXcrashMovementTemp, state.heroXcrashMovementTemp);
+        ASSERT_EQ(game->rdyForPause, state.rdyForPause);
+        ASSERT_EQ(game->scoreDistance, state.scoreDistance);
+        ASSERT_EQ(game->scorePoints, state.scorePoints);
+        ASSERT_EQ(game->totalScore, state.totalScore);
+        ASSERT_EQ(game->timeOver, state.timeOver);
+        // The screen's clock reads the millisecond clock, which after a pause can round a
+        // second's last tick down: then it turns one tick after the count of ticks.
+        const std::string shown = game->timeTxt->text();
+        const bool lateTurn =
+            ev.timeLeftTicks % play::kTicksPerSecond == 0 && shown == play::clockText(ev.timeLeftTicks + 1);
+        ASSERT_TRUE(shown == play::clockText(ev.timeLeftTicks) || lateTurn) << shown;
+        const GameBackground& bg = *game->bg;
+        ASSERT_EQ(bg._currFrame, state._currFrame);
+        ASSERT_EQ(bg._round, state._round);
+        ASSERT_EQ(bg.speed, state.speed);
+        ASSERT_EQ(bg._arr[0]->layer, state.left);
+        ASSERT_EQ(bg._arr[1]->layer, state.right);
+        ASSERT_EQ(bg._arr[0]->x(), state.leftX);
+        ASSERT_EQ(bg._arr[1]->x(), state.rightX);
+        ASSERT_EQ(bg.ActiveFrame, state.ActiveFrame);
+        ASSERT_EQ(bg.currFrameLvl, state.currFrameLvl);
+        for (int scene : {state.left, state.right}) {
+            const BgLayer* shown = bg._arrBgs[static_cast<size_t>(scene)];
+            const play::CourseScene& c = course->scenes[static_cast<size_t>(scene)];
+            for (size_t i = 0; i < c.items.size(); ++i)
+                ASSERT_EQ(shown->_itemArr[i]->active(), !state.spent.test(static_cast<size_t>(c.items[i].id)))
+                    << "scene " << scene << " item " << i;
+        }
+    }
+};
+
+TEST_F(PlayStepBesideTheGame, WholeGamesGoTheSameWay) {
+    loadAll();
+    course = &play::houseCourse();
+    raiseChangeScreen(*main->screenWelcome, "playIntro");
+    game = main->screenInGame;
+    state = play::newGame(*course, PlayState{});
+    raiseChangeScreen(*main->screenGameIntro, "play");
+    int poisons = 0, stucks = 0, laps = 0, games = 1, wins = 0;
+    long tick = 0;
+    for (; tick < 40000 && games <= 3; ++tick) {
+        // Long stretches without taps get the hero stuck at obstacles now and then.
+        const bool calm = (tick / 600) % 4 == 3;
+        if (!calm && nextTap()) {
+            bool started = game->playerJumpTap();
+            ASSERT_EQ(play::playerJumpTap(state), started) << "tick " << tick;
+        }
+        star->tick();
+        Events ev = play::step(state, *course, {});
+        compare(ev, tick);
+        laps += ev.lap;
+        if (ev.stuck) {
+            ++stucks;
+            ASSERT_TRUE(game->pauseOverlay->visible());
+            play::resume(state);
+            tapBeforeNextTick("continueBtn");
+            continue;
+        }
+        const bool over = ev.timeOver || (ev.poison && ev.poison->gameOver);
+        if (ev.poison && !over) {
+            ++poisons;
+            ticks(1);
+            press("Videre");
+            press("Videre");
+            play::playAfterDead(state);
+            tapBeforeNextTick("Videre");
+            continue;
+        }
+        if (over) {
+            wins += ev.timeOver;
+            ++games;
+            ticks(60);
+            press("Spil igen");
+            ticks(60);
+            state = play::newGame(*course, state);
+            press("Start spil");
+            ASSERT_EQ(visibleScreen(), "InGame");
+            // That press ran the new game's first tick.
+            compare(play::step(state, *course, {}), tick);
+            if (games == 3) {
+                // The last game ignores poison, so that it runs through laps to the time-out.
+                game->setSafeTimeCount(1 << 30);
+                state.safeTimeCount = 1 << 30;
+            }
+        }
+    }
+    EXPECT_GT(poisons, 0);
+    EXPECT_GT(stucks, 0);
+    EXPECT_GT(laps, 0);
+    EXPECT_GT(wins, 0);
+    EXPECT_GT(games, 2);
+}
+
+}  // namespace
