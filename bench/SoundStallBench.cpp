@@ -36,7 +36,8 @@ static void BM_SlowestTickFrontPageToGame(benchmark::State& state) {
     o.headless = true;
     o.dataDir = std::filesystem::temp_directory_path() / "pilko-sound-bench";
     auto star = std::make_unique<engine::Engine>(o);
-    if (!engine::AudioSystem::open(star->clock(), true)) {
+    engine::AudioSystem heard(star->clock(), true);
+    if (!engine::AudioSystem::audible()) {
         state.SkipWithError("no audio device");
         return;
     }

@@ -4,6 +4,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "GameContext.h"
 #include "engine/Embedded.h"
 #include "engine/Engine.h"
 
@@ -20,13 +21,6 @@ constexpr Entry kFiles[] = {
 };
 constexpr const char* kFontFile = "Andika-Bold.ttf";
 
-std::map<std::string, std::unique_ptr<engine::Texture>> gameTextures;
-std::map<std::string, std::future<std::unique_ptr<engine::Texture>>> decoding;  // by texture key
-std::map<std::string, std::unique_ptr<engine::TextureAtlas>> atlases;
-std::unique_ptr<engine::Font> myFont;
-int fontCount = 0;
-int decidedDouble = -1;
-
 const engine::EmbeddedFile& embedded(const std::string& name) {
     const engine::EmbeddedFile* f = engine::findEmbedded(name);
     if (!f) throw std::runtime_error("missing embedded file " + name);
@@ -39,7 +33,23 @@ std::string fileFor(const std::string& key, const char* extension) {
 }
 }  // namespace
 
+struct Assets::State {
+    std::map<std::string, std::unique_ptr<engine::Texture>> gameTextures;
+    std::map<std::string, std::future<std::unique_ptr<engine::Texture>>> decoding;  // by texture key
+    std::map<std::string, std::unique_ptr<engine::TextureAtlas>> atlases;
+    std::unique_ptr<engine::Font> myFont;
+    int fontCount = 0;
+    int decidedDouble = -1;
+};
+
+std::shared_ptr<Assets::State> Assets::newState() { return std::make_shared<State>(); }
+
+namespace {
+Assets::State& run() { return GameContext::current().assets(); }
+}  // namespace
+
 bool Assets::doubleResolution() {
+    int& decidedDouble = run().decidedDouble;
     if (decidedDouble < 0) {
         double width = 1024;
         try {
@@ -52,6 +62,7 @@ bool Assets::doubleResolution() {
 }
 
 engine::Texture& Assets::getTexture(const std::string& key) {
+    auto& gameTextures = run().gameTextures;
     auto it = gameTextures.find(key);
     if (it == gameTextures.end()) {
         const auto& f = embedded(fileFor(key, ".png"));
@@ -61,28 +72,30 @@ engine::Texture& Assets::getTexture(const std::string& key) {
 }
 
 engine::TextureAtlas& Assets::atlas(const char* textureKey, const char* descriptorKey) {
-    auto it = atlases.find(textureKey);
-    if (it != atlases.end()) return *it->second;
+    State& s = run();
+    auto it = s.atlases.find(textureKey);
+    if (it != s.atlases.end()) return *it->second;
     const auto& d = embedded(fileFor(descriptorKey, ".atlas"));
     std::string_view descriptor(reinterpret_cast<const char*>(d.bytes.data()), d.bytes.size());
     // The atlas owns its texture; the texture cache keeps only the ones not in an atlas.
     std::unique_ptr<engine::Texture> texture;
-    if (auto pending = decoding.find(textureKey); pending != decoding.end()) {
+    if (auto pending = s.decoding.find(textureKey); pending != s.decoding.end()) {
         texture = pending->second.get();
-        decoding.erase(pending);
+        s.decoding.erase(pending);
     } else {
         texture = engine::Texture::fromLastingImage(embedded(fileFor(textureKey, ".png")).bytes, 2);
     }
     auto made = std::make_unique<engine::TextureAtlas>(std::move(texture), descriptor);
-    return *atlases.emplace(textureKey, std::move(made)).first->second;
+    return *s.atlases.emplace(textureKey, std::move(made)).first->second;
 }
 
 void Assets::preload() {
 #ifndef __EMSCRIPTEN__  // a web page has one thread: there each atlas is decoded when first asked for
+    State& s = run();
     for (const char* key : {"AltasLayoutTexture", "AltasCharacterTexture", "AltasElementsTexture"}) {
-        if (atlases.count(key) || decoding.count(key)) continue;
+        if (s.atlases.count(key) || s.decoding.count(key)) continue;
         std::span<const std::byte> bytes = embedded(fileFor(key, ".png")).bytes;
-        decoding.emplace(
+        s.decoding.emplace(
             key, std::async(std::launch::async, [bytes] { return engine::Texture::fromLastingImage(bytes, 2); }));
     }
 #endif
@@ -93,12 +106,13 @@ engine::TextureAtlas& Assets::getAtlasCharacter() { return atlas("AltasCharacter
 engine::TextureAtlas& Assets::getAtlasElements() { return atlas("AltasElementsTexture", "AltasElementsXml"); }
 
 engine::Font& Assets::getFont() {
-    if (!myFont) {
-        myFont = std::make_unique<engine::Font>(embedded(kFontFile).bytes);
-        engine::Font::registerFont(myFont.get());
-        ++fontCount;
+    State& s = run();
+    if (!s.myFont) {
+        s.myFont = std::make_unique<engine::Font>(embedded(kFontFile).bytes);
+        engine::Font::registerFont(s.myFont.get());
+        ++s.fontCount;
     }
-    return *myFont;
+    return *s.myFont;
 }
 
 const engine::Frame& Assets::frame(engine::TextureAtlas& atlas, std::string_view name) {
@@ -106,5 +120,5 @@ const engine::Frame& Assets::frame(engine::TextureAtlas& atlas, std::string_view
     throw std::runtime_error("missing picture " + std::string(name));
 }
 
-int Assets::texturesMade() { return static_cast<int>(gameTextures.size() + atlases.size()); }
-int Assets::fontsMade() { return fontCount; }
+int Assets::texturesMade() { return static_cast<int>(run().gameTextures.size() + run().atlases.size()); }
+int Assets::fontsMade() { return run().fontCount; }

@@ -1,7 +1,7 @@
 #pragma once
 // Every picture and the one typeface. Each atlas and the font are made on first request and
-// kept for the whole run. On a viewport 1536 or more pixels wide the double-resolution atlases
-// are used, so the art stays crisp; their frames have the same sizes in stage units.
+// kept for the run (they belong to its GameContext). On a viewport 1536 or more pixels wide the double-resolution
+// atlases are used, so the art stays crisp; their frames have the same sizes in stage units.
 
 #include <map>
 #include <memory>
@@ -14,6 +14,9 @@
 class Assets {
 public:
     Assets() = delete;
+    // One run's atlases, textures and font, held by its GameContext.
+    struct State;
+    static std::shared_ptr<State> newState();
 
     // Starts decoding the three atlases' images on worker threads, so that the first request
     // finds them ready or nearly so. Call it once the engine (and its window) exists.
@@ -34,7 +37,7 @@ public:
     // The name text fields use for the game's font.
     static const std::string& fontName() { return getFont().name(); }
 
-    // Whether the double-resolution atlases are in use (decided at the first request).
+    // Whether the double-resolution atlases are in use (decided at the run's first request).
     static bool doubleResolution();
     // Counts of textures and fonts made so far (each is made once).
     static int texturesMade();

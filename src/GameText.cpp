@@ -4,10 +4,20 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "GameContext.h"
 #include "engine/Embedded.h"
 
 namespace {
 using Blocks = std::map<std::string, std::string>;
+}  // namespace
+
+struct GameText::State {
+    std::map<std::string, Blocks> files;
+};
+
+std::shared_ptr<GameText::State> GameText::newState() { return std::make_shared<State>(); }
+
+namespace {
 
 Blocks parse(std::string_view text) {
     Blocks blocks;
@@ -37,7 +47,7 @@ Blocks parse(std::string_view text) {
 }  // namespace
 
 const std::string& GameText::get(const std::string& file, const std::string& key) {
-    static std::map<std::string, Blocks> files;
+    auto& files = GameContext::current().texts().files;
     auto it = files.find(file);
     if (it == files.end()) {
         const engine::EmbeddedFile* f = engine::findEmbedded("voice/" + file + ".txt");

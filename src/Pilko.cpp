@@ -50,6 +50,13 @@ Pilko::Pilko(engine::Engine& engine) : star(engine) {
     star.start();
 }
 
+Pilko::~Pilko() {
+    star.nativeStage().removeEventListener(deactivateListener);
+    star.nativeStage().removeEventListener(activateListener);
+    // The game's display objects hold the catalogues' pictures and sounds.
+    star.stage().removeChild(main_);
+}
+
 void Pilko::stage_deactivateHandler() {
     star.stop();
     engine::AudioSystem::suspend();

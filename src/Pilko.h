@@ -1,8 +1,10 @@
 #pragma once
 // The entry: fits the stage to the screen, shows the launch picture until the root exists,
 // creates the root (the router Main) and answers the operating system's deactivate and
-// activate notices by stopping and starting the engine.
+// activate notices by stopping and starting the engine. It owns the run's catalogues: the
+// root and everything the game made go with it.
 
+#include "GameContext.h"
 #include "engine/Event.h"
 
 namespace engine {
@@ -14,6 +16,9 @@ class Main;
 class Pilko {
 public:
     explicit Pilko(engine::Engine& star);
+    ~Pilko();
+    Pilko(const Pilko&) = delete;
+    Pilko& operator=(const Pilko&) = delete;
 
     // 1 below a 1536-pixel-wide viewport, 2 from there on: which launch picture to show.
     static int scaleFactor(double viewportWidth) { return viewportWidth < 1536 ? 1 : 2; }
@@ -23,6 +28,7 @@ public:
 private:
     void stage_deactivateHandler();
     void stage_activateHandler();
+    GameContext catalogues_;  // first made, last gone
     engine::Engine& star;
     Main* main_ = nullptr;
     engine::ListenerId deactivateListener = 0;

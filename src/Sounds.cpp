@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "GameContext.h"
 #include "engine/Embedded.h"
 
 namespace {
@@ -45,17 +46,26 @@ constexpr std::array<Entry, 15> kSounds{{
 constexpr double kMusicVolume = 0.6;
 constexpr int kMusicLoops = 9999;
 
-std::array<std::unique_ptr<engine::Sound>, kSounds.size()>& made() {
-    static std::array<std::unique_ptr<engine::Sound>, kSounds.size()> sounds;
-    return sounds;
-}
+}  // namespace
+
+struct Sounds::State {
+    std::array<std::unique_ptr<engine::Sound>, kSounds.size()> made;
+    bool _muted = false;
+    bool _isPlaying = false;
+    std::shared_ptr<engine::SoundChannel> bgChannel;
+};
+
+std::shared_ptr<Sounds::State> Sounds::newState() { return std::make_shared<State>(); }
+
+namespace {
+Sounds::State& run() { return GameContext::current().sounds(); }
 }  // namespace
 
 // Each sound is made when it is first asked for (reading its length only; it is decoded
 // while it plays), so the first sound of a run costs no more than any other.
 engine::Sound& Sounds::get(int index) {
     auto i = static_cast<size_t>(index);
-    auto& sound = made()[i];
+    auto& sound = run().made[i];
     if (!sound) {
         const engine::EmbeddedFile* f = engine::findEmbedded(kSounds[i].file);
         if (!f) throw std::runtime_error(std::string("missing sound ") + kSounds[i].file);
@@ -85,34 +95,40 @@ engine::Sound& Sounds::poisonAdvice(int kind) {
     return get(2 + kind);
 }
 
+bool Sounds::muted() { return run()._muted; }
+bool Sounds::isPlaying() { return run()._isPlaying; }
+
 void Sounds::setMuted(bool value) {
-    _muted = value;
+    run()._muted = value;
     if (value) stopMusic();
 }
 
 void Sounds::playMusic() {
-    if (_muted || _isPlaying) return;
-    _isPlaying = true;
-    if (bgChannel && bgChannel->paused())
-        bgChannel->resume();
+    State& s = run();
+    if (s._muted || s._isPlaying) return;
+    s._isPlaying = true;
+    if (s.bgChannel && s.bgChannel->paused())
+        s.bgChannel->resume();
     else
-        bgChannel = gameBg().play(0, kMusicLoops, kMusicVolume);
+        s.bgChannel = gameBg().play(0, kMusicLoops, kMusicVolume);
 }
 
 void Sounds::stopMusic() {
-    if (!_isPlaying) return;
-    if (bgChannel) bgChannel->pause();
-    _isPlaying = false;
+    State& s = run();
+    if (!s._isPlaying) return;
+    if (s.bgChannel) s.bgChannel->pause();
+    s._isPlaying = false;
 }
 
 void Sounds::rewindMusic() {
-    if (bgChannel) bgChannel->stop();
-    bgChannel.reset();
-    _isPlaying = false;
+    State& s = run();
+    if (s.bgChannel) s.bgChannel->stop();
+    s.bgChannel.reset();
+    s._isPlaying = false;
 }
 
 void Sounds::playEffect(engine::Sound& effect) {
-    if (!_muted) effect.play();
+    if (!muted()) effect.play();
 }
 
 double Sounds::chimePitch(int fruitInRow) {
@@ -122,16 +138,11 @@ double Sounds::chimePitch(int fruitInRow) {
 }
 
 void Sounds::playFruitChime(int fruitInRow) {
-    if (!_muted) gameGutAir().play(0, 0, 1, chimePitch(fruitInRow));
+    if (!muted()) gameGutAir().play(0, 0, 1, chimePitch(fruitInRow));
 }
 
 std::vector<std::pair<std::string, engine::Sound*>> Sounds::all() {
     std::vector<std::pair<std::string, engine::Sound*>> out;
     for (size_t i = 0; i < kSounds.size(); ++i) out.emplace_back(kSounds[i].field, &get(static_cast<int>(i)));
     return out;
-}
-
-void Sounds::resetState() {
-    rewindMusic();
-    _muted = false;
 }

@@ -3,7 +3,8 @@
 // each made when first asked for, with its place in the mix. Effects and the stop call heed
 // `muted`; voice lines play whatever it says. The music only goes through playMusic and
 // stopMusic, so it never plays twice at once; stopping it holds its place, and playing it
-// again goes on from there (a new game starts it from the top with rewindMusic).
+// again goes on from there (a new game starts it from the top with rewindMusic). The sounds
+// and these settings belong to the run's GameContext.
 
 #include <memory>
 #include <string>
@@ -14,6 +15,9 @@
 class Sounds {
 public:
     Sounds() = delete;
+    // One run's sounds, music channel and switches, held by its GameContext.
+    struct State;
+    static std::shared_ptr<State> newState();
 
     static engine::Sound& gameIntro();
     static engine::Sound& gamePoisonStop();
@@ -33,10 +37,10 @@ public:
     // The advice read aloud for poison kind 0 to 5.
     static engine::Sound& poisonAdvice(int kind);
 
-    static bool muted() { return _muted; }
+    static bool muted();
     // Muting also stops the music; unmuting starts nothing.
     static void setMuted(bool value);
-    static bool isPlaying() { return _isPlaying; }
+    static bool isPlaying();
     static void playMusic();
     static void stopMusic();
     // The next playMusic starts the track from its beginning.
@@ -51,12 +55,7 @@ public:
 
     // Every sound, by field name, for listings.
     static std::vector<std::pair<std::string, engine::Sound*>> all();
-    // Back to the state of a new run (for tests).
-    static void resetState();
 
 private:
     static engine::Sound& get(int index);
-    static inline bool _muted = false;
-    static inline bool _isPlaying = false;
-    static inline std::shared_ptr<engine::SoundChannel> bgChannel;
 };

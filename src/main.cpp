@@ -9,6 +9,7 @@
 #include "Assets.h"
 #include "CommandLine.h"
 #include "GameAutomation.h"
+#include "GameContext.h"
 #include "Pilko.h"
 #include "SceneRenderer.h"
 #include "Sounds.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     GameBackground::showSlotReadout = args.slotReadout;
     try {
         if (args.listFrames || args.listSounds) {
+            GameContext catalogues;
             if (args.listFrames) listFrames();
             if (args.listSounds) listSounds();
             return 0;
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
         }
         if (!args.renderScenes.empty()) {
             std::filesystem::create_directories(args.renderScenes);
+            GameContext catalogues;
             renderScenes(star, args.renderScenes);
             return 0;
         }

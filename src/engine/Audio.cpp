@@ -27,8 +27,11 @@ constexpr double kGainRampMs = 20;
 constexpr double kDecodeWholeMs = 2000;
 constexpr int kTickFrames = Mixer::kRate / 60;
 
-struct State {
-    const Clock* clock = nullptr;
+}  // namespace
+
+struct AudioSystem::State {
+    explicit State(const Clock& clock) : clock(clock) {}
+    const Clock& clock;
     bool capture = false;
     Mixer mixer;
     std::unique_ptr<AudioDevice> device;  // while one is open
@@ -36,20 +39,16 @@ struct State {
     AudioSystem::Log log;
     bool logging = false;
     AudioSystem::Capture captured;
+
+    double now() const { return clock.timerMs(); }
+    bool rendering() const { return device || capture; }
+    void logName(std::vector<std::string>& names, const std::string& name) {
+        if (!logging) return;
+        if (names.size() >= AudioSystem::kMaxLogged)
+            names.erase(names.begin(), names.begin() + AudioSystem::kMaxLogged / 4);
+        names.push_back(name);
+    }
 };
-State& state() {
-    static State s;
-    return s;
-}
-double now() { return state().clock ? state().clock->timerMs() : 0; }
-bool rendering() { return state().device || state().capture; }
-void logName(std::vector<std::string>& names, const std::string& name) {
-    if (!state().logging) return;
-    if (names.size() >= AudioSystem::kMaxLogged)
-        names.erase(names.begin(), names.begin() + AudioSystem::kMaxLogged / 4);
-    names.push_back(name);
-}
-}  // namespace
 
 Sound::Sound(std::string name, std::span<const std::byte> ogg, SoundMix mix)
     : name_(std::move(name)), data_(ogg), mix_(mix) {
@@ -61,10 +60,14 @@ Sound::Sound(std::string name, std::span<const std::byte> ogg, SoundMix mix)
     stb_vorbis_close(v);
 }
 
-Sound::~Sound() = default;
+// A channel may outlive its sound (the catalogue that made the sound is gone): it is let go.
+Sound::~Sound() {
+    for (AudioSystem* system = AudioSystem::last(); system; system = system->madeBefore()) system->forget(*this);
+}
 
 std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volume, double pitch) {
-    State& s = state();
+    AudioSystem& system = AudioSystem::current();
+    AudioSystem::State& s = *system.state_;
     if (mix_.kind == SoundKind::Voice) {
         for (auto& ch : s.active)
             if (ch->playing_ && ch->sound_->mix_.kind == SoundKind::Voice) ch->stop();
@@ -84,13 +87,14 @@ std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volu
     }
 
     auto ch = std::make_shared<SoundChannel>();
+    ch->system_ = &system;
     ch->sound_ = this;
     ch->volume_ = volume;
     ch->playing_ = true;
     startMs = std::clamp(startMs, 0.0, durationMs_);
     pitch = std::clamp(pitch, 0.25, 4.0);
-    ch->endMs_ = now() + ((durationMs_ - startMs) + durationMs_ * std::max(0, loops)) / pitch;
-    if (rendering()) {
+    ch->endMs_ = s.now() + ((durationMs_ - startMs) + durationMs_ * std::max(0, loops)) / pitch;
+    if (s.rendering()) {
         auto startFrame = static_cast<size_t>(startMs / 1000.0 * Mixer::kRate);
         std::unique_ptr<AudioSource> source;
         if (durationMs_ <= kDecodeWholeMs) {
@@ -103,14 +107,15 @@ std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volu
                                    volume * mix_.gain, startMs > 0 ? kFadeInMs : kStartFadeMs);
     }
     s.active.push_back(ch);
-    logName(s.log.played, name_);
+    s.logName(s.log.played, name_);
     return ch;
 }
 
 SoundChannel::~SoundChannel() = default;
 
 void SoundChannel::stop() {
-    State& s = state();
+    if (!system_) return;
+    AudioSystem::State& s = *system_->state_;
     if (paused_) {  // silent already, and logged as stopped when it paused
         paused_ = false;
         if (voice_) s.mixer.stop(voice_, 0);
@@ -119,32 +124,32 @@ void SoundChannel::stop() {
     if (!playing_) return;
     playing_ = false;
     if (voice_) s.mixer.stop(voice_, kStopFadeMs);
-    logName(s.log.stopped, sound_->name());
+    s.logName(s.log.stopped, sound_->name());
 }
 
 void SoundChannel::pause() {
-    if (!playing_) return;
-    State& s = state();
+    if (!playing_ || !system_) return;
+    AudioSystem::State& s = *system_->state_;
     playing_ = false;
     paused_ = true;
-    pausedLeftMs_ = std::max(0.0, endMs_ - now());
+    pausedLeftMs_ = std::max(0.0, endMs_ - s.now());
     if (voice_) s.mixer.pause(voice_, kPauseFadeMs);
-    logName(s.log.stopped, sound_->name());
+    s.logName(s.log.stopped, sound_->name());
 }
 
 void SoundChannel::resume() {
-    if (!paused_) return;
-    State& s = state();
+    if (!paused_ || !system_) return;
+    AudioSystem::State& s = *system_->state_;
     paused_ = false;
     playing_ = true;
-    endMs_ = now() + pausedLeftMs_;
+    endMs_ = s.now() + pausedLeftMs_;
     if (voice_) s.mixer.resume(voice_, kFadeInMs);
-    logName(s.log.played, sound_->name());
+    s.logName(s.log.played, sound_->name());
 }
 
 void SoundChannel::setVolume(double volume) {
     volume_ = volume;
-    if (voice_) state().mixer.setGain(voice_, volume_ * sound_->mix_.gain * duckGain_, kGainRampMs);
+    if (voice_ && system_) system_->state_->mixer.setGain(voice_, volume_ * sound_->mix_.gain * duckGain_, kGainRampMs);
 }
 
 void SoundChannel::duck() {
@@ -152,33 +157,41 @@ void SoundChannel::duck() {
     setVolume(volume_);
 }
 
-bool AudioSystem::open(const Clock& clock, bool useDevice) {
-    State& s = state();
-    s.clock = &clock;
-    s.device.reset();
-    if (!useDevice) return false;
-    s.device = AudioDevice::open(s.mixer);
-    return s.device != nullptr;
+AudioSystem::AudioSystem(const Clock& clock, bool useDevice) : state_(std::make_unique<State>(clock)) {
+    if (useDevice) state_->device = AudioDevice::open(state_->mixer);
 }
 
-void AudioSystem::close() {
-    State& s = state();
-    for (auto& ch : s.active) ch->stop();
-    s.active.clear();
-    s.device.reset();
-    s.mixer.clear();
-    s.capture = false;
-    s.captured = {};
+AudioSystem::~AudioSystem() {
+    for (auto& ch : state_->active) {
+        ch->stop();
+        ch->system_ = nullptr;
+    }
+    state_->device.reset();
 }
 
-bool AudioSystem::audible() { return state().device != nullptr; }
+AudioSystem& AudioSystem::current() {
+    AudioSystem* system = last();
+    if (!system) throw std::logic_error("no audio system is open");
+    return *system;
+}
 
-void AudioSystem::suspend() { state().mixer.suspend(true, kPauseFadeMs); }
+void AudioSystem::forget(const Sound& sound) {
+    std::erase_if(state_->active, [&sound](const std::shared_ptr<SoundChannel>& ch) {
+        if (ch->sound_ != &sound) return false;
+        ch->stop();
+        ch->system_ = nullptr;
+        return true;
+    });
+}
 
-void AudioSystem::resume() { state().mixer.suspend(false, kFadeInMs); }
+bool AudioSystem::audible() { return current().state_->device != nullptr; }
+
+void AudioSystem::suspend() { current().state_->mixer.suspend(true, kPauseFadeMs); }
+
+void AudioSystem::resume() { current().state_->mixer.suspend(false, kFadeInMs); }
 
 void AudioSystem::update() {
-    State& s = state();
+    State& s = *current().state_;
     if (s.capture) {
         std::vector<float> mix(kTickFrames * 2), buses(kTickFrames * 2 * kBuses);
         s.mixer.render(mix.data(), kTickFrames, buses.data());
@@ -188,15 +201,19 @@ void AudioSystem::update() {
                                        buses.begin() + (b + 1) * kTickFrames * 2);
     }
     std::vector<Mixer::VoiceId> endedVoices = s.mixer.takeEnded();
-    double t = now();
+    double t = s.now();
     std::vector<std::shared_ptr<SoundChannel>> ended;
     std::erase_if(s.active, [&](const std::shared_ptr<SoundChannel>& ch) {
         if (ch->paused_) return false;
-        if (!ch->playing_) return true;
+        if (!ch->playing_) {
+            ch->system_ = nullptr;
+            return true;
+        }
         bool over = ch->voice_ ? std::find(endedVoices.begin(), endedVoices.end(), ch->voice_) != endedVoices.end()
                                : t >= ch->endMs_ - 1e-6;
         if (!over) return false;
         ch->playing_ = false;
+        ch->system_ = nullptr;
         ended.push_back(ch);
         return true;
     });
@@ -207,24 +224,21 @@ void AudioSystem::update() {
 }
 
 void AudioSystem::setLogging(bool on) {
-    state().logging = on;
-    if (!on) state().log = {};
+    State& s = *current().state_;
+    s.logging = on;
+    if (!on) s.log = {};
 }
 
-AudioSystem::Log AudioSystem::takeLog() {
-    Log out = std::move(state().log);
-    state().log = {};
-    return out;
-}
+AudioSystem::Log AudioSystem::takeLog() { return std::exchange(current().state_->log, {}); }
 
 void AudioSystem::setCapture(bool on) {
-    State& s = state();
+    State& s = *current().state_;
     s.capture = on && !s.device;
     s.captured = {};
 }
 
-AudioSystem::Capture AudioSystem::takeCapture() { return std::exchange(state().captured, {}); }
+AudioSystem::Capture AudioSystem::takeCapture() { return std::exchange(current().state_->captured, {}); }
 
-int AudioSystem::sounding(SoundKind kind) { return state().mixer.sounding(static_cast<int>(kind)); }
+int AudioSystem::sounding(SoundKind kind) { return current().state_->mixer.sounding(static_cast<int>(kind)); }
 
 }  // namespace engine

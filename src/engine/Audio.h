@@ -14,6 +14,9 @@
 // the mixer render into memory instead, one tick of samples per tick. Either way the end of
 // a sound is noticed on the main thread, once per tick, and announced with "soundComplete"
 // on its channel.
+//
+// The engine makes the AudioSystem (a test may make another over it); sounds play on the one
+// made last and not yet destroyed, and its functions below work on that one.
 
 #include <array>
 #include <cstddef>
@@ -24,9 +27,11 @@
 #include <vector>
 
 #include "Event.h"
+#include "MadeLast.h"
 
 namespace engine {
 
+class AudioSystem;
 class Clock;
 class SoundChannel;
 struct PcmBuffer;
@@ -84,6 +89,7 @@ private:
     friend class Sound;
     friend class AudioSystem;
     void duck();
+    AudioSystem* system_ = nullptr;  // while it plays or waits paused on it
     Sound* sound_ = nullptr;
     std::uint64_t voice_ = 0;  // the mixer's voice, when the mixer renders
     double endMs_ = 0;         // when it ends on the game's clock
@@ -94,11 +100,17 @@ private:
     bool paused_ = false;
 };
 
-class AudioSystem {
+class AudioSystem : public MadeLast<AudioSystem> {
 public:
-    // Opens the audio device if asked to and possible; returns whether sound is heard.
-    static bool open(const Clock& clock, bool useDevice);
-    static void close();
+    // Opens the audio device if asked to and possible.
+    AudioSystem(const Clock& clock, bool useDevice);
+    // Stops every channel and closes the device.
+    ~AudioSystem();
+
+    // The one made last and not yet destroyed; std::logic_error when there is none.
+    static AudioSystem& current();
+
+    // Whether sound is heard.
     static bool audible();
     // Notices channels that have ended; called once per tick.
     static void update();
@@ -128,6 +140,14 @@ public:
     static Capture takeCapture();
     // Sounds of this kind that are sounding and not fading out (while the mixer renders).
     static int sounding(SoundKind kind);
+
+private:
+    friend class Sound;
+    friend class SoundChannel;
+    struct State;
+    // Lets go of every channel that plays `sound`, which is about to be destroyed.
+    void forget(const Sound& sound);
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace engine

@@ -82,7 +82,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
         drawIntervalMs_ = window_->drawIntervalMs();
         refit();
     }
-    AudioSystem::open(*clock_, !options_.headless);
+    audio_ = std::make_unique<AudioSystem>(*clock_, !options_.headless);
     std::filesystem::path data = options_.dataDir;
     // Without one (no HOME, or it cannot be written) the store keeps the best in memory;
     // a shared folder such as /tmp would let other users plant files in it.
@@ -96,7 +96,7 @@ Engine::~Engine() {
     if (currentEngine == this) currentEngine = nullptr;
     // Display objects may hold GPU textures: let them go before the renderers.
     while (stage_.numChildren() > 0) stage_.removeChild(stage_.childAt(0));
-    AudioSystem::close();
+    audio_.reset();
     camera_.reset();
     window_.reset();
 }

@@ -33,6 +33,7 @@
 
 namespace engine {
 
+class AudioSystem;
 class Automation;
 class OffscreenCamera;
 class StoreFolder;
@@ -159,6 +160,7 @@ private:
     std::unique_ptr<Automation> automation_;
     std::unique_ptr<Window> window_;  // none headless
     std::unique_ptr<OffscreenCamera> camera_;
+    std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<StoreFolder> stores_;
     Viewport viewport_;
     std::vector<std::string> openedUrls_;

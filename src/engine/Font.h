@@ -47,7 +47,7 @@ public:
     // True if the font has a glyph for every character of the UTF-8 text.
     bool hasGlyphs(std::string_view text);
 
-    // Fonts by name, for text fields that name their font.
+    // Fonts by name, for text fields that name their font; a font leaves when destroyed.
     static void registerFont(Font* font);
     static Font* find(std::string_view name);
 

@@ -25,8 +25,6 @@ constexpr const char* kLockName = "stores.lock";
 constexpr int kLockTries = 200;
 constexpr useconds_t kLockRetryMicros = 10000;
 
-StoreFolder* currentFolder = nullptr;
-
 std::string lastError() { return std::strerror(errno); }
 
 // Makes the folder (0700) when it is missing and checks that it is a directory of this user.
@@ -204,24 +202,12 @@ KeyValueStore::Values parseStore(std::string_view text) {
     return ended ? values : KeyValueStore::Values{};
 }
 
-StoreFolder::StoreFolder(std::filesystem::path folder) : path_(std::move(folder)), previous_(currentFolder) {
-    currentFolder = this;
-}
-
-StoreFolder::~StoreFolder() {
-    // Out of the chain of folders made before it, wherever it stands there (a test may keep
-    // a folder of its own beyond the engine's).
-    for (StoreFolder** link = &currentFolder; *link; link = &(*link)->previous_) {
-        if (*link == this) {
-            *link = previous_;
-            break;
-        }
-    }
-}
+StoreFolder::StoreFolder(std::filesystem::path folder) : path_(std::move(folder)) {}
 
 StoreFolder& StoreFolder::current() {
-    if (!currentFolder) throw std::logic_error("no store folder is open");
-    return *currentFolder;
+    StoreFolder* folder = last();
+    if (!folder) throw std::logic_error("no store folder is open");
+    return *folder;
 }
 
 bool StoreFolder::usable() {

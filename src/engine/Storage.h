@@ -30,15 +30,14 @@
 #include <string>
 #include <string_view>
 
+#include "MadeLast.h"
+
 namespace engine {
 
-class StoreFolder {
+class StoreFolder : public MadeLast<StoreFolder> {
 public:
     // Empty: there is none, and values live in memory only.
     explicit StoreFolder(std::filesystem::path folder);
-    ~StoreFolder();
-    StoreFolder(const StoreFolder&) = delete;
-    StoreFolder& operator=(const StoreFolder&) = delete;
 
     // The folder made last and not yet destroyed; std::logic_error when there is none.
     static StoreFolder& current();
@@ -53,7 +52,6 @@ private:
     bool checked_ = false;
     std::optional<std::string> unusable_;                // why nothing can be saved there
     std::map<std::string, std::shared_ptr<void>> open_;  // every store opened in this run, by name
-    StoreFolder* previous_;
 };
 
 class KeyValueStore {

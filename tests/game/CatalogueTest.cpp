@@ -89,10 +89,9 @@ TEST_F(GameFixture, TheMixKeepsOneVoiceAndALimitPerEffect) {
          {}},
     };
     for (const Case& c : cases) {
-        engine::AudioSystem::close();
-        engine::AudioSystem::open(star->clock(), false);
+        engine::AudioSystem fresh(star->clock(), false);  // nothing playing yet
         engine::AudioSystem::setCapture(true);
-        engine::AudioSystem::takeLog();
+        engine::AudioSystem::setLogging(true);
         for (engine::Sound* s : c.plays) s->play();
         ticks(1);
         EXPECT_EQ(engine::AudioSystem::sounding(c.kind), c.sounding) << c.what;

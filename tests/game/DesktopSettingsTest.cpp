@@ -18,7 +18,6 @@ protected:
     void restart() {
         pilko.reset();
         star.reset();
-        Sounds::resetState();
         engine::EngineOptions options;
         options.headless = true;
         options.dataDir = dataDir;

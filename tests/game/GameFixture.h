@@ -25,10 +25,9 @@ protected:
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("pilko-game-test-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        dataDir = std::filesystem::temp_directory_path() / ("pilko-game-test-" + std::to_string(::getpid()) + "-" +
+                                                            info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(dataDir);
-        Sounds::resetState();
         engine::EngineOptions options;
         options.headless = true;
         options.dataDir = dataDir;
@@ -40,8 +39,6 @@ protected:
     void TearDown() override {
         pilko.reset();
         star.reset();
-        engine::AudioSystem::setLogging(false);
-        Sounds::resetState();
         std::filesystem::remove_all(dataDir);
     }
     void ticks(int n) {

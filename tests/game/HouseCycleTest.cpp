@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Assets.h"
+#include "GameContext.h"
 #include "HouseAutomation.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
@@ -21,6 +22,7 @@ namespace {
 
 class HouseCycle : public ::testing::Test {
 protected:
+    GameContext catalogues;  // the pictures and sounds of the objects under test, gone after them
     std::unique_ptr<engine::Engine> star;
     GameBackground* bg = nullptr;
     int loaded = 0, loaded1 = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Assets.h"
+#include "GameContext.h"
 #include "engine/Engine.h"
 #include "objects/ItemFruit.h"
 #include "objects/ItemPoison.h"
@@ -17,6 +18,7 @@ namespace {
 
 class HouseItem : public ::testing::Test {
 protected:
+    GameContext catalogues;  // the pictures and sounds of the objects under test, gone after them
     std::unique_ptr<engine::Engine> star;
     void SetUp() override {
         engine::EngineOptions o;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Assets.h"
+#include "GameContext.h"
 #include "engine/Engine.h"
 #include "levels/HouseLayout.h"
 #include "levels/RoomColors.h"
@@ -22,6 +23,7 @@ namespace {
 
 class HousePieces : public ::testing::Test {
 protected:
+    GameContext catalogues;  // the pictures and sounds of the objects under test, gone after them
     std::unique_ptr<engine::Engine> star;
     void SetUp() override {
         engine::EngineOptions o;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Assets.h"
+#include "GameContext.h"
 #include "GameFixture.h"
 #include "SceneRenderer.h"
 #include "engine/Engine.h"
@@ -31,6 +32,7 @@ namespace {
 
 class HouseScene : public ::testing::Test {
 protected:
+    GameContext catalogues;  // the pictures and sounds of the objects under test, gone after them
     std::unique_ptr<engine::Engine> star;
     std::vector<int> reports;  // scene numbers in the order their "GameLoaded" came
 

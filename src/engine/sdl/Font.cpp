@@ -7,9 +7,10 @@
 namespace engine {
 
 namespace {
+// Never destroyed: a font in a static outlives it otherwise, and leaves it when destroyed.
 std::map<std::string, Font*, std::less<>>& registry() {
-    static std::map<std::string, Font*, std::less<>> fonts;
-    return fonts;
+    static auto* fonts = new std::map<std::string, Font*, std::less<>>;
+    return *fonts;
 }
 
 // Decodes one UTF-8 code point; advances i. Invalid bytes read as U+FFFD.
@@ -34,7 +35,10 @@ Font::Font(std::span<const std::byte> bytes) : faces_(std::make_unique<Faces>(by
     name_ = family ? family : "font";
 }
 
-Font::~Font() = default;
+Font::~Font() {
+    auto it = registry().find(name_);
+    if (it != registry().end() && it->second == this) registry().erase(it);
+}
 
 Font::Faces::~Faces() {
     for (auto& [size, f] : sizes) TTF_CloseFont(f);

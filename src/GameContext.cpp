@@ -1,0 +1,11 @@
+#include "GameContext.h"
+
+#include <stdexcept>
+
+GameContext::GameContext() : assets_(Assets::newState()), sounds_(Sounds::newState()), texts_(GameText::newState()) {}
+
+GameContext& GameContext::current() {
+    GameContext* context = last();
+    if (!context) throw std::logic_error("no game context is open");
+    return *context;
+}
