@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 
 #include "engine/Container.h"
 #include "engine/Engine.h"
@@ -24,7 +25,7 @@ struct Scene {
     std::vector<std::byte> fontBytes;
     std::unique_ptr<engine::Font> font;
     SDL_Surface* target = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<engine::Renderer> renderer;
 
     Scene() {
         engine::EngineOptions o;
@@ -62,15 +63,15 @@ struct Scene {
             t->setPosition(20, 60.0 * g);
         }
         target = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(target);
+        renderer = std::make_unique<engine::Renderer>(SDL_CreateSoftwareRenderer(target));
     }
     ~Scene() {
         engine.reset();
-        SDL_DestroyRenderer(renderer);
+        renderer.reset();
         SDL_FreeSurface(target);
     }
     void draw() {
-        engine::RenderSupport support(renderer, engine::Matrix{}, 1);
+        engine::RenderSupport support(*renderer, engine::Matrix{}, 1);
         engine->stage().render(support, engine::Matrix{}, 1);
         support.flush();
     }

@@ -163,9 +163,9 @@ void frames(int reps) {
     }
     for (int i = 0; i < 3; ++i) star.drawNow();  // uploads and text renderings done
     std::vector<engine::DrawRecord> records;
-    engine::RenderSupport::recordInto(&records);
+    star.recordDrawsInto(&records);
     star.drawNow();
-    engine::RenderSupport::recordInto(nullptr);
+    star.recordDrawsInto(nullptr);
     SDL_Renderer* renderer = nullptr;  // the engine's: the one window of this process
     for (Uint32 id = 1; id < 16 && !renderer; ++id)
         if (SDL_Window* w = SDL_GetWindowFromID(id)) renderer = SDL_GetRenderer(w);

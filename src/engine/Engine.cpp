@@ -14,7 +14,6 @@
 #include "Automation.h"
 #include "Storage.h"
 #include "sdl/Platform.h"
-#include "sdl/TexturePixels.h"
 #include "sdl/Window.h"
 
 namespace engine {
@@ -39,7 +38,8 @@ public:
     void exposed() override { engine_.needsDraw_ = true; }
     void deactivated() override { engine_.notifyDeactivate(); }
     void activated() override { engine_.notifyActivate(); }
-    void contextLost() override { invalidateAllTextures(); }  // each texture makes its GPU copy again
+    // Each texture makes its GPU copy again.
+    void contextLost() override { engine_.window_->renderer().contextLost(); }
     void pointer(int id, TouchPhase phase, Point windowPoint) override {
         engine_.input_.push(id, phase, engine_.window_->toStage(windowPoint, engine_.viewport_));
     }
@@ -251,6 +251,10 @@ void Engine::render() {
 
 bool Engine::saveShot(const std::filesystem::path& file) {
     return saveShot(stage_, static_cast<int>(kStageWidth), static_cast<int>(kStageHeight), file);
+}
+
+void Engine::recordDrawsInto(std::vector<DrawRecord>* records) {
+    if (window_) window_->renderer().recordInto(records);
 }
 
 bool Engine::saveShot(DisplayObject& object, int width, int height, const std::filesystem::path& file) {

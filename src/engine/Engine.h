@@ -35,6 +35,7 @@ namespace engine {
 
 class AudioSystem;
 class Automation;
+struct DrawRecord;
 class OffscreenCamera;
 class StoreFolder;
 class Window;
@@ -123,6 +124,9 @@ public:
     void drawNow();
     // Drawings shown in the window so far.
     std::uint64_t framesDrawn() const { return framesDrawn_; }
+    // While set, every rectangle drawn in the window is also recorded (benchmarks replay a
+    // frame from these; see sdl/Renderer.h).
+    void recordDrawsInto(std::vector<DrawRecord>* records);
     // Time a windowed frame may spend on loading steps after its ticks.
     static constexpr double kLoadingBudgetMs = 12;
 

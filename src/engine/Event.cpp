@@ -4,12 +4,8 @@
 
 namespace engine {
 
-namespace {
-ListenerId nextListenerId = 1;
-}
-
 ListenerId EventDispatcher::addEventListener(std::string type, std::function<void(Event&)> listener) {
-    ListenerId id = nextListenerId++;
+    ListenerId id = nextId_++;
     bool first = !hasEventListener(type);
     listeners_.push_back({id, type, std::make_shared<const std::function<void(Event&)>>(std::move(listener))});
     if (first) listeningChanged(type, true);

@@ -15,14 +15,14 @@ class EventDispatcher;
 
 // Event types the engine itself raises.
 namespace event_type {
-inline constexpr const char* kAddedToStage = "addedToStage";  // to each object that joins the stage
-inline constexpr const char* kEnterFrame = "enterFrame";      // once per frame tick, to every object on the stage
-inline constexpr const char* kTriggered = "triggered";        // a button was pressed and released on it (bubbles)
-inline constexpr const char* kTouch = "touch";                // touches on an object (bubbles)
-inline constexpr const char* kKeyDown = "keyDown";            // a key, to the stage root
+inline constexpr const char* kAddedToStage = "addedToStage";    // to each object that joins the stage
+inline constexpr const char* kEnterFrame = "enterFrame";        // once per frame tick, to every object on the stage
+inline constexpr const char* kTriggered = "triggered";          // a button was pressed and released on it (bubbles)
+inline constexpr const char* kTouch = "touch";                  // touches on an object (bubbles)
+inline constexpr const char* kKeyDown = "keyDown";              // a key, to the stage root
 inline constexpr const char* kSoundComplete = "soundComplete";  // a sound channel ended by itself
-inline constexpr const char* kDeactivate = "deactivate";      // the app goes to the background
-inline constexpr const char* kActivate = "activate";          // the app comes back
+inline constexpr const char* kDeactivate = "deactivate";        // the app goes to the background
+inline constexpr const char* kActivate = "activate";            // the app comes back
 }  // namespace event_type
 
 class Event {
@@ -50,6 +50,7 @@ private:
     EventDispatcher* currentTarget_ = nullptr;
 };
 
+// Names one listener of one dispatcher (never 0, never used again by that dispatcher).
 using ListenerId = std::uint64_t;
 
 class EventDispatcher {
@@ -92,6 +93,7 @@ private:
         std::shared_ptr<const std::function<void(Event&)>> fn;
     };
     std::vector<Listener> listeners_;  // in the order added, so ids ascend
+    ListenerId nextId_ = 1;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "TestSupport.h"
@@ -57,8 +58,9 @@ std::vector<std::byte> twoPixelPng() {
 // The pixel (r, g, b, a) at x of row 0 after copying `texture` unblended into a fresh target.
 std::array<int, 4> drawnPixel(Texture& texture, int x) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-    SDL_Texture* t = texture.pixels().gpu(r);
+    auto renderer = std::make_unique<Renderer>(SDL_CreateSoftwareRenderer(target));
+    SDL_Renderer* r = renderer->get();
+    SDL_Texture* t = texture.pixels().gpu(*renderer);
     EXPECT_NE(t, nullptr);
     Uint32 format = 0;
     SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr);
@@ -68,8 +70,7 @@ std::array<int, 4> drawnPixel(Texture& texture, int x) {
     SDL_RenderPresent(r);
     Uint8 c[4];
     SDL_GetRGBA(static_cast<Uint32*>(target->pixels)[x], target->format, &c[0], &c[1], &c[2], &c[3]);
-    RenderSupport::forgetRenderer(r);
-    SDL_DestroyRenderer(r);
+    renderer.reset();
     SDL_FreeSurface(target);
     return {c[0], c[1], c[2], c[3]};
 }
@@ -142,16 +143,15 @@ TEST_F(FontFixture, TextDrawsTheSameOnEveryRendererItMeets) {
     // How many pixels of a fresh renderer's grey canvas the text turns white.
     auto whitePixels = [&] {
         SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 200, 60, 32, SDL_PIXELFORMAT_RGB888);
-        SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-        SDL_SetRenderDrawColor(r, 0x40, 0x40, 0x40, 255);
-        SDL_RenderClear(r);
-        RenderSupport support(r, Matrix{}, 1);
+        auto renderer = std::make_unique<Renderer>(SDL_CreateSoftwareRenderer(target));
+        SDL_SetRenderDrawColor(renderer->get(), 0x40, 0x40, 0x40, 255);
+        SDL_RenderClear(renderer->get());
+        RenderSupport support(*renderer, Matrix{}, 1);
         field.render(support, Matrix{}, 1);
         support.flush();
         int white = 0;
         for (int i = 0; i < 200 * 60; ++i) white += (static_cast<Uint32*>(target->pixels)[i] & 0xFFFFFF) == 0xFFFFFF;
-        RenderSupport::forgetRenderer(r);
-        SDL_DestroyRenderer(r);
+        renderer.reset();
         SDL_FreeSurface(target);
         return white;
     };

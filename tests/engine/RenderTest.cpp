@@ -21,18 +21,17 @@ using Rgb = std::array<int, 3>;
 
 struct Canvas {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>(SDL_CreateSoftwareRenderer(target));
     ~Canvas() {
-        RenderSupport::forgetRenderer(renderer);
-        SDL_DestroyRenderer(renderer);
+        renderer.reset();
         SDL_FreeSurface(target);
     }
     // Draws the tree over a grey background, `times` times (what is kept must not change it).
     void draw(Container& root, int times = 1) {
         for (int i = 0; i < times; ++i) {
-            SDL_SetRenderDrawColor(renderer, 0x80, 0x80, 0x80, 255);
-            SDL_RenderClear(renderer);
-            RenderSupport support(renderer, Matrix{}, 1);
+            SDL_SetRenderDrawColor(renderer->get(), 0x80, 0x80, 0x80, 255);
+            SDL_RenderClear(renderer->get());
+            RenderSupport support(*renderer, Matrix{}, 1);
             root.render(support, Matrix{}, 1);
             support.flush();
         }
@@ -146,9 +145,9 @@ TEST(Render, RecordsWhatIsDrawnInDevicePixels) {
     p->setAlpha(0.5);
     Canvas canvas;
     std::vector<DrawRecord> records;
-    RenderSupport::recordInto(&records);
+    canvas.renderer->recordInto(&records);
     canvas.draw(root);
-    RenderSupport::recordInto(nullptr);
+    canvas.renderer->recordInto(nullptr);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].kind, DrawRecord::Kind::Fill);
     EXPECT_EQ(records[0].corners[0], 0x20C040u);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,13 +33,10 @@ class Camera {
 public:
     Camera() {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        renderer_ = std::make_unique<engine::Renderer>(SDL_CreateSoftwareRenderer(surface_));
     }
     ~Camera() {
-        // Textures drawn here keep a copy for this renderer; a later renderer at the same
-        // address, or the atlases' release at exit, must not find it.
-        engine::RenderSupport::forgetRenderer(renderer_);
-        SDL_DestroyRenderer(renderer_);
+        renderer_.reset();  // before the surface it draws into
         SDL_FreeSurface(surface_);
     }
     Camera(const Camera&) = delete;
@@ -47,10 +45,10 @@ public:
     // Whatever `draw` draws, on a transparent stage.
     Raster take(const std::function<void(engine::RenderSupport&)>& draw) {
         SDL_FillRect(surface_, nullptr, 0);
-        engine::RenderSupport support(renderer_, engine::Matrix{}, 1);
+        engine::RenderSupport support(*renderer_, engine::Matrix{}, 1);
         draw(support);
         support.flush();
-        SDL_RenderPresent(renderer_);
+        SDL_RenderPresent(renderer_->get());
         Raster r;
         for (int y = 0; y < kH; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(
@@ -67,7 +65,7 @@ public:
 
 private:
     SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<engine::Renderer> renderer_;
 };
 
 // A text as the stage shows it: a text field, or a button's label.

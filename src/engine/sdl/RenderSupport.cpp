@@ -17,8 +17,6 @@ SDL_Color toColor(Color c, double alpha) {
 
 Uint8 alphaByte(double alpha) { return static_cast<Uint8>(alpha * 255.0 + 0.5); }
 
-std::vector<DrawRecord>* recorder = nullptr;
-
 // A rectangle under a transform without skew: where it lands, turned and mirrored how.
 struct Placement {
     SDL_FRect dst;
@@ -43,49 +41,10 @@ std::optional<Placement> place(const Matrix& full, double width, double height) 
                      sy < 0};
 }
 
-// Gradients already worked out, per renderer, colours and size in pixels. A handful exist
-// (one per room's floor); should sizes keep changing (a window dragged wider), the cache
-// starts over rather than grow.
-struct GradientKey {
-    SDL_Renderer* renderer;
-    Color corners[4];
-    int width, height;
-    bool operator==(const GradientKey& o) const {
-        return renderer == o.renderer && std::equal(corners, corners + 4, o.corners) && width == o.width &&
-               height == o.height;
-    }
-};
-struct CachedGradient {
-    GradientKey key;
-    SDL_Texture* texture;
-    unsigned generation;
-};
-std::vector<CachedGradient> gradients;
-constexpr size_t kMaxGradients = 32;
-
-void dropGradients(SDL_Renderer* renderer) {
-    std::erase_if(gradients, [renderer](const CachedGradient& g) {
-        if (renderer && g.key.renderer != renderer) return false;
-        if (g.generation == textureGeneration()) SDL_DestroyTexture(g.texture);
-        return true;
-    });
-}
-
-Uint8 channel(Color c, int shift) { return static_cast<Uint8>((c >> shift) & 0xFF); }
 }  // namespace
 
-void RenderSupport::recordInto(std::vector<DrawRecord>* records) { recorder = records; }
-
-void RenderSupport::forgetRenderer(SDL_Renderer* renderer) {
-    if (!renderer) return;
-    dropGradients(renderer);
-    forgetTexturesOf(renderer);
-}
-
-RenderSupport::RenderSupport(SDL_Renderer* renderer, const Matrix& stageToDevice, double deviceScale)
-    : renderer_(renderer), stageToDevice_(stageToDevice), deviceScale_(deviceScale) {
-    SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+RenderSupport::RenderSupport(Renderer& renderer, const Matrix& stageToDevice, double deviceScale)
+    : renderer_(renderer), software_(renderer.software()), stageToDevice_(stageToDevice), deviceScale_(deviceScale) {
     if (!software_) {
         vertices_.reserve(4096);
         indices_.reserve(6144);
@@ -94,35 +53,6 @@ RenderSupport::RenderSupport(SDL_Renderer* renderer, const Matrix& stageToDevice
 
 bool RenderSupport::canDraw(const Texture& texture) const { return texture.pixels().drawableOn(renderer_); }
 
-SDL_Texture* RenderSupport::gradient(const Color corners[4], int width, int height) {
-    GradientKey key{renderer_, {corners[0], corners[1], corners[2], corners[3]}, width, height};
-    for (const CachedGradient& g : gradients)
-        if (g.key == key && g.generation == textureGeneration()) return g.texture;
-    if (gradients.size() >= kMaxGradients) dropGradients(nullptr);
-    // Each pixel at its centre, blended between the corners as the two triangles would be.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, nativeFormat());
-    if (!s) return nullptr;
-    for (int y = 0; y < height; ++y) {
-        double v = (y + 0.5) / height;
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < width; ++x) {
-            double u = (x + 0.5) / width;
-            Uint8 c[3];
-            for (int k = 0; k < 3; ++k) {
-                int shift = 16 - 8 * k;
-                double top = channel(corners[0], shift) * (1 - u) + channel(corners[1], shift) * u;
-                double bottom = channel(corners[2], shift) * (1 - u) + channel(corners[3], shift) * u;
-                c[k] = static_cast<Uint8>(top * (1 - v) + bottom * v + 0.5);
-            }
-            row[x] = SDL_MapRGBA(s->format, c[0], c[1], c[2], 255);
-        }
-    }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
-    if (t) gradients.push_back({key, t, textureGeneration()});
-    return t;
-}
-
 void RenderSupport::drawTexture(Texture& texture, const PixelRect& pixels, const Matrix& m, double width, double height,
                                 Color tint, double alpha) {
     SDL_Texture* gpu = texture.pixels().gpu(renderer_);
@@ -130,17 +60,17 @@ void RenderSupport::drawTexture(Texture& texture, const PixelRect& pixels, const
     const SDL_Rect src{pixels.x, pixels.y, pixels.w, pixels.h};
     Matrix full = stageToDevice_ * m;
     std::optional<Placement> p = place(full, width, height);
-    if (recorder && p)
+    if (std::vector<DrawRecord>* recorder = renderer_.recorder(); recorder && p)
         recorder->push_back(
             {DrawRecord::Kind::Picture, gpu, src, p->dst, p->degrees, p->flipped, tint, {}, alphaByte(alpha)});
     if (software_ && p) {
         if (p->dst.w == 0) return;
-        SDL_SetTextureColorMod(gpu, channel(tint, 16), channel(tint, 8), channel(tint, 0));
+        SDL_SetTextureColorMod(gpu, colorChannel(tint, 16), colorChannel(tint, 8), colorChannel(tint, 0));
         SDL_SetTextureAlphaMod(gpu, alphaByte(alpha));
         if (p->degrees == 0 && !p->flipped)
-            SDL_RenderCopyF(renderer_, gpu, &src, &p->dst);
+            SDL_RenderCopyF(renderer_.get(), gpu, &src, &p->dst);
         else
-            SDL_RenderCopyExF(renderer_, gpu, &src, &p->dst, p->degrees, nullptr,
+            SDL_RenderCopyExF(renderer_.get(), gpu, &src, &p->dst, p->degrees, nullptr,
                               p->flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         ++drawCalls_;
         return;
@@ -160,7 +90,7 @@ void RenderSupport::drawColor(const Matrix& m, double width, double height, cons
     Matrix full = stageToDevice_ * m;
     std::optional<Placement> p;
     if (m.b == 0 && m.c == 0) p = place(full, width, height);
-    if (recorder && p)
+    if (std::vector<DrawRecord>* recorder = renderer_.recorder(); recorder && p)
         recorder->push_back({solid ? DrawRecord::Kind::Fill : DrawRecord::Kind::Gradient,
                              nullptr,
                              {},
@@ -175,19 +105,19 @@ void RenderSupport::drawColor(const Matrix& m, double width, double height, cons
         // Colours are opaque: only a faded rectangle needs blending.
         SDL_BlendMode blend = alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         if (solid) {
-            SDL_SetRenderDrawBlendMode(renderer_, blend);
-            SDL_SetRenderDrawColor(renderer_, channel(corners[0], 16), channel(corners[0], 8), channel(corners[0], 0),
-                                   alphaByte(alpha));
-            SDL_RenderFillRectF(renderer_, &p->dst);
+            SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
+            SDL_SetRenderDrawColor(renderer_.get(), colorChannel(corners[0], 16), colorChannel(corners[0], 8),
+                                   colorChannel(corners[0], 0), alphaByte(alpha));
+            SDL_RenderFillRectF(renderer_.get(), &p->dst);
             ++drawCalls_;
             return;
         }
         int w = static_cast<int>(std::lround(p->dst.w)), h = static_cast<int>(std::lround(p->dst.h));
         bool upright = p->degrees == 0 && !p->flipped;
-        if (SDL_Texture* t = upright && w > 0 && h > 0 ? gradient(corners, w, h) : nullptr) {
+        if (SDL_Texture* t = upright && w > 0 && h > 0 ? renderer_.gradient(corners, w, h) : nullptr) {
             SDL_SetTextureBlendMode(t, blend);
             SDL_SetTextureAlphaMod(t, alphaByte(alpha));
-            SDL_RenderCopyF(renderer_, t, nullptr, &p->dst);
+            SDL_RenderCopyF(renderer_.get(), t, nullptr, &p->dst);
             ++drawCalls_;
             return;
         }
@@ -218,7 +148,7 @@ void RenderSupport::flush() {
         hasBatch_ = false;
         return;
     }
-    SDL_RenderGeometry(renderer_, current_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+    SDL_RenderGeometry(renderer_.get(), current_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
     ++drawCalls_;
     vertices_.clear();

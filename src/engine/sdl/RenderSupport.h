@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "Renderer.h"
 #include "engine/Geometry.h"
 
 namespace engine {
@@ -20,25 +21,10 @@ namespace engine {
 class Texture;
 struct PixelRect;
 
-// One thing drawn, in device pixels, as a plain SDL program would draw it (benchmarks replay
-// a frame from these).
-struct DrawRecord {
-    enum class Kind { Picture, Fill, Gradient };
-    Kind kind = Kind::Picture;
-    SDL_Texture* texture = nullptr;  // pictures
-    SDL_Rect src{};                  // pictures: the pixels shown
-    SDL_FRect dst{};
-    double degrees = 0;     // pictures: turned about the centre, clockwise
-    bool flipped = false;   // pictures: mirrored vertically
-    Color tint = 0xFFFFFF;  // pictures
-    Color corners[4]{};     // fills: corners[0]; gradients: top left, top right, bottom left, bottom right
-    Uint8 alpha = 255;
-};
-
 class RenderSupport {
 public:
     // `stageToDevice` maps stage units to device pixels (the fitted viewport).
-    RenderSupport(SDL_Renderer* renderer, const Matrix& stageToDevice, double deviceScale);
+    RenderSupport(Renderer& renderer, const Matrix& stageToDevice, double deviceScale);
 
     // Device pixels per stage unit: text is rendered at this multiple of its size.
     double deviceScale() const { return deviceScale_; }
@@ -56,17 +42,11 @@ public:
     void flush();
     int drawCalls() const { return drawCalls_; }
 
-    // While set, every upright or turned rectangle drawn is also appended here.
-    static void recordInto(std::vector<DrawRecord>* records);
-    // Lets go of what is kept for a renderer about to be destroyed.
-    static void forgetRenderer(SDL_Renderer* renderer);
-
 private:
     void addQuad(SDL_Texture* texture, const Matrix& m, double width, double height, const SDL_FPoint uv[4],
                  const SDL_Color colors[4]);
-    SDL_Texture* gradient(const Color corners[4], int width, int height);
-    SDL_Renderer* renderer_;
-    bool software_ = false;
+    Renderer& renderer_;
+    bool software_;
     Matrix stageToDevice_;
     double deviceScale_;
     SDL_Texture* current_ = nullptr;

@@ -3,25 +3,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Renderer.h"
+
 namespace engine {
 
 namespace {
-unsigned currentGeneration = 1;
-// Every texture's pixels, for forgetTexturesOf; never destroyed, as textures in static caches
-// outlive it otherwise. Textures are also made on decoding threads, hence the lock.
-std::vector<Texture::Pixels*>& live() {
-    static auto* pixels = new std::vector<Texture::Pixels*>;
-    return *pixels;
-}
-std::mutex& liveLock() {
-    static auto* lock = new std::mutex;
-    return *lock;
-}
 Uint32 native = SDL_PIXELFORMAT_ARGB8888;
 
 SDL_Surface* toNative(SDL_Surface* s) {
@@ -55,38 +45,39 @@ void setNativeFormat(Uint32 format) {
 
 Uint32 nativeFormat() { return native; }
 
-Texture::Pixels::Pixels(SDL_Surface* surface) : surface_(toNative(surface)), width_(surface_->w), height_(surface_->h) {
-    std::lock_guard hold(liveLock());
-    live().push_back(this);
-}
+Texture::Pixels::Pixels(SDL_Surface* surface)
+    : surface_(toNative(surface)), width_(surface_->w), height_(surface_->h) {}
 
 Texture::Pixels::Pixels(std::span<const std::byte> lastingImage) : Pixels(decode(lastingImage)) {
     source_ = lastingImage;
 }
 
 Texture::Pixels::~Pixels() {
-    {
-        std::lock_guard hold(liveLock());
-        std::erase(live(), this);
-    }
-    if (gpu_ && generation_ == currentGeneration) SDL_DestroyTexture(gpu_);
+    letGo(true);
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-bool Texture::Pixels::drawableOn(SDL_Renderer* renderer) const {
-    return (gpu_ && gpuOwner_ == renderer && generation_ == currentGeneration) || surface_ || !source_.empty();
+void Texture::Pixels::letGo(bool destroy) {
+    if (!gpuOwner_) return;
+    if (destroy && gpu_) SDL_DestroyTexture(gpu_);
+    gpuOwner_->uploaded_.erase(this);
+    gpu_ = nullptr;
+    gpuOwner_ = nullptr;
 }
 
-SDL_Texture* Texture::Pixels::gpu(SDL_Renderer* renderer) {
-    if (gpu_ && gpuOwner_ == renderer && generation_ == currentGeneration) return gpu_;
+bool Texture::Pixels::drawableOn(const Renderer& renderer) const {
+    return (gpu_ && gpuOwner_ == &renderer) || surface_ || !source_.empty();
+}
+
+SDL_Texture* Texture::Pixels::gpu(Renderer& renderer) {
+    if (gpu_ && gpuOwner_ == &renderer) return gpu_;
     if (!drawableOn(renderer)) return nullptr;
-    if (gpu_ && generation_ == currentGeneration) SDL_DestroyTexture(gpu_);
-    gpu_ = nullptr;
+    letGo(true);
     if (!surface_) surface_ = decode(source_);
-    gpu_ = SDL_CreateTextureFromSurface(renderer, surface_);
-    gpuOwner_ = renderer;
-    generation_ = currentGeneration;
+    gpu_ = SDL_CreateTextureFromSurface(renderer.get(), surface_);
     if (gpu_) {
+        gpuOwner_ = &renderer;
+        renderer.uploaded_.insert(this);
         SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
         if (!source_.empty() || uploadOnce_) {
             SDL_FreeSurface(surface_);
@@ -98,19 +89,6 @@ SDL_Texture* Texture::Pixels::gpu(SDL_Renderer* renderer) {
 
 std::unique_ptr<Texture> textureFromSurface(SDL_Surface* surface, double scale) {
     return std::make_unique<Texture>(std::make_unique<Texture::Pixels>(surface), scale);
-}
-
-void invalidateAllTextures() { ++currentGeneration; }
-unsigned textureGeneration() { return currentGeneration; }
-
-void forgetTexturesOf(SDL_Renderer* renderer) {
-    std::lock_guard hold(liveLock());
-    for (Texture::Pixels* p : live()) {
-        if (!p->gpu_ || p->gpuOwner_ != renderer) continue;
-        if (p->generation_ == currentGeneration) SDL_DestroyTexture(p->gpu_);
-        p->gpu_ = nullptr;
-        p->gpuOwner_ = nullptr;
-    }
 }
 
 // The public side of a texture: its pixels decoded here.

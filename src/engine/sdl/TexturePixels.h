@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Renderer;
+
 struct Texture::Pixels {
     // Takes ownership of a 32-bit surface; it is converted to the native format if need be.
     explicit Pixels(SDL_Surface* surface);
@@ -22,38 +24,32 @@ struct Texture::Pixels {
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // The GPU copy for this renderer, made on first use and again after `invalidateAllTextures`;
-    // nullptr if it cannot be made.
-    SDL_Texture* gpu(SDL_Renderer* renderer);
+    // The GPU copy for this renderer, made on first use and again after its context was lost;
+    // nullptr if it cannot be made. One copy is kept, for the renderer that drew it last.
+    SDL_Texture* gpu(Renderer& renderer);
     // Whether gpu() can give a copy for this renderer.
-    bool drawableOn(SDL_Renderer* renderer) const;
+    bool drawableOn(const Renderer& renderer) const;
     // For pixels their maker can make again (rendered text): they are dropped once uploaded,
     // and drawableOn tells when they must be made anew.
     void dropOnceUploaded() { uploadOnce_ = true; }
 
 private:
-    friend void forgetTexturesOf(SDL_Renderer* renderer);
+    friend class Renderer;
+    // The GPU copy goes (destroyed with it, or already gone with a lost context).
+    void letGo(bool destroy);
     SDL_Surface* surface_;
     std::span<const std::byte> source_;  // set when the pixels can be decoded again
     bool uploadOnce_ = false;
     int width_, height_;
     SDL_Texture* gpu_ = nullptr;
-    SDL_Renderer* gpuOwner_ = nullptr;
-    unsigned generation_ = 0;
+    Renderer* gpuOwner_ = nullptr;
 };
 
 // A texture made from a 32-bit surface it takes over.
 std::unique_ptr<Texture> textureFromSurface(SDL_Surface* surface, double scale);
 
-// Forgets every GPU copy (the renderer was reset); the next draw uploads again.
-void invalidateAllTextures();
-// Counts resets: a GPU texture made under an older generation is gone.
-unsigned textureGeneration();
-// Destroys every GPU copy made for a renderer that is about to be destroyed (a new one may
-// come at the same address).
-void forgetTexturesOf(SDL_Renderer* renderer);
-
-// The pixel format textures are kept in: the one the window draws in, with alpha.
+// The pixel format textures are kept in: the one the window draws in, with alpha. Set when the
+// window opens, before anything is decoded.
 void setNativeFormat(Uint32 format);
 Uint32 nativeFormat();
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "RenderSupport.h"
+#include "Renderer.h"
 #include "TexturePixels.h"
 #include "engine/DisplayObject.h"
 #include "engine/Engine.h"
@@ -28,13 +29,6 @@ const char* keyName(SDL_Keycode k, Uint16 mod) {
         case SDLK_F11: return "f11";
         default: return nullptr;
     }
-}
-
-// Lets go of what is kept for a renderer about to be destroyed, then destroys it.
-void destroyRenderer(SDL_Renderer* renderer) {
-    if (!renderer) return;
-    RenderSupport::forgetRenderer(renderer);
-    SDL_DestroyRenderer(renderer);
 }
 }  // namespace
 
@@ -72,15 +66,16 @@ Window::Window(const EngineOptions& options) {
                                options.windowWidth, options.windowHeight, flags);
     if (!window_) throw std::runtime_error(SDL_GetError());
     setNativeFormat(SDL_GetWindowPixelFormat(window_));
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
+    SDL_Renderer* r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
         SDL_DestroyWindow(window_);
         throw std::runtime_error(SDL_GetError());
     }
+    renderer_ = std::make_unique<Renderer>(r);
     // Without vsync nothing else holds the drawing to the display's pace.
     SDL_RendererInfo info{};
-    bool vsync = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    bool vsync = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     if (!vsync) {
         SDL_DisplayMode mode{};
         int display = SDL_GetWindowDisplayIndex(window_);
@@ -92,36 +87,37 @@ Window::Window(const EngineOptions& options) {
 }
 
 Window::~Window() {
-    destroyRenderer(renderer_);
+    renderer_.reset();
     SDL_DestroyWindow(window_);
 }
 
 Window::Size Window::outputSize() const {
     Size s;
-    SDL_GetRendererOutputSize(renderer_, &s.width, &s.height);
+    SDL_GetRendererOutputSize(renderer_->get(), &s.width, &s.height);
     return s;
 }
 
 Point Window::toStage(Point windowPoint, const Viewport& viewport) const {
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    SDL_GetRendererOutputSize(renderer_->get(), &ow, &oh);
     double px = windowPoint.x * ow / ww, py = windowPoint.y * oh / wh;
     return {(px - viewport.x) / viewport.factor, (py - viewport.y) / viewport.factor};
 }
 
 void Window::show(DisplayObject& stage, const Viewport& viewport) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    SDL_Renderer* r = renderer_->get();
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
     SDL_Rect stageArea{static_cast<int>(std::lround(viewport.x)), static_cast<int>(std::lround(viewport.y)),
                        static_cast<int>(std::lround(viewport.width)), static_cast<int>(std::lround(viewport.height))};
-    SDL_RenderSetClipRect(renderer_, &stageArea);
+    SDL_RenderSetClipRect(r, &stageArea);
     Matrix toDevice{viewport.factor, 0, 0, viewport.factor, viewport.x, viewport.y};
-    RenderSupport support(renderer_, toDevice, viewport.factor);
+    RenderSupport support(*renderer_, toDevice, viewport.factor);
     stage.render(support, Matrix{}, 1);
     support.flush();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderPresent(renderer_);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderPresent(r);
 }
 
 void Window::setIcon(std::span<const std::byte> png) {
@@ -196,27 +192,28 @@ void Window::leavePointersToPage() {
 OffscreenCamera::~OffscreenCamera() { release(); }
 
 void OffscreenCamera::release() {
-    destroyRenderer(renderer_);
+    renderer_.reset();
     if (surface_) SDL_FreeSurface(surface_);
-    renderer_ = nullptr;
     surface_ = nullptr;
 }
 
-SDL_Renderer* OffscreenCamera::renderer(int width, int height) {
+Renderer* OffscreenCamera::renderer(int width, int height) {
     if (surface_ && (surface_->w != width || surface_->h != height)) release();
     if (!surface_) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        if (SDL_Renderer* r = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr)
+            renderer_ = std::make_unique<Renderer>(r);
     }
-    return renderer_;
+    return renderer_.get();
 }
 
 bool OffscreenCamera::savePng(DisplayObject& object, int width, int height, const char* file) {
-    SDL_Renderer* r = renderer(width, height);
-    if (!r) return false;
+    Renderer* renderer = this->renderer(width, height);
+    if (!renderer) return false;
+    SDL_Renderer* r = renderer->get();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    RenderSupport support(r, Matrix{}, 1);
+    RenderSupport support(*renderer, Matrix{}, 1);
     object.render(support, object.transformationMatrix().inverted(), 1);
     support.flush();
     SDL_RenderPresent(r);

@@ -4,10 +4,12 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 
 #include "Gamepad.h"
+#include "Renderer.h"
 #include "engine/Geometry.h"
 #include "engine/Touch.h"
 
@@ -54,7 +56,7 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    SDL_Renderer* renderer() { return renderer_; }
+    Renderer& renderer() { return *renderer_; }
     // The renderer's output, in device pixels.
     Size outputSize() const;
     // How often a drawing may be shown, in milliseconds: 0 when vsync paces the drawing.
@@ -79,7 +81,7 @@ public:
 
 private:
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
     double drawIntervalMs_ = 0;
     Gamepads gamepads_;
     bool mouseDown_ = false;
@@ -98,10 +100,10 @@ public:
     bool savePng(DisplayObject& object, int width, int height, const char* file);
 
 private:
-    SDL_Renderer* renderer(int width, int height);
+    Renderer* renderer(int width, int height);
     void release();
     SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
 };
 
 }  // namespace engine

@@ -1,0 +1,62 @@
+#include "Renderer.h"
+
+#include <algorithm>
+
+#include "TexturePixels.h"
+
+namespace engine {
+
+namespace {
+constexpr size_t kMaxGradients = 32;
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+Renderer::~Renderer() {
+    while (!uploaded_.empty()) (*uploaded_.begin())->letGo(true);
+    dropGradients();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+}
+
+void Renderer::contextLost() {
+    while (!uploaded_.empty()) (*uploaded_.begin())->letGo(false);
+    gradients_.clear();
+}
+
+void Renderer::dropGradients() {
+    for (const Gradient& g : gradients_) SDL_DestroyTexture(g.texture);
+    gradients_.clear();
+}
+
+SDL_Texture* Renderer::gradient(const Color corners[4], int width, int height) {
+    for (const Gradient& g : gradients_)
+        if (std::equal(corners, corners + 4, g.corners) && g.width == width && g.height == height) return g.texture;
+    if (gradients_.size() >= kMaxGradients) dropGradients();
+    // Each pixel at its centre, blended between the corners as the two triangles would be.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, nativeFormat());
+    if (!s) return nullptr;
+    for (int y = 0; y < height; ++y) {
+        double v = (y + 0.5) / height;
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < width; ++x) {
+            double u = (x + 0.5) / width;
+            Uint8 c[3];
+            for (int k = 0; k < 3; ++k) {
+                int shift = 16 - 8 * k;
+                double top = colorChannel(corners[0], shift) * (1 - u) + colorChannel(corners[1], shift) * u;
+                double bottom = colorChannel(corners[2], shift) * (1 - u) + colorChannel(corners[3], shift) * u;
+                c[k] = static_cast<Uint8>(top * (1 - v) + bottom * v + 0.5);
+            }
+            row[x] = SDL_MapRGBA(s->format, c[0], c[1], c[2], 255);
+        }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (t) gradients_.push_back({{corners[0], corners[1], corners[2], corners[3]}, width, height, t});
+    return t;
+}
+
+}  // namespace engine
