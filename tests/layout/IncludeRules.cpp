@@ -17,9 +17,10 @@ namespace layout {
 namespace {
 
 // The top-level files that everything shown uses: the catalogues of pictures, sounds and
-// texts, the stage's constants and the links. The other top-level files are the entry, the
-// router and the automation, which sit above the screens.
-const std::set<std::string> kCatalogues = {"Assets", "Sounds", "GameText", "Constants", "Links"};
+// texts (and the context that holds them for a run), the stage's constants and the links. The
+// other top-level files are the entry, the router and the automation, which sit above the
+// screens.
+const std::set<std::string> kCatalogues = {"Assets", "Sounds", "GameText", "GameContext", "Constants", "Links"};
 
 std::optional<fs::path> belowRoot(const fs::path& root, const fs::path& file) {
     fs::path rel = fs::weakly_canonical(file).lexically_relative(root);
