@@ -230,17 +230,17 @@ int recordTaps(int playTicks) {
     autoplayer.setEnabled(true);
     std::optional<std::uint64_t> start;
     for (int i = 0; i < 100000 && (!start || star.tickCount() < *start + playTicks); ++i) {
-        bool before = inPlay(main) && main.screenInGame->hero->isJumping();
+        bool before = inPlay(main) && play::isJumping(main.screenInGame->state.motion);
         std::uint64_t tick = star.tickCount();
         if (!start && inPlay(main)) {
             start = tick;
             std::printf("start %llu\n", static_cast<unsigned long long>(tick));
         }
         star.tick();
-        if (start && !before && inPlay(main) && main.screenInGame->hero->isJumping())
+        if (start && !before && inPlay(main) && play::isJumping(main.screenInGame->state.motion))
             std::printf("tap %llu\n", static_cast<unsigned long long>(tick));
     }
-    if (start) std::printf("score %.0f\n", main.screenInGame->totalScore);
+    if (start) std::printf("score %.0f\n", main.screenInGame->state.totalScore);
     return start ? 0 : 1;
 }
 
@@ -279,7 +279,7 @@ int timeTicks(std::uint64_t start, const std::set<std::uint64_t>& taps, double e
     for (double g : gameUs) std::printf("game %.4f\n", g);
     for (double b : bareUs) std::printf("bare %.4f\n", b);
     for (double n : news) std::printf("new %.4f\n", n);
-    std::printf("match %d\n", game.totalScore == expectedScore || !inPlay(main) ? 1 : 0);
+    std::printf("match %d\n", game.state.totalScore == expectedScore || !inPlay(main) ? 1 : 0);
     return 0;
 }
 

@@ -6,15 +6,16 @@
 #include "Main.h"
 #include "Sounds.h"
 #include "engine/Automation.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Storage.h"
+#include "engine/TextField.h"
 #include "events/localStore.h"
 #include "objects/Hero.h"
 #include "objects/NaviGuide.h"
 #include "objects/pauseSplash.h"
+#include "play/PlayState.h"
 #include "screens/InGame.h"
-#include "engine/Button.h"
-#include "engine/TextField.h"
 
 void registerGameAutomation(engine::Engine& engine, Main& main) {
     auto& a = engine.automation();
@@ -25,30 +26,34 @@ void registerGameAutomation(engine::Engine& engine, Main& main) {
                          {"firstTime", main.firstTime},
                          {"_GameLoad", main._GameLoad},
                          {"_GameLoad1", main._GameLoad1}};
-        j["_iLoadQ"] = main._iLoadQ < 0 ? nlohmann::json(nullptr) : nlohmann::json(std::round(main._iLoadQ * 1000) / 1000);
+        j["_iLoadQ"] =
+            main._iLoadQ < 0 ? nlohmann::json(nullptr) : nlohmann::json(std::round(main._iLoadQ * 1000) / 1000);
         return j;
     });
     auto round3 = [](double v) { return std::round(v * 1000) / 1000; };
     // Whole numbers as integers ("y": 651), as the dump's readers expect.
-    auto num = [](double v) { return v == std::floor(v) && std::abs(v) < 1e15 ? nlohmann::json(static_cast<long long>(v)) : nlohmann::json(v); };
+    auto num = [](double v) {
+        return v == std::floor(v) && std::abs(v) < 1e15 ? nlohmann::json(static_cast<long long>(v)) : nlohmann::json(v);
+    };
     a.addSection("game", [&main, round3, num] {
         InGame* g = main.screenInGame;
         if (!g || !g->hero) return nlohmann::json(nullptr);
+        const play::PlayState& p = g->state;
         return nlohmann::json{{"pause", g->pause},
-                              {"totalScore", num(g->totalScore)},
-                              {"scoreDistance", round3(g->scoreDistance)},
-                              {"scorePoints", num(g->scorePoints)},
-                              {"LivesLeft", g->LivesLeft},
-                              {"whichPoison", g->whichPoison},
-                              {"safeTime", g->safeTime},
-                              {"safeTimeCount", g->safeTimeCount},
-                              {"FruitInRow", g->FruitInRow},
-                              {"PrevFruit", g->PrevFruit},
-                              {"rdyForPause", g->rdyForPause},
-                              {"timeOver", g->timeOver},
-                              {"heroXcrashMovement", g->heroXcrashMovement},
-                              {"heroXcrashMovementTemp", g->heroXcrashMovementTemp},
-                              {"jumpSpeed", round3(g->jumpSpeed)},
+                              {"totalScore", num(p.totalScore)},
+                              {"scoreDistance", round3(p.scoreDistance)},
+                              {"scorePoints", num(p.scorePoints)},
+                              {"LivesLeft", p.LivesLeft},
+                              {"whichPoison", p.whichPoison},
+                              {"safeTime", p.safeTime()},
+                              {"safeTimeCount", p.safeTimeCount},
+                              {"FruitInRow", p.FruitInRow},
+                              {"PrevFruit", p.PrevFruit},
+                              {"rdyForPause", p.rdyForPause},
+                              {"timeOver", p.timeOver},
+                              {"heroXcrashMovement", p.heroXcrashMovement},
+                              {"heroXcrashMovementTemp", p.heroXcrashMovementTemp},
+                              {"jumpSpeed", round3(p.jumpSpeed)},
                               {"time", g->timeTxt->text()},
                               {"score", g->scoreTxt->text()},
                               {"highScore", g->highScoreTxt->text()},
@@ -59,20 +64,24 @@ void registerGameAutomation(engine::Engine& engine, Main& main) {
     a.addSection("hero", [&main, round3, num] {
         InGame* g = main.screenInGame;
         if (!g || !g->hero) return nlohmann::json(nullptr);
-        Hero* h = g->hero;
+        const Hero* h = g->hero;
+        const play::PlayState& p = g->state;
         return nlohmann::json{{"x", num(h->x())},
                               {"y", num(h->y())},
-                              {"isJumping", h->isJumping()},
-                              {"falling", h->falling()},
-                              {"onGround", h->onGround()},
-                              {"onLedge", h->onLedge()},
-                              {"alreadyHit", h->alreadyHit()},
-                              {"isStanding", h->isStanding()},
+                              {"isJumping", play::isJumping(p.motion)},
+                              {"falling", play::falling(p.motion)},
+                              {"onGround", p.onGround},
+                              {"onLedge", play::onLedge(p.motion)},
+                              {"alreadyHit", p.alreadyHit},
+                              {"isStanding", false},  // he never stands still in play
                               {"freeze", h->freeze()},
                               {"picture", h->picture()},
                               {"alpha", num(round3(h->alpha()))}};
     });
-    a.addSection("bg", [&main] { return houseDump(main.screenInGame ? main.screenInGame->bg : nullptr); });
+    a.addSection("bg", [&main] {
+        const InGame* g = main.screenInGame;
+        return g ? houseDump(g->bg, g->state) : houseDump(nullptr, {});
+    });
     a.setSoundState([] { return nlohmann::json{{"muted", Sounds::muted()}, {"musicPlaying", Sounds::isPlaying()}}; });
     a.addSection("store", [] {
         auto v = engine::KeyValueStore(localStore::kStoreName).get(localStore::kKey);

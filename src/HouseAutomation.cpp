@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "engine/Automation.h"
-#include "engine/Engine.h"
 #include "objects/BgLayer.h"
 #include "objects/GameBackground.h"
+#include "play/PlayState.h"
 
 namespace {
 // Whole values as integers, as the dump shows speeds and positions.
@@ -20,22 +19,18 @@ nlohmann::json sceneEntry(const BgLayer* scene) {
 }
 }  // namespace
 
-nlohmann::json houseDump(const GameBackground* bg) {
+nlohmann::json houseDump(const GameBackground* bg, const play::PlayState& s) {
     if (!bg) {
         return {{"_currFrame", nullptr},  {"currFrameLvl", nullptr}, {"speed", nullptr}, {"_round", nullptr},
                 {"ActiveFrame", nullptr}, {"pause", nullptr},        {"left", nullptr},  {"right", nullptr}};
     }
     const bool placed = bg->_arr.size() == 2;
-    return {{"_currFrame", bg->_currFrame},
-            {"currFrameLvl", bg->currFrameLvl},
-            {"speed", number(bg->speed)},
-            {"_round", bg->_round},
-            {"ActiveFrame", bg->ActiveFrame},
+    return {{"_currFrame", s._currFrame},
+            {"currFrameLvl", s.currFrameLvl},
+            {"speed", number(s.speed)},
+            {"_round", s._round},
+            {"ActiveFrame", s.ActiveFrame},
             {"pause", bg->pause},
             {"left", sceneEntry(placed ? bg->_arr[0] : nullptr)},
             {"right", sceneEntry(placed ? bg->_arr[1] : nullptr)}};
-}
-
-void registerHouseAutomation(engine::Engine& engine, GameBackground*& bg) {
-    engine.automation().addSection("bg", [&bg] { return houseDump(bg); });
 }

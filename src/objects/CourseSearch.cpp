@@ -2,17 +2,13 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/Engine.h"
-#include "objects/BgLayer.h"
-#include "objects/GameBackground.h"
-#include "objects/Hero.h"
-#include "objects/ItemFruit.h"
-#include "objects/PlaySnapshot.h"
+#include "play/Step.h"
 #include "screens/InGame.h"
 
 namespace {
@@ -25,19 +21,13 @@ constexpr double kPassedX = play::heroX - 1152 - 20;
 // More states than any room has: the search gives up on judging traps.
 constexpr size_t kMaxStates = 2000000;
 
-// Puts the game back and drops what trying added to the juggler (pop-ups, fades).
+// Tries moves on the game's state of play and puts it back afterwards. The countdown does not
+// run out while trying: a plan near the end of the game is made as any other.
 struct Rehearsal {
     InGame& game;
-    engine::Juggler& juggler = engine::Engine::current().juggler();
-    size_t mark = juggler.checkpoint();
-    PlaySnapshot start = PlaySnapshot::take(game);
-    explicit Rehearsal(InGame& g) : game(g) { game.rehearsal = true; }
-    ~Rehearsal() {
-        start.restore(game);
-        juggler.rollback(mark);
-        game.rehearsal = false;
-        game.rehearsalPoisoned = game.rehearsalStuck = false;
-    }
+    play::PlayState start = game.state;
+    explicit Rehearsal(InGame& g) : game(g) { game.state.timeLeftTicks = std::numeric_limits<int>::max(); }
+    ~Rehearsal() { game.state = start; }
 };
 
 std::int64_t bits(std::initializer_list<bool> flags) {
@@ -49,73 +39,74 @@ std::int64_t bits(std::initializer_list<bool> flags) {
 
 CourseSearch::CourseSearch(InGame& g) : game(g) {}
 
-void CourseSearch::step() {
-    game.onGameTick();
-    game.bg->onEnterFrame();
-}
+void CourseSearch::step() { last = play::step(game.state, *game.course, {}); }
+
+bool CourseSearch::tap() { return play::playerJumpTap(game.state); }
 
 PlayKey CourseSearch::key(bool withItems) const {
-    const GameBackground& bg = *game.bg;
-    const Hero& h = *game.hero;
+    const play::PlayState& s = game.state;
     std::int64_t items = 0;
     int n = 0;
     if (withItems)
-        for (BgLayer* scene : bg._arr)
-            for (Item* it : scene->_itemArr) items ^= static_cast<std::int64_t>(it->active()) << (n++ % 40);
-    std::int64_t a = (static_cast<std::int64_t>(std::lround(bg._arr[0]->x())) + 100000) * 64 + bg._currFrame;
-    a = a * 4096 + static_cast<std::int64_t>(std::lround(h.y()) + 1000);
-    std::int64_t b = static_cast<std::int64_t>(std::lround(game.jumpSpeed * 1000)) * 256 +
-                     bits({h.isJumping(), h.falling(), h.onLedge(), h.alreadyHit(), game.pause, game.safeTime});
-    b = b * 64 + game.heroXcrashMovementTemp;
-    b = b * 64 + game.heroXcrashMovement;
-    std::int64_t c = items * 16 + game.rdyForPause;
-    c = c * 1024 + static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(game._lastObject) % 1021);
-    if (withItems) c = (c * 16 + game.FruitInRow) * 8 + game.PrevFruit;
+        for (int scene : {s.left, s.right})
+            for (const play::CourseItem& it : game.course->scenes[static_cast<size_t>(scene)].items)
+                items ^= static_cast<std::int64_t>(!s.spent.test(static_cast<size_t>(it.id))) << (n++ % 40);
+    std::int64_t a = (static_cast<std::int64_t>(std::lround(s.leftX)) + 100000) * 64 + s._currFrame;
+    a = a * 4096 + static_cast<std::int64_t>(std::lround(s.heroY) + 1000);
+    std::int64_t b = static_cast<std::int64_t>(std::lround(s.jumpSpeed * 1000)) * 256 +
+                     bits({play::isJumping(s.motion), play::falling(s.motion), play::onLedge(s.motion), s.alreadyHit,
+                           false, s.safeTime()});
+    b = b * 64 + s.heroXcrashMovementTemp;
+    b = b * 64 + s.heroXcrashMovement;
+    std::int64_t c = items * 16 + s.rdyForPause;
+    c = c * 1024 + (s._lastObject + 1);
+    if (withItems) c = (c * 16 + s.FruitInRow) * 8 + s.PrevFruit;
     return {a, b, c};
 }
 
 void CourseSearch::placeScene(int scene, int speed, double offset) {
-    GameBackground& bg = *game.bg;
+    const play::Course& course = *game.course;
     int slot = 0;
     for (int s = 1; s < 32; ++s)
-        if (bg._arrBgsOrder[static_cast<size_t>(s)] == scene) {
+        if (course.sceneAt(s) == scene) {
             slot = s;
             break;
         }
     int previous = (slot + 31) % 32;
-    BgLayer* left = bg.sceneAtSlot(previous);
-    target = bg.sceneAtSlot(slot);
-    for (BgLayer* s : bg._arrBgs) s->setVisible(false);
-    bg._currFrame = previous;
-    bg.currFrameLvl = previous;
-    bg._round = speed - 9;
-    bg.speed = speed;
-    bg.pause = false;
-    bg._arr = {left, target};
-    target->setX(play::heroX + kEntryMargin + offset);
-    left->setX(target->x() - 1152);
-    for (BgLayer* s : {left, target}) {
-        s->setVisible(true);
-        s->ctrlItems("reset");
-        s->ctrlItems("play");
-    }
+    play::PlayState& s = game.state;
+    s._currFrame = previous;
+    s.currFrameLvl = previous;
+    s._round = speed - 9;
+    s.speed = speed;
+    s.left = course.sceneAt(previous);
+    s.right = scene;
+    s.rightX = play::heroX + kEntryMargin + offset;
+    s.leftX = s.rightX - 1152;
+    targetX = s.rightX;
     // The room before counts for its furniture only: its items are judged with that room.
-    for (Item* it : left->_itemArr) it->restore({false, true, false, false});
-    bg.ActiveFrame = 0;
-    Hero& h = *game.hero;
-    h.setY(play::groundYpos);
-    h.setFreeze(false);
-    h.setIsJumping(false);
-    h.setFalling(false);
-    h.setOnLedge(false);
-    h.setAlreadyHit(false);
-    h.setIsStanding(false);
-    game.pause = false;
-    game.heroXcrashMovement = game.heroXcrashMovementTemp = 0;
-    game.rdyForPause = 0;
-    game.setSafeTimeCount(0);
-    game.jumpSpeed = play::jumpSpeedLimit;
-    game.firstNavi = false;
+    for (const play::CourseItem& it : course.scenes[static_cast<size_t>(s.left)].items)
+        s.spent.set(static_cast<size_t>(it.id));
+    for (const play::CourseItem& it : course.scenes[static_cast<size_t>(scene)].items)
+        s.spent.reset(static_cast<size_t>(it.id));
+    s.ActiveFrame = 0;
+    s.heroY = play::groundYpos;
+    s.motion = play::HeroMotion::Running;
+    s.alreadyHit = false;
+    s.heroXcrashMovement = s.heroXcrashMovementTemp = 0;
+    s.rdyForPause = 0;
+    s.safeTimeCount = 0;
+    s.jumpSpeed = play::jumpSpeedLimit;
+}
+
+// Where the room being checked is now: the pair's x while it is one of them, else where it
+// was last.
+double CourseSearch::targetNow(int scene) {
+    const play::PlayState& s = game.state;
+    if (s.right == scene)
+        targetX = s.rightX;
+    else if (s.left == scene)
+        targetX = s.leftX;
+    return targetX;
 }
 
 std::string CourseSearch::SceneReport::describe() const {
@@ -133,10 +124,9 @@ CourseSearch::SceneReport CourseSearch::checkScene(int scene, int speed) {
     report.scene = scene;
     report.speed = speed;
     Rehearsal rehearsal(game);
-    placeScene(scene, speed, 0);
-    std::vector<ItemFruit*> fruit;
-    for (Item* it : target->_itemArr)
-        if (auto* f = dynamic_cast<ItemFruit*>(it)) fruit.push_back(f);
+    std::vector<const play::CourseItem*> fruit;
+    for (const play::CourseItem& it : game.course->scenes[static_cast<size_t>(scene)].items)
+        if (it.kind == play::ItemKind::Fruit) fruit.push_back(&it);
     report.fruits = static_cast<int>(fruit.size());
     std::vector<bool> reached(fruit.size(), false);
 
@@ -145,10 +135,10 @@ CourseSearch::SceneReport CourseSearch::checkScene(int scene, int speed) {
     constexpr int kPass = -1, kDead = -2;
     auto searchFrom = [&](double offset, bool poisonIgnored, bool& anyPass, bool& trapFound) {
         placeScene(scene, speed, offset);
-        if (poisonIgnored) game.setSafeTimeCount(1 << 30);
+        if (poisonIgnored) game.state.safeTimeCount = 1 << 30;
         std::unordered_map<PlayKey, int, PlayKeyHash> ids;
         std::vector<std::array<int, 2>> next;  // per state: where waiting and tapping lead
-        std::vector<PlaySnapshot> open;        // states still to explore, with their ids
+        std::vector<play::PlayState> open;     // states still to explore, with their ids
         std::vector<int> openIds;
         auto visit = [&]() -> int {
             PlayKey k = key(false);
@@ -156,24 +146,24 @@ CourseSearch::SceneReport CourseSearch::checkScene(int scene, int speed) {
             int id = static_cast<int>(next.size());
             ids.emplace(k, id);
             next.push_back({kDead, kDead});
-            open.push_back(PlaySnapshot::take(game));
+            open.push_back(game.state);
             openIds.push_back(id);
             return id;
         };
         visit();
         while (!open.empty() && next.size() < kMaxStates) {
-            PlaySnapshot state = std::move(open.back());
+            play::PlayState state = open.back();
             int id = openIds.back();
             open.pop_back();
             openIds.pop_back();
             for (int action = 0; action < 2; ++action) {
-                state.restore(game);
-                game.rehearsalPoisoned = game.rehearsalStuck = false;
-                if (action == 1 && !game.playerJumpTap()) continue;
+                game.state = state;
+                targetNow(scene);
+                if (action == 1 && !tap()) continue;
                 step();
                 for (size_t i = 0; i < fruit.size(); ++i)
-                    if (!fruit[i]->active() && !poisonIgnored) reached[i] = true;
-                int to = game.rehearsalPoisoned ? kDead : target->x() <= kPassedX ? kPass : visit();
+                    if (game.state.spent.test(static_cast<size_t>(fruit[i]->id)) && !poisonIgnored) reached[i] = true;
+                int to = last.poison ? kDead : targetNow(scene) <= kPassedX ? kPass : visit();
                 next[static_cast<size_t>(id)][static_cast<size_t>(action)] = to;
                 if (to == kPass) anyPass = true;
             }
@@ -217,9 +207,9 @@ CourseSearch::SceneReport CourseSearch::checkScene(int scene, int speed) {
         if (reached[i]) {
             ++report.fruitsReachable;
         } else {
-            Item* f = fruit[i];
-            report.missedFruit.push_back(std::to_string(f->itemType()) + "@" + std::to_string(std::lround(f->x())) +
-                                         "," + std::to_string(std::lround(f->y())));
+            const play::CourseItem* f = fruit[i];
+            report.missedFruit.push_back(std::to_string(f->type) + "@" + std::to_string(std::lround(f->x)) + "," +
+                                         std::to_string(std::lround(f->y)));
         }
     }
     return report;
@@ -227,56 +217,54 @@ CourseSearch::SceneReport CourseSearch::checkScene(int scene, int speed) {
 
 std::vector<CourseSearch::PlannedTick> CourseSearch::bestPlan(double horizon) {
     Rehearsal rehearsal(game);
-    const double startX = game.bg->_arr[0]->x();
-    const int startFrame = game.bg->_currFrame;
+    const double startX = game.state.leftX;
+    const int startFrame = game.state._currFrame;
     // Distance the house has moved since now, across scene changes.
     auto moved = [&] {
-        int frames = (game.bg->_currFrame - startFrame + 32) % 32;
-        return startX - game.bg->_arr[0]->x() + 1152.0 * frames;
+        int frames = (game.state._currFrame - startFrame + 32) % 32;
+        return startX - game.state.leftX + 1152.0 * frames;
     };
     std::unordered_map<PlayKey, double, PlayKeyHash> value;
     std::function<double(int)> best;
     // The score of one action from `from` and the best way on after it; nullopt if the action
     // cannot be taken (no jump during a jump).
-    auto tryAction = [&](const PlaySnapshot& from, int action, int depth) -> std::optional<double> {
-        from.restore(game);
-        game.rehearsalPoisoned = game.rehearsalStuck = false;
-        if (action == 1 && !game.playerJumpTap()) return std::nullopt;
-        double before = game.scorePoints;
-        bool wasHit = game.hero->alreadyHit();
+    auto tryAction = [&](const play::PlayState& from, int action, int depth) -> std::optional<double> {
+        game.state = from;
+        if (action == 1 && !tap()) return std::nullopt;
+        double before = game.state.scorePoints;
+        bool wasHit = game.state.alreadyHit;
         step();
-        double gain = game.scorePoints - before;
-        if (!wasHit && game.hero->alreadyHit()) gain -= 40;  // a crash costs time and distance
-        if (action == 1) gain -= 0.01;                        // of equal ways, the calmer one
-        if (game.rehearsalPoisoned) return gain - 1e9;
-        if (game.rehearsalStuck) return gain - 1e7;
+        double gain = game.state.scorePoints - before;
+        if (!wasHit && game.state.alreadyHit) gain -= 40;  // a crash costs time and distance
+        if (action == 1) gain -= 0.01;                     // of equal ways, the calmer one
+        if (last.poison) return gain - 1e9;
+        if (last.stuck) return gain - 1e7;
         return gain + best(depth + 1);
     };
     best = [&](int depth) -> double {
         PlayKey k = key(true);
         if (auto it = value.find(k); it != value.end()) return it->second;
         if (moved() >= horizon || depth > 400) return value[k] = 0;
-        PlaySnapshot here = PlaySnapshot::take(game);
+        const play::PlayState here = game.state;
         double result = -1e18;
         for (int action = 0; action < 2; ++action)
             if (auto v = tryAction(here, action, depth)) result = std::max(result, *v);
-        here.restore(game);
+        game.state = here;
         return value[k] = result;
     };
     // Follow the best choices from now on; the values found make each choice cheap.
     std::vector<PlannedTick> plan;
     for (int depth = 0; moved() < horizon && depth <= 400; ++depth) {
-        PlaySnapshot here = PlaySnapshot::take(game);
+        const play::PlayState here = game.state;
         PlayKey k = key(true);
         auto wait = tryAction(here, 0, depth);
-        auto tap = tryAction(here, 1, depth);
-        bool tapNow = tap && (!wait || *tap > *wait);
+        auto tapped = tryAction(here, 1, depth);
+        bool tapNow = tapped && (!wait || *tapped > *wait);
         plan.push_back({k, tapNow});
-        here.restore(game);
-        game.rehearsalPoisoned = game.rehearsalStuck = false;
-        if (tapNow) game.playerJumpTap();
+        game.state = here;
+        if (tapNow) tap();
         step();
-        if (game.rehearsalPoisoned || game.rehearsalStuck) break;
+        if (last.poison || last.stuck) break;
     }
     return plan;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Searching tap timings with the game's own tick. From a moment of play, every choice between
-// tapping and not tapping is tried (the game is put back with PlaySnapshot between tries), and
+// Searching tap timings with the rules of play. From a moment of play, every choice between
+// tapping and not tapping is tried on the game's state of play (put back between tries), and
 // states already seen are not tried again.
 //
 // Two users: the course checker, which proves for each room and speed that every fruit can be
@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "play/Step.h"
+
 class InGame;
-class BgLayer;
-class Item;
 
 struct PlayKey {
     std::int64_t a, b, c;
@@ -31,7 +31,7 @@ class CourseSearch {
 public:
     explicit CourseSearch(InGame& game);
 
-    // One frame of play as the game runs it: the game screen's tick, then the scene cycle's.
+    // One tick of play, on the game's state.
     void step();
     // What decides the future of play now: positions, the hero's motion and crash counters,
     // and, with `withItems`, which items are left and the fruit streak (they decide the score,
@@ -65,6 +65,9 @@ public:
 
 private:
     void placeScene(int scene, int speed, double offset);
+    bool tap();
+    double targetNow(int scene);
     InGame& game;
-    BgLayer* target = nullptr;
+    play::Events last;
+    double targetX = 0;
 };

@@ -10,9 +10,9 @@
 #include "events/NavigationEvent.h"
 #include "levels/SceneOrder.h"
 #include "objects/BgLayer.h"
+#include "play/Step.h"
 
-GameBackground::GameBackground(double startSpeed, std::vector<int> arrSpeed)
-    : speed(startSpeed), _arrSpeed(std::move(arrSpeed)) {
+GameBackground::GameBackground() {
     addEventListener(engine::event_type::kAddedToStage, [this](engine::Event&) {
         if (_arrBgsOrder.empty()) buildScenes(0);
     });
@@ -53,7 +53,7 @@ void GameBackground::buildLast() {
     engine::Font& font = Assets::getFont();
     double width = 100;
     lvlLength = {{0, static_cast<int>(_arrBgsOrder.size()) - 1}};
-    for (int slot = firstSlot(); slot < endSlot(); ++slot)
+    for (int slot = lvlLength[0].first; slot < lvlLength[0].end; ++slot)
         width = std::max(width, std::ceil(font.measure(readoutText(slot), 28)) + 4);
     currScreen = add<engine::TextField>(width, font.lineHeight(28) + 10, "", Assets::fontName(), 28, 0x824B8B);
     currScreen->setName("currScreen");
@@ -64,20 +64,6 @@ void GameBackground::buildLast() {
     raiseChangeScreen(*this, "GameLoaded1");
 }
 
-int GameBackground::firstSlot() const {
-    if (lvlLength.empty()) throw std::logic_error("the house is still being built");
-    return lvlLength.at(static_cast<size_t>(_lvl)).first;
-}
-
-int GameBackground::endSlot() const {
-    if (lvlLength.empty()) throw std::logic_error("the house is still being built");
-    return lvlLength.at(static_cast<size_t>(_lvl)).end;
-}
-
-// After the end slot minus one comes the first slot again.
-int GameBackground::nextSlot(int slot) const { return slot + 1 >= endSlot() ? firstSlot() : slot + 1; }
-int GameBackground::previousSlot(int slot) const { return slot <= firstSlot() ? endSlot() - 1 : slot - 1; }
-
 BgLayer* GameBackground::sceneAtSlot(int slot) const {
     return _arrBgs.at(static_cast<size_t>(_arrBgsOrder.at(static_cast<size_t>(slot))));
 }
@@ -87,113 +73,42 @@ std::string GameBackground::readoutText(int slot) const {
     return std::to_string(slot) + " - " + std::string(levels::roomOfScene(scene).danishName);
 }
 
-void GameBackground::lvl(int level) {
-    _lvl = level;
-    if (lvlAssigned_) ShiftLevel();
-    lvlAssigned_ = true;
-}
-
-void GameBackground::initialize() {
-    BuildFirstFrames(firstSlot());
-    if (updating_) return;
-    updating_ = true;
-    addEventListener(engine::event_type::kEnterFrame, [this](engine::Event&) { onEnterFrame(); });
-}
-
-void GameBackground::BuildFirstFrames(int slot) {
-    _round = 0;
-    _currFrame = slot;
-    _arr = {sceneAtSlot(slot), sceneAtSlot(nextSlot(slot))};
-    _arr[0]->setX(0);
-    _arr[1]->setX(_stWidth);
-    _arr[0]->setVisible(true);
-    _arr[1]->setVisible(true);
-}
-
 void GameBackground::resetAllSlots() {
-    for (int slot = firstSlot(); slot < endSlot(); ++slot) sceneAtSlot(slot)->ctrlItems("reset");
+    for (int slot = lvlLength.at(0).first; slot < lvlLength.at(0).end; ++slot) sceneAtSlot(slot)->ctrlItems("reset");
 }
 
-void GameBackground::resetGame() {
+void GameBackground::placePair(const play::PlayState& s) {
+    _arr = {_arrBgs.at(static_cast<size_t>(s.left)), _arrBgs.at(static_cast<size_t>(s.right))};
+    _arr[0]->setX(s.leftX);
+    _arr[1]->setX(s.rightX);
+}
+
+void GameBackground::showNewGame(const play::PlayState& s) {
     for (BgLayer* scene : _arrBgs) {
         scene->setX(_stWidth);
         scene->setVisible(false);
     }
-    BuildFirstFrames(firstSlot());
-    _round = 0;
+    placePair(s);
+    _arr[0]->setVisible(true);
+    _arr[1]->setVisible(true);
     resetAllSlots();
 }
 
-void GameBackground::ShiftLevel() {
-    for (BgLayer* scene : _arr) scene->setVisible(false);
-    _currFrame = firstSlot();
-    resetAllSlots();
-    _arr = {sceneAtSlot(_currFrame), sceneAtSlot(nextSlot(_currFrame))};
-    _arr[0]->setX(0);
-    _arr[1]->setX(_stWidth);
-    _arr[0]->setVisible(true);
-    _arr[1]->setVisible(true);
-}
-
-void GameBackground::forwardStep() {
-    for (BgLayer* scene : _arr) {
-        scene->setVisible(false);
-        scene->ctrlItems("pause");
-    }
-    const double xl = _arr[0]->x(), xr = _arr[1]->x();
-    _currFrame = nextSlot(_currFrame);
-    // The old right scene moves on to the left; a fresh scene enters 1152 beyond it.
-    _arr = {sceneAtSlot(_currFrame), sceneAtSlot(nextSlot(_currFrame))};
-    _arr[0]->setX(xr);
-    _arr[1]->setX(xl + 2 * _stWidth);
-    _arr[0]->ctrlItems("play");
-    _arr[1]->ctrlItems("reset");
-    _arr[1]->ctrlItems("play");
-    _arr[0]->setVisible(true);
-    _arr[1]->setVisible(true);
-
-    if (_currFrame == firstSlot()) {
-        resetAllSlots();
-        if (_round < 4) {
-            ++_round;
-            speed = _arrSpeed.at(static_cast<size_t>(_round));
+void GameBackground::showScroll(const play::PlayState& s, const play::Events& ev, int slotBefore) {
+    if (currScreen) currScreen->setText(readoutText(slotBefore));
+    if (ev.forward || ev.backward) {
+        for (BgLayer* scene : _arr) {
+            scene->setVisible(false);
+            scene->ctrlItems("pause");
         }
+        placePair(s);
+        _arr[0]->ctrlItems("play");
+        // A scene entering from the right comes fresh.
+        if (ev.forward) _arr[1]->ctrlItems("reset");
+        _arr[1]->ctrlItems("play");
+        _arr[0]->setVisible(true);
+        _arr[1]->setVisible(true);
+        if (ev.lap) resetAllSlots();
     }
-}
-
-void GameBackground::backwardStep() {
-    for (BgLayer* scene : _arr) {
-        scene->setVisible(false);
-        scene->ctrlItems("pause");
-    }
-    const double xl = _arr[0]->x();
-    const double xr = _arr[1]->x();
-    _currFrame = previousSlot(_currFrame);
-    _arr = {sceneAtSlot(_currFrame), sceneAtSlot(nextSlot(_currFrame))};
-    _arr[0]->setX(xr - 2 * _stWidth);
-    _arr[1]->setX(xl);
-    _arr[0]->ctrlItems("play");
-    _arr[1]->ctrlItems("play");
-    _arr[0]->setVisible(true);
-    _arr[1]->setVisible(true);
-}
-
-void GameBackground::onEnterFrame() {
-    if (pause || _arr.size() != 2) return;
-    if (currScreen) currScreen->setText(readoutText(_currFrame));
-
-    // The step tests use the positions before this frame's move.
-    if (speed > 0) {
-        if (_arr[1]->x() <= 0) forwardStep();
-    } else if (speed < 0) {
-        if (_arr[0]->x() >= -10) backwardStep();
-    }
-    // ceil: a push-back of -13.5 moves the scenes right by 13.
-    if (speed != 0) {
-        const double move = std::ceil(speed);
-        for (BgLayer* scene : _arr) scene->setX(scene->x() - move);
-    }
-
-    currFrameLvl = _currFrame - firstSlot();
-    ActiveFrame = _arr[0]->x() <= kHeroX && _arr[1]->x() > kHeroX ? 0 : 1;
+    placePair(s);
 }

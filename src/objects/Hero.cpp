@@ -77,29 +77,18 @@ std::string Hero::picture() const {
     return "standing";
 }
 
-void Hero::setAlreadyHit(bool v) {
-    _alreadyHit = v;
-    show(v ? static_cast<engine::DisplayObject*>(crash) : heroAnim);
-}
+void Hero::showJump() { show(jump); }
 
-void Hero::setIsJumping(bool v) {
-    _isJumping = v;
-    if (v)
-        show(jump);
-    else if (_alreadyHit)
-        show(crash);
-    else
-        show(_isStanding ? static_cast<engine::DisplayObject*>(standing) : heroAnim);
-}
+void Hero::showLanded(bool thrownBack) { show(thrownBack ? crash : static_cast<engine::DisplayObject*>(heroAnim)); }
 
-void Hero::setIsStanding(bool v) {
-    _isStanding = v;
-    if (v)
-        show(_isJumping ? jump : standing);
-    else if (_alreadyHit)
-        show(crash);
-    else
-        show(_isJumping ? static_cast<engine::DisplayObject*>(jump) : heroAnim);
+void Hero::showCrash() { show(crash); }
+
+void Hero::showRun() { show(heroAnim); }
+
+void Hero::showNewGame() {
+    _freeze = false;
+    _FreezeAnim = false;
+    show(heroAnim);
 }
 
 void Hero::setFreeze(bool v) {
@@ -113,30 +102,4 @@ void Hero::setFreeze(bool v) {
         show(heroAnim);
         _FreezeAnim = false;
     }
-}
-
-void Hero::setSex(bool v) {
-    _sex = v;
-    show(standing);
-}
-
-Hero::State Hero::state() const {
-    int shown = heroAnim->visible() ? 0 : jump->visible() ? 1 : crash->visible() ? 2 : 3;
-    return {_isJumping, _falling, _onGround,   _onLedge, _alreadyHit, _isStanding,
-            _freeze,    _sex,     _FreezeAnim, shown,    alpha()};
-}
-
-void Hero::restore(const State& s) {
-    _isJumping = s.isJumping;
-    _falling = s.falling;
-    _onGround = s.onGround;
-    _onLedge = s.onLedge;
-    _alreadyHit = s.alreadyHit;
-    _isStanding = s.isStanding;
-    _freeze = s.freeze;
-    _sex = s.sex;
-    _FreezeAnim = s.freezeAnim;
-    engine::DisplayObject* pictures[4] = {heroAnim, jump, crash, standing};
-    show(pictures[s.picture]);
-    setAlpha(s.alpha);
 }

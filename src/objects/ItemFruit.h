@@ -25,22 +25,6 @@ public:
     engine::Quad* hit() const { return hit_; }
     engine::Picture* picture() const { return picture_; }
 
-    // What decides how play goes on with this item, for taking and restoring a moment of play.
-    struct State {
-        bool active = true;
-        bool pause = false;
-        bool shown = true;
-        bool pictureShown = true;
-    };
-    State state() const { return {active_, pause_, visible(), picture_->visible()}; }
-    // Puts the flags and what is shown back; a running pop-up is left alone.
-    void restore(const State& s) {
-        active_ = s.active;
-        pause_ = s.pause;
-        setVisible(s.shown);
-        picture_->setVisible(s.pictureShown);
-    }
-
     // Collectable again; shows again only at the next doPause(false).
     virtual void reset();
     // true: held back (hidden); false: plays again (shown) unless it has been hit.

@@ -52,14 +52,14 @@ void landing(PlayState& s, const Course& course, Events& ev) {
 }
 
 void hitObstacle(PlayState& s, int id, Events& ev) {
+    ev.crash = Events::Crash{id, s.heroY};
     s.heroXcrashMovement = obstaclePushBack;
     s.alreadyHit = true;
     if (id == s._lastObject) s.rdyForPause += 1;
     s._lastObject = id;
-    ev.obstacle = id;
 }
 
-void touchPoison(PlayState& s, const CourseItem& poison, Events& ev) {
+void touchPoison(PlayState& s, const CourseItem& poison, int scene, int index, Events& ev) {
     const size_t id = static_cast<size_t>(poison.id);
     if (s.spent.test(id) || s.safeTime()) return;
     s.FruitInRow = 0;
@@ -67,10 +67,10 @@ void touchPoison(PlayState& s, const CourseItem& poison, Events& ev) {
     s.whichPoison = poison.type;
     const bool gameOver = s.LivesLeft <= 0;
     if (!gameOver) s.LivesLeft -= 1;
-    ev.poison = Events::Poison{poison.type, poison.id, gameOver};
+    ev.poison = Events::Poison{poison.type, scene, index, poison.id, gameOver};
 }
 
-void collectFruit(PlayState& s, const CourseItem& fruit, int scene, Events& ev) {
+void collectFruit(PlayState& s, const CourseItem& fruit, int scene, int index, Events& ev) {
     const size_t id = static_cast<size_t>(fruit.id);
     if (s.spent.test(id)) return;
     if (fruit.type == s.PrevFruit) {
@@ -83,7 +83,7 @@ void collectFruit(PlayState& s, const CourseItem& fruit, int scene, Events& ev) 
     s.scorePoints += bonus ? fruit.points * s.FruitInRow : fruit.points;
     s.totalScore = roundHalfUp(s.scoreDistance + s.scorePoints);
     s.spent.set(id);
-    ev.fruit = Events::Fruit{fruit.type, fruit.points, s.FruitInRow, fruit.id, scene};
+    ev.fruit = Events::Fruit{fruit.type, fruit.points, s.FruitInRow, scene, index, fruit.id};
 }
 
 // The first obstacle met is crashed into; then the first item met decides, spent or not.
@@ -95,12 +95,14 @@ void collisions(PlayState& s, const Course& course, Events& ev) {
         hitObstacle(s, active.scene.obstacleIds[i], ev);
         break;
     }
-    for (const CourseItem& item : active.scene.items) {
+    const int scene = s.ActiveFrame == 0 ? s.left : s.right;
+    for (size_t i = 0; i < active.scene.items.size(); ++i) {
+        const CourseItem& item = active.scene.items[i];
         if (!onStage(item.hit, active.x).overlaps(front)) continue;
         if (item.kind == ItemKind::Poison)
-            touchPoison(s, item, ev);
+            touchPoison(s, item, scene, static_cast<int>(i), ev);
         else
-            collectFruit(s, item, s.ActiveFrame == 0 ? s.left : s.right, ev);
+            collectFruit(s, item, scene, static_cast<int>(i), ev);
         break;
     }
 }

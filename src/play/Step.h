@@ -28,14 +28,20 @@ struct Events {
     // crash, the end of a push-back, a landing on the floor.
     bool landedOnLedge = false;
     bool fell = false;
-    std::optional<int> obstacle;  // Course obstacle id crashed into
+    struct Crash {
+        int obstacle;  // Course obstacle id
+        double heroY;  // where the hero was (the puffs start there)
+    };
+    std::optional<Crash> crash;
+    // An item met: its kind, where it stands (scene number, index among the scene's items)
+    // and its Course id.
     struct Fruit {
-        int type, points, row, id;  // row: FruitInRow with this fruit
-        int scene;
+        int type, points, row;  // row: FruitInRow with this fruit
+        int scene, index, id;
     };
     std::optional<Fruit> fruit;
     struct Poison {
-        int type, id;
+        int type, scene, index, id;
         bool gameOver;  // no life was left: the game is lost
     };
     std::optional<Poison> poison;

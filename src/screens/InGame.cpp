@@ -23,15 +23,13 @@
 #include "objects/NaviGuide.h"
 #include "objects/pauseSplash.h"
 #include "objects/showScoreItems.h"
+#include "play/HouseCourse.h"
 #include "screens/ScreenParts.h"
 
 using namespace play;  // the rules' constants
 
 namespace {
 using engine::roundHalfUp;
-bool overlapOnStage(const engine::DisplayObject* a, const engine::DisplayObject* b) {
-    return a->stageBounds().overlaps(b->stageBounds());
-}
 constexpr engine::Color kHudText = parts::kPlum;
 }  // namespace
 
@@ -45,8 +43,8 @@ std::string InGame::showScoreText(double value) {
 }
 
 void InGame::buildGame() {
-    std::vector<int> speeds(_arrSpeed.begin(), _arrSpeed.end());
-    bg = add<GameBackground>(9.0, speeds);
+    course = &houseCourse();
+    bg = add<GameBackground>();
     for (int i = 0; i < 3; ++i) {
         lives[static_cast<size_t>(i)] = add<Lives>();
         lives[static_cast<size_t>(i)]->setName("life" + std::to_string(i));
@@ -63,7 +61,7 @@ void InGame::buildGame() {
     HitCloud2 = add<CloudItem>();
     HitCloud3 = add<CloudItem>();
     hero = add<Hero>();
-    hero->setPosition(heroX, groundYpos);
+    hero->setPosition(heroX, state.heroY);
 
     auto* topBar = parts::addPicture(*this, Assets::layout("topBar0000"), 300, 4, 2, "topBar");
     timeTxt = parts::addText(*this, "time", "04:00", 332, 11, 160, 70, 50, kHudText);
@@ -91,14 +89,6 @@ void InGame::buildGame() {
     addEventListener(engine::event_type::kTouch, [this](engine::Event& e) { onTouch(e); });
     engine::Engine::current().stage().addEventListener(engine::event_type::kKeyDown,
                                                        [this](engine::Event& e) { onKey(e); });
-    setSpeed(9);
-}
-
-void InGame::setSpeed(int v) {
-    hero->setScaleX(1);
-    hero->setIsStanding(false);
-    crashSpeed = -v;
-    bg->speed = v;
 }
 
 void InGame::readHighScore() {
@@ -107,18 +97,18 @@ void InGame::readHighScore() {
     bestRechecked = false;
 }
 
-void InGame::passBest() {
+void InGame::passBest(double total, double reached) {
     // Once a game the store is asked again first: another copy of the game on the same data
     // folder may have saved a better best meanwhile.
     if (!bestRechecked) {
         bestRechecked = true;
         HGscore = localStore::bestWith(HGscore);
-        if (roundHalfUp(scoreDistance + scorePoints) <= HGscore) {
+        if (reached <= HGscore) {
             highScoreTxt->setText(showScoreText(HGscore));
             return;
         }
     }
-    highScoreTxt->setText(showScoreText(totalScore));
+    highScoreTxt->setText(showScoreText(total));
 }
 
 void InGame::startTicking() {
@@ -128,70 +118,40 @@ void InGame::startTicking() {
 }
 
 void InGame::initialize() {
-    readHighScore();
-    hero->setSex(false);
-    setVisible(true);
-    currLevel = _StartLevel;
-    bg->lvl(currLevel);
-    bg->initialize();
     startTicking();
-    unPauseGame();
-    firstNavi = true;
-    scorePoints = 0;
-    scoreDistance = 0;
-    timeOver = false;
-    timeCtrl.StartMinuts = _StartTime;
-    timeCtrl.baseTime = TimeCount::now();
+    startGame();
 }
 
 void InGame::ResetGame() {
-    firstNavi = true;
-    readHighScore();
-    rdyForPause = 0;
-    hero->setY(groundYpos);
-    hero->setSex(false);
-    hero->setFreeze(false);
-    hero->setOnLedge(false);
-    hero->setFalling(false);
-    hero->setIsJumping(false);
-    hero->setIsStanding(true);
-    timeOver = false;
-    setVisible(true);
     if (pauseOverlay->visible()) {
         // Left through the overlay's end button last time: it no longer waits for "continue".
         pauseOverlay->setVisible(false);
         pauseOverlay->removeEventListener(continueListener);
     }
-    LivesLeft = LivesTotal;
     for (Lives* l : lives) l->UpdateLives();
-    heroXcrashMovementTemp = 0;
-    // A new game owes nothing to the last one: a game left during its safe time (through the
-    // pause overlay) would start blinking and immune to poison, and with the old fruit streak.
-    setSafeTimeCount(0);
-    hero->setAlpha(1);
-    FruitInRow = 0;
-    PrevFruit = 0;
-    hero->setAlreadyHit(false);
-    setSpeed(9);
-    hero->setScaleX(1);
-    hero->setFreeze(false);
-    pause = false;
-    bg->pause = false;
-    timeCtrl.StartMinuts = _StartTime;
-    timeCtrl.baseTime = TimeCount::now();
-    currLevel = _StartLevel;
-    bg->lvl(currLevel);
-    scorePoints = 0;
-    scoreDistance = 0;
-    pauseBtn->setVisible(true);
     Sounds::rewindMusic();  // a new game, and its music from the top
-    Sounds::playMusic();
-    bg->resetGame();
+    startGame();
+}
+
+// A new game owes nothing to the last one (a game left during its safe time through the pause
+// overlay would otherwise start blinking and immune to poison, and with the old fruit streak).
+void InGame::startGame() {
+    readHighScore();
+    currLevel = _StartLevel;
+    firstNavi = true;
+    state = newGame(*course, state);
+    setVisible(true);
+    hero->setY(state.heroY);
+    hero->setScaleX(1);
+    hero->setAlpha(1);
+    hero->showNewGame();
+    bg->showNewGame(state);
+    pauseBtn->setVisible(true);
+    unPauseGame();
 }
 
 void InGame::unPauseGame() {
-    rdyForPause = 0;
-    timeCtrl.reStartTime();
+    play::resume(state);
     hero->setFreeze(false);
     pause = false;
     bg->pause = false;
@@ -199,7 +159,6 @@ void InGame::unPauseGame() {
 }
 
 void InGame::PDpause() {
-    timeCtrl.pauseTime();
     hero->setFreeze(true);
     pause = true;
     bg->pause = true;
@@ -208,8 +167,7 @@ void InGame::PDpause() {
 }
 
 void InGame::PDunpause() {
-    rdyForPause = 0;
-    timeCtrl.reStartTime();
+    play::resume(state);
     hero->setFreeze(false);
     pause = false;
     bg->pause = false;
@@ -219,29 +177,31 @@ void InGame::PDunpause() {
 
 void InGame::setPlayerDead(bool dead) {
     playerDead = dead;
-    if (dead) PDpause();
-    else PDunpause();
+    if (dead)
+        PDpause();
+    else
+        PDunpause();
 }
 
 void InGame::PlayAfterDead() {
     setVisible(true);
     PDunpause();
-    heroCrashCloud();
-    heroXcrashMovement = returnPushBack;
-    hero->setAlreadyHit(true);
+    heroCrashCloud(state.heroY);
+    play::playAfterDead(state);
+    hero->showCrash();
     // The icon of the life just lost; the icons are used up from the right.
-    if (LivesLeft >= 0 && LivesLeft < LivesTotal) {
-        livesClouds[static_cast<size_t>(LivesLeft)]->Tween();
-        lives[static_cast<size_t>(LivesLeft)]->Tween();
+    const int left = state.LivesLeft;
+    if (left >= 0 && left < LivesTotal) {
+        livesClouds[static_cast<size_t>(left)]->Tween();
+        lives[static_cast<size_t>(left)]->Tween();
     }
     setPlayerDead(false);
-    setSafeTimeCount(safeTimeBase);
 }
 
 void InGame::myPauseGame() {
-    timeCtrl.pauseTime();
     pauseOverlay->setVisible(true);
-    continueListener = pauseOverlay->addEventListener(pauseSplash::CONTINUE, [this](engine::Event&) { funcContinue(); });
+    continueListener =
+        pauseOverlay->addEventListener(pauseSplash::CONTINUE, [this](engine::Event&) { funcContinue(); });
     hero->setFreeze(true);
     pause = true;
     bg->pause = true;
@@ -253,8 +213,7 @@ void InGame::myPauseGame() {
 void InGame::funcContinue() { myUnPauseGame(); }
 
 void InGame::myUnPauseGame() {
-    rdyForPause = 0;
-    timeCtrl.reStartTime();
+    play::resume(state);
     pauseOverlay->setVisible(false);
     pauseOverlay->removeEventListener(continueListener);
     hero->setFreeze(false);
@@ -275,11 +234,8 @@ void InGame::onMainMenuClick(engine::Event& e) {
 }
 
 bool InGame::playerJumpTap() {
-    if (pause || hero->isJumping()) return false;
-    hero->setIsJumping(true);
-    jumpHeightLimit = static_cast<int>(std::trunc(hero->y() - jumpHeight));
-    hero->setFalling(false);
-    rdyForPause = 0;
+    if (pause || !play::playerJumpTap(state)) return false;
+    hero->showJump();
     return true;
 }
 
@@ -313,133 +269,72 @@ void InGame::onKey(engine::Event& e) {
 
 void InGame::onGameTick() {
     if (pause) return;
-    bgSpeed = _arrSpeed[static_cast<size_t>(bg->_round)];
-    if (rdyForPause >= stuckThreshold) {
-        if (rehearsal) {
-            rehearsalStuck = true;  // the overlay would open; the player goes on from there
-        } else {
-            myPauseGame();
-        }
-        rdyForPause = 0;
+    const int slotBefore = state._currFrame, lvlBefore = state.currFrameLvl;
+    const Events ev = step(state, *course, {});
+    // Shown in the order the tick ran.
+    if (ev.stuck) myPauseGame();
+    if (!showClock(ev, lvlBefore)) return;
+    showScore(ev);
+    if (ev.landedOnLedge) hero->showLanded(state.alreadyHit);
+    if (ev.fell) hero->showJump();
+    if (ev.crash) {
+        Sounds::playEffect(Sounds::gameObstacle());
+        hero->showCrash();
+        heroCrashCloud(ev.crash->heroY);
     }
-    if (!rehearsal) {
-        bool ended = false;
-        timeElapsed(ended);
-        if (ended) return;
-    }
-    totalScore = roundHalfUp(scoreDistance + scorePoints);
-    scoreDistance += bg->speed * distanceFactor;
-    if (!rehearsal) {  // what the texts show changes nothing in play
-        scoreTxt->setText(roundHalfUp(scoreDistance + scorePoints) > 0 ? showScoreText(totalScore) : "000000");
-        if (roundHalfUp(scoreDistance + scorePoints) > HGscore) passBest();
-    }
-    hero->setOnGround(hero->y() >= groundYpos);
-    landing();
-    if (!hero->alreadyHit()) collisions();
-    if (safeTime && safeTimeCount > 0) {
-        setSafeTimeCount(safeTimeCount - 1);
-        double c = std::cos(engine::Engine::current().clock().wallTimeMs() * 0.02);
-        hero->setAlpha(c < 0 ? c + 1 : c);
-    } else if (!safeTime) {
-        hero->setAlpha(1);
-    }
-    if (hero->alreadyHit()) {
-        heroXcrashMovementTemp += 1;
-        if (heroXcrashMovement > heroXcrashMovementTemp) {
-            bg->speed = crashSpeed * 1.5;
-        } else {
-            heroXcrashMovementTemp = 0;
-            hero->setAlreadyHit(false);
-            bg->speed = bgSpeed;
-        }
-    }
-    if (hero->isJumping()) HeroJump();
+    if (ev.fruit) showFruit(*ev.fruit);
+    if (ev.poison) hitPoison(*ev.poison);
+    showSafeTime(ev);
+    if (ev.pushBackOver) hero->showRun();
+    if (ev.landedOnFloor) hero->showLanded(state.alreadyHit);
+    hero->setY(state.heroY);
+    if (!ev.paused()) bg->showScroll(state, ev, slotBefore);
 }
 
-void InGame::timeElapsed(bool& ended) {
-    std::string shown = timeCtrl.showTime();
-    timeTxt->setText(shown);
-    if (shown == "00:00" && !timeOver) {
+// The clock, and the end of the game when it has run out (false: nothing else is shown);
+// the first-run guide comes while the first scene is the left one.
+bool InGame::showClock(const Events& ev, int lvlBefore) {
+    timeTxt->setText(clockText(ev.timeLeftTicks));
+    if (ev.timeOver) {
         PDpause();
-        timeOver = true;
-        raiseChangeScreen(*this,
-                          {.id = "gameWin", .totalPoints = static_cast<int>(totalScore), .livesLeft = LivesLeft});
-        ended = true;
-        return;
+        raiseChangeScreen(
+            *this, {.id = "gameWin", .totalPoints = static_cast<int>(state.totalScore), .livesLeft = state.LivesLeft});
+        return false;
     }
-    if (bg->currFrameLvl == 0 && !guide->active && firstNavi) {
+    if (lvlBefore == 0 && !guide->active && firstNavi) {
         firstNavi = false;
         guide->initialize();
-    } else if (bg->currFrameLvl != 0 && guide->active) {
+    } else if (lvlBefore != 0 && guide->active) {
         guide->disposeTemporarily();
     }
+    return true;
 }
 
-void InGame::landing() {
-    if (hero->onGround()) return;
-    BgLayer* active = bg->_arr.at(static_cast<size_t>(bg->ActiveFrame));
-    auto fall = [this] {
-        hero->setOnLedge(false);
-        hero->setFalling(true);
-        hero->setIsJumping(true);
-    };
-    if (hero->falling()) {
-        engine::Rect feet = hero->btm->stageBounds();
-        for (engine::Quad* foothold : active->_groundObjArr) {
-            engine::Rect f = foothold->stageBounds();
-            if (!f.overlaps(feet)) continue;
-            hero->setIsJumping(false);
-            hero->setOnLedge(true);
-            hero->setY(f.y + 10);
-            return;
-        }
-        fall();
-    } else if (!hero->isJumping() && !hero->onLedge()) {
-        fall();
-    }
+void InGame::showScore(const Events& ev) {
+    scoreTxt->setText(ev.reached > 0 ? showScoreText(ev.total) : "000000");
+    if (ev.reached > HGscore) passBest(ev.total, ev.reached);
 }
 
-void InGame::collisions() {
-    BgLayer* active = bg->_arr.at(static_cast<size_t>(bg->ActiveFrame));
-    for (engine::Quad* obstacle : active->_obstacleArr) {
-        if (!overlapOnStage(obstacle, hero->rgt)) continue;
-        onHitObstacle(obstacle);
-        break;
-    }
-    for (Item* item : active->_itemArr) {
-        if (!overlapOnStage(item->hit(), hero->rgt)) continue;
-        // The first item met decides, spent or not.
-        const std::string& name = item->hit()->name();
-        if (name.rfind("poiso", 0) == 0) touchPoison(static_cast<ItemPoison*>(item));
-        else if (name.rfind("fruit", 0) == 0) collectFruit(static_cast<ItemFruit*>(item));
-        break;
-    }
+Item* InGame::shownItem(int scene, int index) const {
+    return bg->_arrBgs.at(static_cast<size_t>(scene))->_itemArr.at(static_cast<size_t>(index));
 }
 
-void InGame::touchPoison(ItemPoison* poison) {
-    if (!poison->active() || safeTime) return;
-    if (!rehearsal) Sounds::playEffect(Sounds::gameBadAir());
-    FruitInRow = 0;
-    poison->itemHit();
-    whichPoison = poison->itemType();
-    hitPoison();
+void InGame::showFruit(const Events::Fruit& fruit) {
+    Sounds::playFruitChime(fruit.row);
+    fruitPanel->run(fruit.type);
+    auto* shown = static_cast<ItemFruit*>(shownItem(fruit.scene, fruit.index));
+    stackPopup(shown);
+    shown->itemHit(fruit.row);
 }
 
-void InGame::collectFruit(ItemFruit* fruit) {
-    if (!fruit->active()) return;
-    if (fruit->itemType() == PrevFruit) {
-        FruitInRow += 1;
-    } else {
-        FruitInRow = 1;
-        PrevFruit = fruit->itemType();
+// The safe time's blink follows the wall clock: about every 314 ms.
+void InGame::showSafeTime(const Events& ev) {
+    if (ev.safeTimeTicked) {
+        double c = std::cos(engine::Engine::current().clock().wallTimeMs() * 0.02);
+        hero->setAlpha(c < 0 ? c + 1 : c);
+    } else if (!state.safeTime()) {
+        hero->setAlpha(1);
     }
-    bool bonus = FruitInRow == 3 || FruitInRow == 5 || FruitInRow == 10;
-    scorePoints += bonus ? fruit->fruitPoints() * FruitInRow : fruit->fruitPoints();
-    if (!rehearsal) Sounds::playFruitChime(FruitInRow);
-    totalScore = roundHalfUp(scoreDistance + scorePoints);
-    fruitPanel->run(fruit->itemType());
-    if (!rehearsal) stackPopup(fruit);
-    fruit->itemHit(FruitInRow);
 }
 
 // Fruit often stand side by side: points that come up while the last fruit's points still
@@ -454,54 +349,19 @@ void InGame::stackPopup(ItemFruit* fruit) {
     lastPopup = fruit;
 }
 
-void InGame::onHitObstacle(engine::Quad* obstacle) {
-    if (!rehearsal) Sounds::playEffect(Sounds::gameObstacle());
-    heroXcrashMovement = obstaclePushBack;
-    hero->setAlreadyHit(true);
-    if (obstacle == _lastObject) rdyForPause += 1;
-    _lastObject = obstacle;
-    if (!rehearsal) heroCrashCloud();
-}
-
-void InGame::HeroJump() {
-    double y = hero->y();
-    if (y > jumpHeightLimit && !hero->falling()) {
-        jumpSpeed = -jumpSpeedLimit;
-        hero->setY(y + roundHalfUp(jumpSpeed));
-        return;
-    }
-    hero->setFalling(true);
-    if (jumpSpeed < 0) {
-        jumpSpeed *= jumpDecay;
-        if (jumpSpeed > -jumpTurn) jumpSpeed = -jumpSpeed;
-    }
-    if (jumpSpeed > 0 && jumpSpeed <= jumpSpeedLimit) jumpSpeed *= fallFactor;
-    y += roundHalfUp(jumpSpeed);
-    if (y > groundYpos) {
-        hero->setY(groundYpos);
-        hero->setIsJumping(false);
-        return;
-    }
-    hero->setY(y);
-}
-
-void InGame::hitPoison() {
-    if (rehearsal) {
-        rehearsalPoisoned = true;
-        pause = true;
-        return;
-    }
+void InGame::hitPoison(const Events::Poison& poison) {
+    Sounds::playEffect(Sounds::gameBadAir());
+    static_cast<ItemPoison*>(shownItem(poison.scene, poison.index))->itemHit();
     setPlayerDead(true);
-    if (LivesLeft > 0) {
-        LivesLeft -= 1;
-        raiseChangeScreen(*this, {.id = "hitPoison", .whichPoison = whichPoison});
+    if (!poison.gameOver) {
+        raiseChangeScreen(*this, {.id = "hitPoison", .whichPoison = poison.type});
         return;
     }
-    raiseChangeScreen(*this, {.id = "gameOver", .totalPoints = static_cast<int>(totalScore)});
+    raiseChangeScreen(*this, {.id = "gameOver", .totalPoints = static_cast<int>(state.totalScore)});
 }
 
-void InGame::heroCrashCloud() {
-    double x = hero->x(), y = hero->y();
+void InGame::heroCrashCloud(double y) {
+    const double x = hero->x();
     HitCloud1->playMe(0, 1, 0, x + 30, y - 30, x + 170, y - 30, 0, 2, 1, 1, 0.2, 0.2, 0.3);
     HitCloud2->playMe(0, 1, 0, x + 30, y - 30, x + 170, y - 30, -2, -7, 1, 1, 0.3, 0.3, 0.4);
     HitCloud3->playMe(0, 1, 0, x + 30, y - 30, x + 170, y - 30, 1, 7, 1, 1, 0.5, 0.5, 0.5);

@@ -1,14 +1,14 @@
 #pragma once
 // The game screen: the house scrolls towards the boy, who stands at the middle of the stage;
-// a tap makes him jump. Every frame `onGameTick` scores the distance, lands him on furniture,
-// tests him against obstacles, fruit and poison, runs the safe time and the push-back, and
-// moves the jump. The game ends when the countdown reads "00:00" (won) or when poison is
-// touched with no life left (lost).
+// a tap makes him jump. Every frame `onGameTick` runs one step of play (play::step: the
+// distance, landing on furniture, obstacles, fruit and poison, safe time, push-back, the jump
+// and the scroll) and shows what it did: the hero, the house, the HUD, sounds, pop-ups and
+// puffs, and the screens that follow. The game ends when the countdown runs out (won) or when
+// poison is touched with no life left (lost). Pausing is not stepping.
 
 #include <array>
 #include <string>
 
-#include "objects/TimeCount.h"
 #include "play/Step.h"
 #include "screens/Screen.h"
 
@@ -20,8 +20,8 @@ class TextField;
 }  // namespace engine
 class CloudItem;
 class GameBackground;
+class Item;
 class ItemFruit;
-class ItemPoison;
 class Hero;
 class Lives;
 class LivesCloud;
@@ -44,59 +44,38 @@ public:
 
     // Starts a jump as a tap on the jump area would; false if none may start now.
     bool playerJumpTap();
-    // One frame of play (the frame notice runs it).
+    // One frame of play (the frame notice runs it): a step, and what it did shown.
     void onGameTick();
 
-    // What touching an item or an obstacle does (the collision test calls these).
-    void collectFruit(ItemFruit* fruit);
-    void touchPoison(ItemPoison* poison);
-    void onHitObstacle(engine::Quad* obstacle);
+    // What a fruit collected shows (its chime, the fruit panel, its points rising) and the
+    // puffs of a crash starting where the hero stands; the tick calls these with what the
+    // step did.
+    void showFruit(const play::Events::Fruit& fruit);
+    void heroCrashCloud(double heroY);
 
     // "000000" followed by the value, of which the last six characters are shown.
     static std::string showScoreText(double value);
 
     bool _pause() const { return pause; }
 
-    // While rehearsing, the tick runs as always but shows, plays and reports nothing: a poison
-    // touch or getting stuck only stops play and is noted here. Searches for good taps use it.
-    bool rehearsal = false;
-    bool rehearsalPoisoned = false;
-    bool rehearsalStuck = false;
-    void setSafeTimeCount(int count) {
-        safeTimeCount = count;
-        safeTime = count != 0;
-    }
     void setPlayerDead(bool dead);
 
-    // State of play (read by the router, the automation dump and the autoplayer).
+    // The state of play (read by the router, the automation dump and the autoplayer) and the
+    // house it is played in.
+    play::PlayState state;
+    const play::Course* course = nullptr;
+
+    // The screen's own state: paused (by the player, the episode or the end), the best score
+    // the HUD knows, the guide's one start a game.
     bool pause = true;
-    int bgSpeed = 9;
-    int crashSpeed = -9;
-    int heroXcrashMovement = 0;
-    int heroXcrashMovementTemp = 0;
-    int jumpHeightLimit = 0;
-    double jumpSpeed = 20;
-    double scoreDistance = 0;
-    double scorePoints = 0;
-    double totalScore = 0;
     int HGscore = 0;
     bool bestRechecked = false;  // the store was asked again when the score passed HGscore
-    int FruitInRow = 0;
-    int PrevFruit = 0;
-    int rdyForPause = 0;
-    engine::Quad* _lastObject = nullptr;
-    int safeTimeCount = 0;
-    bool safeTime = false;
-    int LivesLeft = 3;
-    int whichPoison = 0;
-    bool timeOver = false;
     bool firstNavi = false;
     bool playerDead = false;
     int currLevel = 0;
 
     GameBackground* bg = nullptr;
     Hero* hero = nullptr;
-    TimeCount timeCtrl;
     engine::TextField* timeTxt = nullptr;
     engine::TextField* scoreTxt = nullptr;
     engine::TextField* highScoreLabel = nullptr;
@@ -117,18 +96,19 @@ public:
 
 private:
     // The score has passed the best the HUD knows: the HUD shows the score as the best.
-    void passBest();
-    void setSpeed(int v);
+    void passBest(double total, double reached);
+    // A game begins: the one start of both the first and every later game.
+    void startGame();
     void unPauseGame();
     void PDpause();
     void PDunpause();
-    void timeElapsed(bool& ended);
-    void landing();
-    void collisions();
-    void HeroJump();
-    void hitPoison();
-    void heroCrashCloud();
+    // What the step did, shown in the order it happened.
+    bool showClock(const play::Events& ev, int lvlBefore);
+    void showScore(const play::Events& ev);
+    void hitPoison(const play::Events::Poison& poison);
+    void showSafeTime(const play::Events& ev);
     void stackPopup(ItemFruit* fruit);
+    Item* shownItem(int scene, int index) const;
     void funcContinue();
     void onMainMenuClick(engine::Event& e);
     void onTouch(engine::Event& e);

@@ -15,6 +15,8 @@
 #include "engine/Engine.h"
 #include "engine/Storage.h"
 #include "events/NavigationEvent.h"
+#include "play/Step.h"
+#include "screens/InGame.h"
 
 class GameFixture : public ::testing::Test {
 protected:
@@ -69,6 +71,31 @@ protected:
         star->input().push(1, engine::TouchPhase::Began, {r.x + r.width / 2, r.y + r.height / 2});
         star->input().push(1, engine::TouchPhase::Ended, {r.x + r.width / 2, r.y + r.height / 2});
         star->tick();
+    }
+    // Brings the first poison of that kind in the house to the boy's front, so that the next
+    // tick of play touches it: the house moves so that the poison stands under him, and he
+    // stands (or falls) where it stands.
+    void poisonNextTick(int kind) {
+        InGame& game = *main->screenInGame;
+        const play::Course& course = *game.course;
+        for (int slot = course.firstSlot; slot < course.endSlot; ++slot) {
+            const int scene = course.sceneAt(slot);
+            for (const play::CourseItem& item : course.scenes[static_cast<size_t>(scene)].items) {
+                if (item.kind != play::ItemKind::Poison || item.type != kind) continue;
+                play::PlayState& s = game.state;
+                s._currFrame = slot;
+                s.left = scene;
+                s.right = course.sceneAt(course.nextSlot(slot));
+                s.leftX = play::heroX - item.x;
+                s.rightX = s.leftX + play::kSceneWidth;
+                s.ActiveFrame = 0;
+                s.heroY = item.y + 10;
+                s.alreadyHit = false;
+                s.spent.reset(static_cast<size_t>(item.id));
+                return;
+            }
+        }
+        FAIL() << "no poison of kind " << kind;
     }
     // The class name of the one visible screen ("" if none or several).
     std::string visibleScreen() const {

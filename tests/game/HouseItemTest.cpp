@@ -173,11 +173,6 @@ TEST_F(HouseItem, StateTable) {
                              : static_cast<Item*>(star->stage().add<ItemPoison>(0));
         for (const Call& call : c.calls) call(*item);
         expectState(*item, c.after, c.what);
-        // A fresh item given the state taken from this one looks the same.
-        Item* copy = c.fruit ? static_cast<Item*>(star->stage().add<ItemFruit>(0))
-                             : static_cast<Item*>(star->stage().add<ItemPoison>(0));
-        copy->restore(item->state());
-        expectState(*copy, c.after, std::string("restored ") + c.what);
     }
 }
 

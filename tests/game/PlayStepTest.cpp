@@ -1,5 +1,5 @@
-// The rules of play as one step: small courses that show each rule, and the whole house
-// played by the game screen and by the step side by side.
+// The rules of play as one step: small courses that show each rule; and the game screen,
+// which steps and shows what was played, over whole games.
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "engine/Automation.h"
 #include "engine/TextField.h"
 #include "objects/BgLayer.h"
 #include "objects/GameBackground.h"
 #include "objects/Hero.h"
-#include "play/HouseCourse.h"
 #include "objects/ItemFruit.h"
 #include "objects/pauseSplash.h"
+#include "play/HouseCourse.h"
 #include "play/Step.h"
 #include "screens/InGame.h"
 #include "screens/Welcome.h"
@@ -195,6 +196,26 @@ TEST(PlayStep, FruitStreaksMultiplyThe3rd5thAnd10thFruitOfAKind) {
     }
 }
 
+TEST(PlayStep, ACrashKeepsTheStreakAndAPoisonEndsIt) {
+    struct Case {
+        const char* what;
+        bool poison;
+        int row;
+    } cases[] = {{"an obstacle", false, 2}, {"a poison", true, 0}};
+    for (const Case& c : cases) {
+        SmallHouse h;
+        if (c.poison)
+            h.item(ItemKind::Poison, 1, kFront + 5);
+        else
+            h.obstacle(kFront + 5, 500, 20, 100);
+        PlayState s = h.start();
+        s.FruitInRow = 2;
+        s.PrevFruit = 3;
+        play::step(s, h.course, {});
+        EXPECT_EQ(s.FruitInRow, c.row) << c.what;
+    }
+}
+
 TEST(PlayStep, PushBacksScrollTheHouseBackForTheirLengthLessOneTick) {
     struct Case {
         const char* what;
@@ -213,7 +234,7 @@ TEST(PlayStep, PushBacksScrollTheHouseBackForTheirLengthLessOneTick) {
         int crashes = 0;
         for (int t = 0; t < 40; ++t) {
             Events ev = play::step(s, h.course, {});
-            crashes += ev.obstacle.has_value();
+            crashes += ev.crash.has_value();
             speeds.push_back(s.speed);
             if (ev.pushBackOver) break;
         }
@@ -221,6 +242,8 @@ TEST(PlayStep, PushBacksScrollTheHouseBackForTheirLengthLessOneTick) {
         EXPECT_EQ(std::count(speeds.begin(), speeds.end(), -13.5), c.backTicks) << c.what;
         EXPECT_EQ(speeds.back(), 9) << c.what;
         EXPECT_FALSE(s.alreadyHit) << c.what;
+        // The first tick still scores the run speed; the ticks thrown back cost distance.
+        EXPECT_NEAR(s.scoreDistance, 9 * 0.02 - c.backTicks * 13.5 * 0.02, 1e-9) << c.what;
     }
 }
 
@@ -273,8 +296,8 @@ TEST(PlayStep, SixCrashesIntoTheSameObstacleMeanStuckUnlessATapCameBetween) {
         for (int t = 0; t < 300 && !stuck; ++t) {
             bool tap = c.tapAfterCrash != 0 && crashes == c.tapAfterCrash && !play::isJumping(s.motion);
             Events ev = play::step(s, h.course, {tap});
-            if (ev.obstacle) {
-                EXPECT_EQ(*ev.obstacle, wall);
+            if (ev.crash) {
+                EXPECT_EQ(ev.crash->obstacle, wall);
                 ++crashes;
             }
             stuck = ev.stuck;
@@ -342,15 +365,38 @@ TEST(PlayStep, StatesThatDifferInAnyItemOrObstacleDiffer) {
     EXPECT_NE(a, b);
 }
 
-// The game screen as it plays today and the step side by side, over whole games with taps
-// at chosen moments: poison episodes, stuck pauses, laps, the time-out and a new game.
-class PlayStepBesideTheGame : public GameFixture {
+// The game screen over whole games, with taps at chosen moments: poison episodes, stuck
+// pauses, laps, the time-out and new games. After every tick it shows the state of play: the
+// hero where he is, the pair of scenes where they are, and each item collected or not.
+class TheScreenShowsThePlay : public GameFixture {
 protected:
     InGame* game = nullptr;
-    PlayState state;
-    const Course* course = nullptr;
     std::uint32_t seed = 12345;
 
+    bool nextTap() {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 24) < 9;  // about one tick in 28
+    }
+    void expectShown(long tick) {
+        SCOPED_TRACE("tick " + std::to_string(tick));
+        const PlayState& state = game->state;
+        ASSERT_EQ(game->hero->y(), state.heroY);
+        const GameBackground& bg = *game->bg;
+        ASSERT_EQ(bg._arr[0]->layer, state.left);
+        ASSERT_EQ(bg._arr[1]->layer, state.right);
+        ASSERT_EQ(bg._arr[0]->x(), state.leftX);
+        ASSERT_EQ(bg._arr[1]->x(), state.rightX);
+        ASSERT_TRUE(bg._arr[0]->visible() && bg._arr[1]->visible());
+        for (int scene : {state.left, state.right}) {
+            const BgLayer* shown = bg._arrBgs[static_cast<size_t>(scene)];
+            const play::CourseScene& c = game->course->scenes[static_cast<size_t>(scene)];
+            for (size_t i = 0; i < c.items.size(); ++i)
+                ASSERT_EQ(shown->_itemArr[i]->active(), !state.spent.test(static_cast<size_t>(c.items[i].id)))
+                    << "scene " << scene << " item " << i;
+        }
+        ASSERT_EQ(game->hero->picture() == "crash", state.alreadyHit && game->hero->picture() != "jump")
+            << "thrown back: the crash picture, unless in the air";
+    }
     // A press whose frame is the next of the loop (the game resumes in it and ticks).
     void tapBeforeNextTick(const char* name) {
         engine::DisplayObject* o = star->automation().findPressable(name);
@@ -359,113 +405,49 @@ protected:
         star->input().push(1, engine::TouchPhase::Began, {r.x + r.width / 2, r.y + r.height / 2});
         star->input().push(1, engine::TouchPhase::Ended, {r.x + r.width / 2, r.y + r.height / 2});
     }
-    bool nextTap() {
-        seed = seed * 1664525u + 1013904223u;
-        return (seed >> 24) < 9;  // about one tick in 28
-    }
-    void compare(const Events& ev, long tick) {
-        SCOPED_TRACE("tick " + std::to_string(tick));
-        const Hero& hero = *game->hero;
-        ASSERT_EQ(hero.y(), state.heroY);
-        ASSERT_EQ(game->jumpSpeed, state.jumpSpeed);
-        ASSERT_EQ(hero.isJumping(), play::isJumping(state.motion));
-        ASSERT_EQ(hero.falling(), play::falling(state.motion));
-        ASSERT_EQ(hero.onLedge(), play::onLedge(state.motion));
-        ASSERT_EQ(hero.onGround(), state.onGround);
-        ASSERT_EQ(hero.alreadyHit(), state.alreadyHit);
-        ASSERT_EQ(game->LivesLeft, state.LivesLeft);
-        ASSERT_EQ(game->whichPoison, state.whichPoison);
-        ASSERT_EQ(game->FruitInRow, state.FruitInRow);
-        ASSERT_EQ(game->PrevFruit, state.PrevFruit);
-        ASSERT_EQ(game->safeTimeCount, state.safeTimeCount);
-        ASSERT_EQ(game->safeTime, state.safeTime());
-        ASSERT_EQ(game->heroXcrashMovement, state.heroXcrashMovement);
-        ASSERT_EQ(game->heroXcrashMovementTemp, state.heroXcrashMovementTemp);
-        ASSERT_EQ(game->rdyForPause, state.rdyForPause);
-        ASSERT_EQ(game->scoreDistance, state.scoreDistance);
-        ASSERT_EQ(game->scorePoints, state.scorePoints);
-        ASSERT_EQ(game->totalScore, state.totalScore);
-        ASSERT_EQ(game->timeOver, state.timeOver);
-        // The screen's clock reads the millisecond clock, which after a pause can round a
-        // second's last tick down: then it turns one tick after the count of ticks.
-        const std::string shown = game->timeTxt->text();
-        const bool lateTurn =
-            ev.timeLeftTicks % play::kTicksPerSecond == 0 && shown == play::clockText(ev.timeLeftTicks + 1);
-        ASSERT_TRUE(shown == play::clockText(ev.timeLeftTicks) || lateTurn) << shown;
-        const GameBackground& bg = *game->bg;
-        ASSERT_EQ(bg._currFrame, state._currFrame);
-        ASSERT_EQ(bg._round, state._round);
-        ASSERT_EQ(bg.speed, state.speed);
-        ASSERT_EQ(bg._arr[0]->layer, state.left);
-        ASSERT_EQ(bg._arr[1]->layer, state.right);
-        ASSERT_EQ(bg._arr[0]->x(), state.leftX);
-        ASSERT_EQ(bg._arr[1]->x(), state.rightX);
-        ASSERT_EQ(bg.ActiveFrame, state.ActiveFrame);
-        ASSERT_EQ(bg.currFrameLvl, state.currFrameLvl);
-        for (int scene : {state.left, state.right}) {
-            const BgLayer* shown = bg._arrBgs[static_cast<size_t>(scene)];
-            const play::CourseScene& c = course->scenes[static_cast<size_t>(scene)];
-            for (size_t i = 0; i < c.items.size(); ++i)
-                ASSERT_EQ(shown->_itemArr[i]->active(), !state.spent.test(static_cast<size_t>(c.items[i].id)))
-                    << "scene " << scene << " item " << i;
-        }
-    }
 };
 
-TEST_F(PlayStepBesideTheGame, WholeGamesGoTheSameWay) {
-    loadAll();
-    course = &play::houseCourse();
-    raiseChangeScreen(*main->screenWelcome, "playIntro");
+TEST_F(TheScreenShowsThePlay, OverWholeGames) {
+    startGame();
     game = main->screenInGame;
-    state = play::newGame(*course, PlayState{});
-    raiseChangeScreen(*main->screenGameIntro, "play");
     int poisons = 0, stucks = 0, laps = 0, games = 1, wins = 0;
-    long tick = 0;
-    for (; tick < 40000 && games <= 3; ++tick) {
+    for (long tick = 0; tick < 40000 && games <= 3; ++tick) {
         // Long stretches without taps get the hero stuck at obstacles now and then.
         const bool calm = (tick / 600) % 4 == 3;
-        if (!calm && nextTap()) {
-            bool started = game->playerJumpTap();
-            ASSERT_EQ(play::playerJumpTap(state), started) << "tick " << tick;
-        }
+        if (!calm && nextTap()) game->playerJumpTap();
+        const int livesBefore = game->state.LivesLeft, slotBefore = game->state._currFrame;
         star->tick();
-        Events ev = play::step(state, *course, {});
-        compare(ev, tick);
-        laps += ev.lap;
-        if (ev.stuck) {
+        if (game->pauseOverlay->visible()) {
             ++stucks;
-            ASSERT_TRUE(game->pauseOverlay->visible());
-            play::resume(state);
             tapBeforeNextTick("continueBtn");
             continue;
         }
-        const bool over = ev.timeOver || (ev.poison && ev.poison->gameOver);
-        if (ev.poison && !over) {
+        if (visibleScreen() == "HitPoison") {
             ++poisons;
-            ticks(1);
+            EXPECT_EQ(game->state.LivesLeft, livesBefore - 1);
             press("Videre");
             press("Videre");
-            play::playAfterDead(state);
             tapBeforeNextTick("Videre");
             continue;
         }
-        if (over) {
-            wins += ev.timeOver;
+        if (visibleScreen() == "GameOver" || visibleScreen() == "GameWin") {
+            wins += visibleScreen() == "GameWin";
             ++games;
             ticks(60);
             press("Spil igen");
             ticks(60);
-            state = play::newGame(*course, state);
             press("Start spil");
             ASSERT_EQ(visibleScreen(), "InGame");
-            // That press ran the new game's first tick.
-            compare(play::step(state, *course, {}), tick);
+            expectShown(tick);
             if (games == 3) {
                 // The last game ignores poison, so that it runs through laps to the time-out.
-                game->setSafeTimeCount(1 << 30);
-                state.safeTimeCount = 1 << 30;
+                game->state.safeTimeCount = 1 << 30;
             }
+            continue;
         }
+        ASSERT_EQ(visibleScreen(), "InGame") << "tick " << tick;
+        laps += game->state._currFrame == 0 && slotBefore != 0 && game->state._round > 0;
+        expectShown(tick);
     }
     EXPECT_GT(poisons, 0);
     EXPECT_GT(stucks, 0);

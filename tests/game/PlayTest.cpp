@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "GameFixture.h"
 #include "ScreenReading.h"
@@ -14,7 +15,6 @@
 #include "objects/ItemPoison.h"
 #include "objects/Lives.h"
 #include "objects/NaviGuide.h"
-#include "objects/TimeCount.h"
 #include "objects/pauseSplash.h"
 #include "play/Step.h"
 #include "screens/InGame.h"
@@ -30,16 +30,28 @@ protected:
         startGame();
         game = main->screenInGame;
     }
-    // Items made here live as long as the test, outside any scene.
-    ItemFruit* fruit(int kind) {
-        holder.push_back(std::make_unique<ItemFruit>(kind));
-        return static_cast<ItemFruit*>(holder.back().get());
+    // The first obstacle of the house brought to the boy's front: the next tick crashes.
+    void obstacleNextTick() {
+        const play::Course& course = *game->course;
+        for (int slot = course.firstSlot; slot < course.endSlot; ++slot) {
+            const play::CourseScene& scene = course.scenes[static_cast<size_t>(course.sceneAt(slot))];
+            if (scene.obstacles.empty()) continue;
+            placeSlot(slot, play::heroX + 10 - scene.obstacles[0].x);
+            return;
+        }
     }
-    ItemPoison* poison(int kind) {
-        holder.push_back(std::make_unique<ItemPoison>(kind));
-        return static_cast<ItemPoison*>(holder.back().get());
+    // The house back at its start, where nothing meets the boy for a while.
+    void quietStart() { placeSlot(0, 0); }
+    void placeSlot(int slot, double leftX) {
+        play::PlayState& s = game->state;
+        const play::Course& course = *game->course;
+        s._currFrame = slot;
+        s.left = course.sceneAt(slot);
+        s.right = course.sceneAt(course.nextSlot(slot));
+        s.leftX = leftX;
+        s.rightX = leftX + play::kSceneWidth;
+        s.ActiveFrame = 0;
     }
-    std::vector<std::unique_ptr<engine::DisplayObject>> holder;
 };
 }  // namespace
 
@@ -53,7 +65,7 @@ TEST_F(PlayTest, AJumpFromTheFloorFollowsItsStepsAndLandsOnThe32ndTick) {
     std::vector<int> seen;
     double last = game->hero->y();
     int ticksToLand = 0;
-    while (game->hero->isJumping() && ticksToLand < 60) {
+    while (play::isJumping(game->state.motion) && ticksToLand < 60) {
         ticks(1);
         ++ticksToLand;
         seen.push_back(static_cast<int>(game->hero->y() - last));
@@ -66,101 +78,85 @@ TEST_F(PlayTest, AJumpFromTheFloorFollowsItsStepsAndLandsOnThe32ndTick) {
     EXPECT_EQ(ticksToLand, 32);
     EXPECT_EQ(game->hero->y(), 651);
     EXPECT_EQ(game->hero->picture(), "run");
-    EXPECT_NEAR(game->jumpSpeed, 20.141, 0.001);
-}
-
-TEST_F(PlayTest, FruitStreaksMultiplyThe3rd5thAnd10thFruitOfAKind) {
-    game->PrevFruit = 5;
-    game->FruitInRow = 0;
-    double before = game->scorePoints;
-    std::vector<double> gains;
-    for (int i = 0; i < 5; ++i) {
-        double s = game->scorePoints;
-        game->collectFruit(fruit(0));
-        gains.push_back(game->scorePoints - s);
-    }
-    EXPECT_EQ(gains, (std::vector<double>{15, 15, 45, 15, 75})) << "apples: 1, 1, 3, 1 and 5 times";
-    game->collectFruit(fruit(1));
-    EXPECT_EQ(game->FruitInRow, 1) << "a banana starts a new streak";
-    EXPECT_EQ(game->scorePoints - before, 165 + 30);
-    ItemFruit* spent = fruit(1);
-    game->collectFruit(spent);
-    double s = game->scorePoints;
-    game->collectFruit(spent);
-    EXPECT_EQ(game->scorePoints, s) << "a collected fruit scores once";
-    engine::Quad wall(10, 10);
-    game->onHitObstacle(&wall);
-    EXPECT_EQ(game->FruitInRow, 2) << "a crash does not break a streak";
+    EXPECT_NEAR(game->state.jumpSpeed, 20.141, 0.001);
 }
 
 TEST_F(PlayTest, AnObstacleThrowsTheHeroBackFor19TicksAndCostsDistance) {
-    engine::Quad wall(10, 10);
     ticks(5);
-    double start = game->scoreDistance;
-    game->onHitObstacle(&wall);
+    double start = game->state.scoreDistance;
+    obstacleNextTick();
+    ticks(1);
     EXPECT_EQ(game->hero->picture(), "crash");
-    std::vector<double> speeds;
-    for (int i = 0; i < 20; ++i) {
+    std::vector<double> speeds = {game->state.speed};
+    std::vector<double> lefts = {game->bg->_arr[0]->x()};
+    for (int i = 0; i < 19; ++i) {
         ticks(1);
-        speeds.push_back(game->bg->speed);
+        speeds.push_back(game->state.speed);
+        lefts.push_back(game->bg->_arr[0]->x());
     }
     EXPECT_EQ(std::count(speeds.begin(), speeds.end(), -13.5), 19);
     EXPECT_EQ(speeds.back(), 9);
-    EXPECT_FALSE(game->hero->alreadyHit());
+    EXPECT_EQ(lefts[18] - lefts[0], 18 * 13) << "the house shown scrolls back 13 a tick";
+    EXPECT_FALSE(game->state.alreadyHit);
+    EXPECT_EQ(game->hero->picture(), "run");
     // The crash tick still scores the run speed; the 19 ticks after it score the push-back.
-    EXPECT_NEAR(game->scoreDistance, start + 9 * 0.02 - 5.13, 1e-9);
+    EXPECT_NEAR(game->state.scoreDistance, start + 9 * 0.02 - 5.13, 1e-9);
 }
 
 TEST_F(PlayTest, SixRepeatedCrashesIntoTheSameObstacleOpenThePause) {
-    engine::Quad wall(10, 10);
-    for (int i = 0; i < 7; ++i) game->onHitObstacle(&wall);
-    EXPECT_EQ(game->rdyForPause, 6);
-    ticks(1);
-    EXPECT_TRUE(game->pauseOverlay->visible());
-    EXPECT_EQ(game->rdyForPause, 0);
+    obstacleNextTick();
+    for (int i = 0; i < 1000 && !game->pauseOverlay->visible(); ++i) ticks(1);
+    EXPECT_TRUE(game->pauseOverlay->visible()) << "running into the same obstacle again and again";
+    EXPECT_EQ(game->state.rdyForPause, 0);
     game->myUnPauseGame();
-    for (int i = 0; i < 5; ++i) game->onHitObstacle(&wall);
+    for (int i = 0; i < 1000 && game->state.rdyForPause < 3; ++i) ticks(1);
+    ASSERT_EQ(game->state.rdyForPause, 3);
     game->playerJumpTap();  // a tap starts the count again
-    EXPECT_EQ(game->rdyForPause, 0);
+    EXPECT_EQ(game->state.rdyForPause, 0);
 }
 
 TEST_F(PlayTest, ThreeEpisodesThenTheFourthPoisonEndsTheGame) {
     for (int episode = 0; episode < 3; ++episode) {
-        game->touchPoison(poison(episode));
+        poisonNextTick(episode);
         ticks(1);
         EXPECT_EQ(visibleScreen(), "HitPoison") << episode;
-        EXPECT_EQ(game->whichPoison, episode);
+        EXPECT_EQ(game->state.whichPoison, episode);
         press("Videre");
         press("Videre");
+        quietStart();
         press("Videre");
         EXPECT_EQ(visibleScreen(), "InGame");
-        EXPECT_EQ(game->LivesLeft, 2 - episode);
-        EXPECT_EQ(game->safeTimeCount, 200 - 1) << "200 from the resume, one tick played since";
-        EXPECT_EQ(game->heroXcrashMovement, 30);
-        EXPECT_TRUE(game->safeTime);
-        ItemPoison* ignored = poison(3);
-        game->touchPoison(ignored);
-        EXPECT_TRUE(ignored->active()) << "safe time ignores poison";
+        EXPECT_EQ(game->state.LivesLeft, 2 - episode);
+        EXPECT_EQ(game->state.safeTimeCount, 200 - 1) << "200 from the resume, one tick played since";
+        EXPECT_EQ(game->state.heroXcrashMovement, 30);
+        EXPECT_TRUE(game->state.safeTime());
+        poisonNextTick(3);
+        ticks(1);
+        EXPECT_EQ(visibleScreen(), "InGame") << "safe time ignores poison";
+        EXPECT_EQ(game->state.LivesLeft, 2 - episode);
+        quietStart();
         ticks(200);
-        EXPECT_FALSE(game->safeTime);
+        EXPECT_FALSE(game->state.safeTime());
         EXPECT_EQ(game->hero->alpha(), 1);
     }
     ticks(20);
     for (Lives* l : game->lives) EXPECT_TRUE(l->used());
-    game->touchPoison(poison(4));
+    poisonNextTick(4);
+    ticks(1);
     EXPECT_EQ(visibleScreen(), "GameOver");
-    EXPECT_EQ(game->LivesLeft, 0);
+    EXPECT_EQ(game->state.LivesLeft, 0);
 }
 
 TEST_F(PlayTest, TheTimeOutWinsTheGameOnce) {
     ticks(10);
-    game->timeCtrl.baseTime -= 240000;
+    game->state.timeLeftTicks = 0;
     ticks(1);
     EXPECT_EQ(visibleScreen(), "GameWin");
-    EXPECT_TRUE(game->timeOver);
+    EXPECT_EQ(game->timeTxt->text(), "00:00");
+    EXPECT_TRUE(game->state.timeOver);
     EXPECT_TRUE(game->pause);
-    EXPECT_EQ(main->lastGame().totalPoints, static_cast<int>(game->totalScore));
-    EXPECT_EQ(main->lastGame().livesLeft, game->LivesLeft);
+    EXPECT_EQ(main->lastGame().totalPoints, static_cast<int>(game->state.totalScore));
+    EXPECT_EQ(main->lastGame().livesLeft, game->state.LivesLeft);
     int wins = 0;
     main->addEventListener(NavigationEvent::CHANGE_SCREEN, [&](engine::Event& e) {
         if (static_cast<NavigationEvent&>(e).params.id == "gameWin") ++wins;
@@ -178,8 +174,12 @@ TEST_F(PlayTest, PausingStopsTheClockAndTheMusicAndContinuingResumes) {
     EXPECT_TRUE(game->pause);
     EXPECT_FALSE(Sounds::isPlaying());
     EXPECT_EQ(game->hero->picture(), "standing");
+    const double x = game->bg->_arr[0]->x();
+    const int left = game->state.timeLeftTicks;
     ticks(300);
     EXPECT_EQ(game->timeTxt->text(), before);
+    EXPECT_EQ(game->state.timeLeftTicks, left);
+    EXPECT_EQ(game->bg->_arr[0]->x(), x) << "the house stands still";
     press("continueBtn");
     EXPECT_FALSE(game->pause);
     EXPECT_EQ(game->hero->picture(), "run");
@@ -229,97 +229,41 @@ TEST(ScoreText, SixDigits) {
     for (const Case& c : cases) EXPECT_EQ(InGame::showScoreText(c.value), c.text) << c.value;
 }
 
-TEST_F(GameFixture, CountdownTexts) {
-    TimeCount clock;
-    clock.StartMinuts = 4;
-    struct Case {
-        double playedMs;
-        const char* text;
-    } cases[] = {{0, "04:00"},          {999, "04:00"},  {1000, "03:59"},  {60000, "03:00"},
-                 {239999, "00:01"},     {240000, "00:00"}, {250000, "00:00"}};
-    for (const Case& c : cases) {
-        clock.baseTime = TimeCount::now() - c.playedMs;
-        EXPECT_EQ(clock.showTime(), c.text) << c.playedMs;
-    }
-    // Paused at 1:40.5 of play and resumed 30 s later: 02:20 and counting on from there.
-    clock.baseTime = TimeCount::now() - 100500;
-    clock.pauseTime();
-    ticks(30 * 60);
-    clock.reStartTime();
-    EXPECT_EQ(clock.showTime(), "02:20");
-}
-
-TEST_F(GameFixture, HeroPictureFollowsItsFlags) {
+TEST_F(GameFixture, HeroPictureFollowsWhatHappens) {
     Hero hero;
     struct Step {
-        void (Hero::*set)(bool);
-        bool value;
+        std::function<void(Hero&)> happens;
         const char* picture;
     } steps[] = {
-        {&Hero::setAlreadyHit, true, "crash"},  {&Hero::setFreeze, true, "crash"},
-        {&Hero::setFreeze, false, "run"},       // the first unfreeze shows the run (it starts remembered)
-        {&Hero::setAlreadyHit, true, "crash"},  {&Hero::setIsJumping, false, "crash"},
-        {&Hero::setAlreadyHit, false, "run"},   {&Hero::setIsJumping, true, "jump"},
-        {&Hero::setIsStanding, true, "jump"},   {&Hero::setIsJumping, false, "standing"},
-        {&Hero::setIsStanding, false, "run"},   {&Hero::setFreeze, true, "standing"},
-        {&Hero::setFreeze, false, "run"},       {&Hero::setFreeze, false, "run"},
-        {&Hero::setSex, true, "standing"},
+        {[](Hero& h) { h.showCrash(); }, "crash"},     {[](Hero& h) { h.setFreeze(true); }, "crash"},
+        {[](Hero& h) { h.setFreeze(false); }, "run"},  // the first unfreeze shows the run (it starts remembered)
+        {[](Hero& h) { h.showCrash(); }, "crash"},     {[](Hero& h) { h.showLanded(true); }, "crash"},
+        {[](Hero& h) { h.showRun(); }, "run"},         {[](Hero& h) { h.showJump(); }, "jump"},
+        {[](Hero& h) { h.showLanded(false); }, "run"}, {[](Hero& h) { h.setFreeze(true); }, "standing"},
+        {[](Hero& h) { h.setFreeze(false); }, "run"},  {[](Hero& h) { h.setFreeze(false); }, "run"},
+        {[](Hero& h) { h.showJump(); }, "jump"},       {[](Hero& h) { h.setFreeze(true); }, "jump"},
+        {[](Hero& h) { h.setFreeze(false); }, "jump"}, {[](Hero& h) { h.showNewGame(); }, "run"},
     };
     for (const Step& s : steps) {
-        (hero.*s.set)(s.value);
+        s.happens(hero);
         EXPECT_EQ(hero.picture(), s.picture);
     }
     EXPECT_DOUBLE_EQ(hero.rgt->stageBounds().height, hero.runHeight() - 34);
     EXPECT_DOUBLE_EQ(hero.btm->x(), -39);
 }
 
-TEST_F(PlayTest, LandsFromBelowInTheSlowingRiseAndWalksOffTheEnd) {
-    // A board 200 wide with its top at 400, ahead of the boy in the room under him.
-    BgLayer* room = game->bg->_arr[static_cast<size_t>(game->bg->ActiveFrame)];
-    auto* board = room->add<engine::Quad>(200, 15);
-    board->setName("footHold");
-    board->setAlpha(0);
-    board->setPosition(512 - room->x() - 60, 400);
-    room->_groundObjArr.push_back(board);
-    ASSERT_TRUE(game->playerJumpTap());
-    std::vector<double> ys;
-    while (!game->hero->onLedge() && ys.size() < 40) {
-        ticks(1);
-        ys.push_back(game->hero->y());
-    }
-    ASSERT_EQ(ys.size(), 13u) << "through the board on the full-speed rise, onto it in the slowing part";
-    EXPECT_EQ(ys[11], 415) << "the first slowed step";
-    EXPECT_EQ(ys[10], 431) << "the bottom box overlapped the board already, but the rise was at full speed";
-    EXPECT_EQ(game->hero->y(), 410);
-    EXPECT_FALSE(game->hero->isJumping());
-    EXPECT_EQ(game->hero->picture(), "run");
-    // Standing on it he is landed again every tick, until its end has passed under him.
-    int onBoard = 0;
-    while (game->hero->onLedge() && onBoard < 60) {
-        ticks(1);
-        ++onBoard;
-    }
-    EXPECT_GE(onBoard, 5) << "it ran along the board for a while";
-    EXPECT_TRUE(game->hero->falling());
-    EXPECT_TRUE(game->hero->isJumping());
-    EXPECT_FALSE(game->playerJumpTap()) << "no jump during a fall";
-    for (int i = 0; i < 60 && game->hero->isJumping(); ++i) ticks(1);
-    EXPECT_EQ(game->hero->y(), 651);
-    room->_groundObjArr.pop_back();
-}
-
 TEST_F(PlayTest, EndingFromThePauseLeavesNothingBehindForTheNextGame) {
     ticks(20);
     // Left in the middle of a streak and of the safe time after an episode.
-    game->touchPoison(poison(1));
+    poisonNextTick(1);
     ticks(1);
     press("Videre");
     press("Videre");
+    quietStart();
     press("Videre");
-    game->collectFruit(fruit(2));
-    game->collectFruit(fruit(2));
-    ASSERT_TRUE(game->safeTime);
-    ASSERT_EQ(game->FruitInRow, 2);
+    game->state.FruitInRow = 2;
+    game->state.PrevFruit = 2;
+    ASSERT_TRUE(game->state.safeTime());
     ticks(40);
     press("pauseBtn");
     press("endgameBtn");
@@ -330,16 +274,13 @@ TEST_F(PlayTest, EndingFromThePauseLeavesNothingBehindForTheNextGame) {
     ticks(1);
     EXPECT_FALSE(game->pauseOverlay->visible());
     EXPECT_FALSE(game->pause);
-    EXPECT_FALSE(game->safeTime);
-    EXPECT_EQ(game->safeTimeCount, 0);
+    EXPECT_FALSE(game->state.safeTime());
+    EXPECT_EQ(game->state.safeTimeCount, 0);
+    EXPECT_EQ(game->state.FruitInRow, 0) << "the new game's first fruit starts a streak";
     EXPECT_EQ(game->hero->alpha(), 1);
-    game->collectFruit(fruit(2));
-    EXPECT_EQ(game->FruitInRow, 1) << "the new game's first fruit starts a streak";
-    ItemPoison* first = poison(0);
-    game->touchPoison(first);
-    EXPECT_FALSE(first->active()) << "the new game's first poison counts";
+    poisonNextTick(0);
     ticks(1);
-    EXPECT_EQ(visibleScreen(), "HitPoison");
+    EXPECT_EQ(visibleScreen(), "HitPoison") << "the new game's first poison counts";
     press("Videre");
     press("Videre");
     press("Videre");
@@ -351,22 +292,20 @@ TEST_F(PlayTest, EndingFromThePauseLeavesNothingBehindForTheNextGame) {
 }
 
 TEST_F(PlayTest, ACrashPuffReplayedWhileTheLastRunsStartsAgainFromItsStart) {
-    engine::Quad obstacle(10, 10);
     struct Puff {
         CloudItem* cloud;
         double toRotation, toScale, seconds;
     };
-    const Puff puffs[3] = {{game->HitCloud1, 2, 0.2, 0.3}, {game->HitCloud2, -7, 0.3, 0.4},
-                           {game->HitCloud3, 7, 0.5, 0.5}};
+    const Puff puffs[3] = {
+        {game->HitCloud1, 2, 0.2, 0.3}, {game->HitCloud2, -7, 0.3, 0.4}, {game->HitCloud3, 7, 0.5, 0.5}};
     // Ticks between the two crashes: while every puff runs, as the first ends, as the
     // longest ends, and after all have ended.
     for (int gap : {1, 10, 18, 24, 29, 30, 31, 45}) {
         SCOPED_TRACE("second crash " + std::to_string(gap) + " ticks after the first");
-        game->onHitObstacle(&obstacle);
+        game->heroCrashCloud(game->hero->y());
         ticks(gap);
-        game->hero->setY(500);  // the second puff starts where the hero is now
-        game->onHitObstacle(&obstacle);
-        double x = game->hero->x(), y = game->hero->y();
+        const double x = game->hero->x(), y = 500;  // the second puff starts where the hero is now
+        game->heroCrashCloud(y);
         ticks(2);  // a tween set up between ticks first moves in the second
         for (const Puff& p : puffs) {
             // One tick into a linear tween from its start values.
@@ -379,7 +318,6 @@ TEST_F(PlayTest, ACrashPuffReplayedWhileTheLastRunsStartsAgainFromItsStart) {
             EXPECT_NEAR(h->scaleX(), 1 + (p.toScale - 1) * r, 1e-6);
         }
         ticks(60);
-        game->hero->setY(play::groundYpos);
     }
 }
 
@@ -398,11 +336,18 @@ TEST_F(PlayTest, PointsOfFruitSideBySideRiseApart) {
     };
     for (const Case& c : {Case{60, 1}, Case{60, 7}, Case{100, 11}, Case{0, 30}, Case{180, 20}}) {
         SCOPED_TRACE("fruit " + std::to_string(c.apart) + " apart, " + std::to_string(c.after) + " ticks between");
-        // A row of three fruit, collected one after another.
-        std::vector<ItemFruit*> row = {fruit(4), fruit(3), fruit(1)};
+        // A row of three fruit (a peach, a strawberry and an orange of scene 11), collected one
+        // after another.
+        std::vector<ItemFruit*> row;
+        for (int k = 0; k < 3; ++k) {
+            auto* f = static_cast<ItemFruit*>(game->bg->_arrBgs[11]->_itemArr.at(static_cast<size_t>(k)));
+            f->reset();
+            f->setPosition(500 + c.apart * k, 400);
+            row.push_back(f);
+        }
         for (size_t k = 0; k < row.size(); ++k) {
-            row[k]->setPosition(500 + c.apart * static_cast<double>(k), 400);
-            game->collectFruit(row[k]);
+            const int kind = row[k]->itemType();
+            game->showFruit({kind, row[k]->fruitPoints(), 1, 11, static_cast<int>(k), 0});
             ticks(c.after);
         }
         for (int t = 0; t < 90; ++t) {
@@ -430,7 +375,7 @@ TEST_F(PlayTest, TheRunningBoysFrontIsTheFrontOfHisRightBox) {
     reading::Camera camera;
     // Every picture of the run cycle, as the animation shows them one after another.
     for (int t = 0; t < 20; ++t, ticks(1)) {
-        ASSERT_TRUE(run->visible() && hero.isJumping() == false);
+        ASSERT_TRUE(run->visible() && !play::isJumping(game->state.motion));
         reading::Raster drawn = camera.alone(*run);
         int rightmost = -1;
         for (int y = 0; y < reading::kH; ++y)

@@ -58,9 +58,9 @@ protected:
     // takes the first life, so a game holds as many episodes as a test needs.
     void touchPoison(int kind) {
         InGame& game = *main->screenInGame;
-        game.whichPoison = kind;
+        game.state.whichPoison = kind;
         game.setPlayerDead(true);
-        game.LivesLeft = play::LivesTotal - 1;
+        game.state.LivesLeft = play::LivesTotal - 1;
         engine::AudioSystem::takeLog();
         raiseChangeScreen(game, {.id = "hitPoison", .whichPoison = kind});
         ticks(1);

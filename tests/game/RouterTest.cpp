@@ -126,7 +126,7 @@ TEST_F(RouterTest, TheResultScreensGetTheScoreAndTheLivesTheEventCarries) {
     };
     for (const Case& c : cases) {
         // What the game screen holds must not matter: the router keeps what the event carried.
-        main->screenInGame->LivesLeft = 1;
+        main->screenInGame->state.LivesLeft = 1;
         end(c.id, c.score, c.lives);
         EXPECT_EQ(main->lastGame().totalPoints, c.score) << c.id;
         EXPECT_EQ(main->lastGame().livesLeft, c.keptLives) << c.id;
@@ -174,11 +174,11 @@ TEST_F(RouterTest, TheFirstPlayStartsTheGameAndLaterOnesRestartItWithoutAReset) 
     // A later "play" restarts the game screen (its lives come back) and leaves the router's
     // record alone: every way to the story intro has forgotten it already.
     end("gameOver", 300);
-    main->screenInGame->LivesLeft = 1;
+    main->screenInGame->state.LivesLeft = 1;
     showOnly(main->screenGameIntro);
     go("play");
     EXPECT_EQ(visibleScreen(), "InGame");
-    EXPECT_EQ(main->screenInGame->LivesLeft, play::LivesTotal);
+    EXPECT_EQ(main->screenInGame->state.LivesLeft, play::LivesTotal);
     EXPECT_EQ(main->lastGame().totalPoints, 300);
     EXPECT_FALSE(main->firstTime);
 }
@@ -187,7 +187,7 @@ TEST_F(RouterTest, ThePoisonKindTravelsWithTheEpisode) {
     go("playIntro");
     go("play");
     for (int kind : {4, 0, 5}) {
-        main->screenInGame->whichPoison = 1;  // the router no longer reads it back
+        main->screenInGame->state.whichPoison = 1;  // the router no longer reads it back
         raiseChangeScreen(*main->screenInGame, {.id = "hitPoison", .whichPoison = kind});
         ticks(1);
         EXPECT_EQ(main->screenHitPoison->which, kind);

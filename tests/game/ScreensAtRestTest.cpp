@@ -65,11 +65,10 @@ struct Fixture : GameFixture {
     using GameFixture::startGame;
     using GameFixture::TearDown;
     using GameFixture::ticks;
-    std::vector<std::unique_ptr<ItemPoison>> poisons;
+    using GameFixture::poisonNextTick;
     InGame& game() { return *main->screenInGame; }
     void touchPoison(int kind) {
-        poisons.push_back(std::make_unique<ItemPoison>(kind));
-        game().touchPoison(poisons.back().get());
+        poisonNextTick(kind);
         ticks(1);
     }
     template <class Page>
@@ -122,16 +121,16 @@ const State kStates[] = {
     {"GameOver",
      [](Fixture& f) {
          f.startGame(), f.ticks(10);
-         f.game().LivesLeft = 0;
-         f.game().totalScore = 123456;
+         f.game().state.LivesLeft = 0;
+         f.game().state.totalScore = 123456;
          f.touchPoison(2);
          f.ticks(150);  // the new-best badge has risen
      }},
     {"GameWon",
      [](Fixture& f) {
          f.startGame(), f.ticks(10);
-         f.game().scorePoints = 123456;
-         f.game().timeCtrl.baseTime -= 4 * 60 * 1000;
+         f.game().state.scorePoints = 123456;
+         f.game().state.timeLeftTicks = 0;
          f.ticks(600);  // the count has ended and the badge has risen
      }},
     {"InfoHub", [](Fixture& f) { f.showPage(&Main::screenSideA); }},
