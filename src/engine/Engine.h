@@ -26,6 +26,7 @@
 #include "Clock.h"
 #include "Event.h"
 #include "Focus.h"
+#include "Font.h"
 #include "Geometry.h"
 #include "Juggler.h"
 #include "Stage.h"
@@ -165,6 +166,7 @@ private:
     std::unique_ptr<Window> window_;  // none headless
     std::unique_ptr<OffscreenCamera> camera_;
     std::unique_ptr<AudioSystem> audio_;
+    FontRegistry fonts_;  // the text fields find their fonts here
     std::unique_ptr<StoreFolder> stores_;
     Viewport viewport_;
     std::vector<std::string> openedUrls_;

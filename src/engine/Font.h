@@ -5,13 +5,19 @@
 // every screen; drawing renders the same lines at the device's size, so text stays crisp.
 
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "MadeLast.h"
+
 namespace engine {
+
+class FontRegistry;
 
 struct TextLayout {
     std::vector<std::string> lines;
@@ -47,13 +53,33 @@ public:
     // True if the font has a glyph for every character of the UTF-8 text.
     bool hasGlyphs(std::string_view text);
 
-    // Fonts by name, for text fields that name their font; a font leaves when destroyed.
+    // Fonts by name, for text fields that name their font, in the registry made last
+    // (std::logic_error when there is none); a font leaves it when destroyed.
     static void registerFont(Font* font);
+    // nullptr when there is no such font (for an empty name: when there is none at all).
     static Font* find(std::string_view name);
 
 private:
+    friend class FontRegistry;
     std::unique_ptr<Faces> faces_;
     std::string name_;
+    FontRegistry* registry_ = nullptr;  // the one it is registered in
+};
+
+// The fonts text fields find by name. The engine keeps one; a test may make its own.
+class FontRegistry : public MadeLast<FontRegistry> {
+public:
+    FontRegistry() = default;
+    ~FontRegistry();
+
+    void add(Font* font);
+    // The font of this name; for an empty name the first by name; nullptr when there is none.
+    Font* find(std::string_view name) const;
+
+private:
+    friend class Font;
+    void remove(Font* font);
+    std::map<std::string, Font*, std::less<>> fonts_;
 };
 
 }  // namespace engine

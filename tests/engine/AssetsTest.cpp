@@ -96,8 +96,10 @@ TEST(Texture, LastingImagesDecodeAgainForEveryNewRendererWithTheSamePixels) {
 namespace {
 struct FontFixture : ::testing::Test {
     static inline std::vector<std::byte> bytes;
+    static inline std::unique_ptr<FontRegistry> fonts;
     static inline std::unique_ptr<Font> font;
     static void SetUpTestSuite() {
+        fonts = std::make_unique<FontRegistry>();
         SDL_RWops* rw = SDL_RWFromFile(PILKO_TEST_FONT, "rb");
         ASSERT_NE(rw, nullptr) << PILKO_TEST_FONT;
         bytes.resize(static_cast<size_t>(SDL_RWsize(rw)));
@@ -105,6 +107,10 @@ struct FontFixture : ::testing::Test {
         SDL_RWclose(rw);
         font = std::make_unique<Font>(bytes);
         Font::registerFont(font.get());
+    }
+    static void TearDownTestSuite() {
+        font.reset();
+        fonts.reset();
     }
 };
 }  // namespace

@@ -7,11 +7,6 @@
 namespace engine {
 
 namespace {
-// Never destroyed: a font in a static outlives it otherwise, and leaves it when destroyed.
-std::map<std::string, Font*, std::less<>>& registry() {
-    static auto* fonts = new std::map<std::string, Font*, std::less<>>;
-    return *fonts;
-}
 
 // Decodes one UTF-8 code point; advances i. Invalid bytes read as U+FFFD.
 Uint32 nextCodePoint(std::string_view s, size_t& i) {
@@ -36,8 +31,7 @@ Font::Font(std::span<const std::byte> bytes) : faces_(std::make_unique<Faces>(by
 }
 
 Font::~Font() {
-    auto it = registry().find(name_);
-    if (it != registry().end() && it->second == this) registry().erase(it);
+    if (registry_) registry_->remove(this);
 }
 
 Font::Faces::~Faces() {
@@ -157,12 +151,38 @@ std::unique_ptr<Texture> renderText(Font& font, int pixelSize, const std::vector
     return texture;
 }
 
-void Font::registerFont(Font* font) { registry()[font->name()] = font; }
+void Font::registerFont(Font* font) {
+    FontRegistry* registry = FontRegistry::last();
+    if (!registry) throw std::logic_error("no font registry is open");
+    registry->add(font);
+}
 
 Font* Font::find(std::string_view name) {
-    if (name.empty()) return registry().empty() ? nullptr : registry().begin()->second;
-    auto it = registry().find(name);
-    return it == registry().end() ? nullptr : it->second;
+    FontRegistry* registry = FontRegistry::last();
+    return registry ? registry->find(name) : nullptr;
+}
+
+FontRegistry::~FontRegistry() {
+    for (auto& [name, font] : fonts_)
+        if (font->registry_ == this) font->registry_ = nullptr;
+}
+
+void FontRegistry::add(Font* font) {
+    if (font->registry_ && font->registry_ != this) font->registry_->remove(font);
+    fonts_[font->name()] = font;
+    font->registry_ = this;
+}
+
+Font* FontRegistry::find(std::string_view name) const {
+    if (name.empty()) return fonts_.empty() ? nullptr : fonts_.begin()->second;
+    auto it = fonts_.find(name);
+    return it == fonts_.end() ? nullptr : it->second;
+}
+
+void FontRegistry::remove(Font* font) {
+    auto it = fonts_.find(font->name());
+    if (it != fonts_.end() && it->second == font) fonts_.erase(it);
+    if (font->registry_ == this) font->registry_ = nullptr;
 }
 
 }  // namespace engine
