@@ -101,18 +101,7 @@ void BgLayer::buildElements(const levels::Element& row) {
         p->setPosition(left, y - p->height());
         piece = p;
     }
-    const levels::HitSurfaces surfaces = levels::hitSurfaces(row, {piece->width(), piece->height()});
     if (row.y == levels::kHiddenY) piece->setVisible(false);
-    if (surfaces.foothold) _groundObjArr.push_back(addSurface("footHold", *surfaces.foothold));
-    if (surfaces.obstacle) _obstacleArr.push_back(addSurface("obstacle", *surfaces.obstacle));
-}
-
-engine::Quad* BgLayer::addSurface(const char* name, const engine::Rect& r) {
-    auto* q = add<engine::Quad>(r.width, r.height, 0xFF00FF);
-    q->setName(name);
-    q->setPosition(r.x, r.y);
-    q->setAlpha(0);
-    return q;
 }
 
 void BgLayer::createItems(const levels::Item& row) {

@@ -1,6 +1,6 @@
 #pragma once
-// One room scene, 1152 × 768: the wall, the decorations, the furniture with its invisible hit
-// surfaces, and the fruit and poison items of one scene of the house.
+// One room scene, 1152 × 768: the wall, the decorations, the furniture, and the fruit and poison
+// items of one scene of the house, as shown (what the boy meets is the play course's).
 //
 // Building starts when the scene is added to the stage: the wall at once, then one table
 // entry per deferred call (decorations, elements, items, in the order of the rows). When the
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/Container.h"
-#include "engine/Quad.h"
 #include "levels/HouseLayout.h"
 
 class Item;
@@ -26,10 +25,6 @@ public:
     // "utility", "kitchen", "living" or "bath"; set before the scene is added to the stage.
     std::string roomType;
 
-    // Footholds ("footHold") and obstacles ("obstacle"): alpha-0 rectangles, children of the
-    // scene, in build order. Filled while building, never changed afterwards.
-    std::vector<engine::Quad*> _groundObjArr;
-    std::vector<engine::Quad*> _obstacleArr;
     // Every fruit and poison item, collection members included, in build order.
     std::vector<Item*> _itemArr;
 
@@ -47,7 +42,6 @@ private:
     void buildDeco(const levels::Decoration& row);
     void buildElements(const levels::Element& row);
     void createItems(const levels::Item& row);
-    engine::Quad* addSurface(const char* name, const engine::Rect& r);
 
     wallpaper* wall_ = nullptr;
     int list_ = 0;  // 0 decorations, 1 elements, 2 items, 3 done

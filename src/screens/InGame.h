@@ -64,6 +64,7 @@ public:
     // house it is played in.
     play::PlayState state;
     const play::Course* course = nullptr;
+    const play::PlayState& playState() const { return state; }
 
     // The screen's own state: paused (by the player, the episode or the end), the best score
     // the HUD knows, the guide's one start a game.

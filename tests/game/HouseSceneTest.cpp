@@ -20,12 +20,12 @@
 #include "levels/SceneOrder.h"
 #include "objects/BgLayer.h"
 #include "objects/GameBackground.h"
-#include "play/HouseCourse.h"
 #include "objects/ItemFruit.h"
 #include "objects/ItemPoison.h"
 #include "objects/myShelf.h"
 #include "objects/myTable.h"
 #include "objects/wallpaper.h"
+#include "play/HouseCourse.h"
 #include "screens/InGame.h"
 
 namespace {
@@ -74,15 +74,6 @@ protected:
         return out;
     }
 };
-
-void expectRect(const engine::Quad* q, engine::Rect r, const std::string& what) {
-    ASSERT_NE(q, nullptr) << what;
-    engine::Rect b = q->boundsIn(q->parent());
-    EXPECT_DOUBLE_EQ(b.x, r.x) << what << " left";
-    EXPECT_DOUBLE_EQ(b.y, r.y) << what << " top";
-    EXPECT_DOUBLE_EQ(b.width, r.width) << what << " width";
-    EXPECT_DOUBLE_EQ(b.height, r.height) << what << " height";
-}
 
 TEST_F(HouseScene, OneEntryPerDeferredCallAndOneReportPerScene) {
     // The wall comes in the same call as the scene joins the stage; every later call builds one
@@ -204,15 +195,16 @@ TEST_F(HouseScene, HitSurfacesFollowTheElementKind) {
         {"sink", 19, true, 2, {317.5, 550 - h("Bath_sink0000"), w("Bath_sink0000") - 6, 15}},
         {"bathtub", 20, true, 0, {99, 622 - h("Bath_tub0000"), w("Bath_tub0000") - 6, 15}},
     };
+    const play::Course& course = play::houseCourse();
     for (const Case& c : cases) {
-        BgLayer* s = build(c.scene);
-        const auto& list = c.foothold ? s->_groundObjArr : s->_obstacleArr;
+        const play::CourseScene& scene = course.scenes.at(static_cast<size_t>(c.scene));
+        const auto& list = c.foothold ? scene.footholds : scene.obstacles;
         ASSERT_GT(list.size(), c.index) << c.what;
-        engine::Quad* q = list[c.index];
-        expectRect(q, c.rect, c.what);
-        EXPECT_EQ(q->name(), c.foothold ? "footHold" : "obstacle") << c.what;
-        EXPECT_EQ(q->alpha(), 0) << c.what;
-        EXPECT_EQ(q->parent(), s) << c.what;
+        const engine::Rect& r = list[c.index];
+        EXPECT_DOUBLE_EQ(r.x, c.rect.x) << c.what << " left";
+        EXPECT_DOUBLE_EQ(r.y, c.rect.y) << c.what << " top";
+        EXPECT_DOUBLE_EQ(r.width, c.rect.width) << c.what << " width";
+        EXPECT_DOUBLE_EQ(r.height, c.rect.height) << c.what << " height";
     }
 }
 
@@ -226,14 +218,11 @@ TEST_F(HouseScene, ListsCountOneSurfacePerElementAndTwoForClimbables) {
         }
         for (const auto& i : levels::sceneRows(scene).items)
             items += i.type == levels::kCollection ? levels::itemCollection(i.number).size() : 1;
-        EXPECT_EQ(s->_groundObjArr.size(), footholds) << "scene " << scene;
-        EXPECT_EQ(s->_obstacleArr.size(), obstacles) << "scene " << scene;
+        const play::CourseScene& c = play::houseCourse().scenes.at(static_cast<size_t>(scene));
+        EXPECT_EQ(c.footholds.size(), footholds) << "scene " << scene;
+        EXPECT_EQ(c.obstacles.size(), obstacles) << "scene " << scene;
         EXPECT_EQ(s->_itemArr.size(), items) << "scene " << scene;
-        // Hit surfaces come right after their element; items are drawn over everything.
-        for (Item* item : s->_itemArr) {
-            EXPECT_EQ(item->parent(), s);
-            for (auto* q : s->_groundObjArr) EXPECT_GT(s->childIndex(item), s->childIndex(q));
-        }
+        for (Item* item : s->_itemArr) EXPECT_EQ(item->parent(), s);
     }
     for (int scene : {0, 1, 21}) EXPECT_TRUE(build(scene)->_itemArr.empty()) << "scene " << scene;
 }
@@ -340,7 +329,7 @@ TEST_F(GameFixture, EverySceneReportsOnceInTheWholeGame) {
 
 }  // namespace
 
-TEST_F(HouseScene, TheCourseHoldsTheSurfacesAndItemsTheScenesShow) {
+TEST_F(HouseScene, TheCourseHoldsTheItemsTheScenesShow) {
     const play::Course& course = play::houseCourse();
     ASSERT_EQ(course.scenes.size(), static_cast<size_t>(levels::kSceneCount));
     auto same = [](const engine::Rect& a, const engine::Rect& b) {
@@ -350,13 +339,7 @@ TEST_F(HouseScene, TheCourseHoldsTheSurfacesAndItemsTheScenesShow) {
         SCOPED_TRACE("scene " + std::to_string(scene));
         BgLayer* s = build(scene);
         const play::CourseScene& c = course.scenes[static_cast<size_t>(scene)];
-        ASSERT_EQ(c.footholds.size(), s->_groundObjArr.size());
-        ASSERT_EQ(c.obstacles.size(), s->_obstacleArr.size());
         ASSERT_EQ(c.items.size(), s->_itemArr.size());
-        for (size_t i = 0; i < c.footholds.size(); ++i)
-            EXPECT_TRUE(same(c.footholds[i], s->_groundObjArr[i]->boundsIn(s))) << "foothold " << i;
-        for (size_t i = 0; i < c.obstacles.size(); ++i)
-            EXPECT_TRUE(same(c.obstacles[i], s->_obstacleArr[i]->boundsIn(s))) << "obstacle " << i;
         for (size_t i = 0; i < c.items.size(); ++i) {
             const Item* shown = s->_itemArr[i];
             EXPECT_TRUE(same(c.items[i].hit, shown->hit()->boundsIn(s))) << "item " << i;
