@@ -18,8 +18,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,6 +35,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchStats.h"
+#include "ChildProcess.h"
 #include "Main.h"
 #include "Pilko.h"
 #include "engine/Embedded.h"
@@ -45,8 +45,6 @@
 #include "objects/Autoplayer.h"
 #include "objects/Hero.h"
 #include "screens/InGame.h"
-
-extern char** environ;
 
 // Every allocation of this program is counted, to tell how many a tick makes.
 namespace {
@@ -61,34 +59,14 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
-double monotonicMs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
+using bench::monotonicMs;
+using bench::ratios;
+using bench::row;
+
 double threadCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-struct Spread {
-    double min = 0, median = 0, max = 0;
-};
-Spread spread(std::vector<double> v) {
-    if (v.empty()) return {};
-    std::sort(v.begin(), v.end());
-    return {v.front(), v[v.size() / 2], v.back()};
-}
-void row(const char* what, const std::vector<double>& v, const char* unit, int decimals) {
-    Spread s = spread(v);
-    std::printf("  %-34s %*.*f / %*.*f / %*.*f %s\n", what, 8, decimals, s.min, 8, decimals, s.median, 8, decimals,
-                s.max, unit);
-}
-std::vector<double> ratios(const std::vector<double>& a, const std::vector<double>& b) {
-    std::vector<double> r;
-    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) r.push_back(a[i] / b[i]);
-    return r;
 }
 
 engine::EngineOptions options(bool headless) {
@@ -289,27 +267,8 @@ std::string self;
 
 // Runs this program with `args`; returns what it printed and when (monotonic ms) it was started.
 std::pair<std::string, double> child(const std::vector<std::string>& args) {
-    int out[2];
-    if (pipe(out) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<char*> argv{self.data()};
-    std::vector<std::string> copy = args;
-    for (auto& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    double started = monotonicMs();
-    int rc = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string text;
-    char buf[4096];
-    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
-    close(out[0]);
-    if (rc == 0) waitpid(pid, nullptr, 0);
-    return {text, started};
+    bench::ChildRun run = bench::runChild(self, args);
+    return {run.output, run.startedMs};
 }
 
 std::optional<double> value(const std::string& text, const std::string& key) {
