@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "Autoplayer.h"
 #include "BenchStats.h"
 #include "ChildProcess.h"
 #include "Main.h"
@@ -42,7 +43,6 @@
 #include "engine/Embedded.h"
 #include "engine/Engine.h"
 #include "engine/sdl/RenderSupport.h"
-#include "objects/Autoplayer.h"
 #include "objects/Hero.h"
 #include "screens/InGame.h"
 

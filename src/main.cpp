@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Assets.h"
+#include "Autoplayer.h"
 #include "CommandLine.h"
 #include "GameAutomation.h"
 #include "GameContext.h"
@@ -15,7 +16,6 @@
 #include "Sounds.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
-#include "objects/Autoplayer.h"
 #include "objects/GameBackground.h"
 
 namespace {

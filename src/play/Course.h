@@ -48,6 +48,13 @@ struct Course {
     int sceneAt(int slot) const { return order.at(static_cast<std::size_t>(slot)); }
     int nextSlot(int slot) const { return slot + 1 >= endSlot ? firstSlot : slot + 1; }
     int previousSlot(int slot) const { return slot <= firstSlot ? endSlot - 1 : slot - 1; }
+    // How many slots `to` lies after `from` on the cycle, negative when before it (the nearer
+    // way round).
+    int slotsAfter(int from, int to) const {
+        const int cycle = endSlot - firstSlot;
+        int ahead = ((to - from) % cycle + cycle) % cycle;
+        return ahead > cycle / 2 ? ahead - cycle : ahead;
+    }
 
     // The house of the level tables; `elements` sizes the furniture's pictures and `runFrame`
     // is the size of the hero's run pictures.

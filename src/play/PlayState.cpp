@@ -1,6 +1,6 @@
 #include "play/PlayState.h"
 
-#include <bit>
+#include <cstring>
 #include <functional>
 
 namespace play {
@@ -21,38 +21,42 @@ bool onLedge(HeroMotion m) {
 }
 
 std::size_t PlayStateHash::operator()(const PlayState& s) const {
-    std::size_t h = std::hash<std::bitset<kMaxItems>>{}(s.spent);
-    auto mix = [&h](auto v) { h = (h ^ std::hash<decltype(v)>{}(v)) * 0x100000001b3ULL + 0x9e3779b97f4a7c15ULL; };
-    mix(s.heroY);
-    mix(s.jumpSpeed);
-    mix(s.jumpHeightLimit);
-    mix(static_cast<int>(s.motion));
-    mix(s.onGround);
-    mix(s.alreadyHit);
-    mix(s.LivesLeft);
-    mix(s.whichPoison);
-    mix(s.FruitInRow);
-    mix(s.PrevFruit);
-    mix(s.safeTimeCount);
-    mix(s.heroXcrashMovement);
-    mix(s.heroXcrashMovementTemp);
-    mix(s.rdyForPause);
-    mix(s._lastObject);
-    mix(s.scoreDistance);
-    mix(s.scorePoints);
-    mix(s.totalScore);
-    mix(s.timeLeftTicks);
-    mix(s.timeOver);
-    mix(s._currFrame);
-    mix(s._round);
-    mix(s.speed);
-    mix(s.left);
-    mix(s.right);
-    mix(s.leftX);
-    mix(s.rightX);
-    mix(s.ActiveFrame);
-    mix(s.currFrameLvl);
-    return h;
+    // Searches hash millions of states: each field's bits are mixed in directly (0.0 and -0.0
+    // are equal states, so they hash alike).
+    std::uint64_t h = 0x9e3779b97f4a7c15ULL;
+    auto mix = [&h](std::uint64_t v) {
+        h = (h ^ v) * 0xff51afd7ed558ccdULL;
+        h ^= h >> 32;
+    };
+    auto real = [](double d) {
+        if (d == 0) d = 0;
+        std::uint64_t bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        return bits;
+    };
+    mix((s.spent >> 64).to_ullong());
+    mix((s.spent & std::bitset<kMaxItems>(~0ULL)).to_ullong());
+    mix(real(s.heroY));
+    mix(real(s.jumpSpeed));
+    mix(static_cast<std::uint64_t>(s.jumpHeightLimit));
+    mix(static_cast<std::uint64_t>(s.motion) | std::uint64_t{s.onGround} << 8 | std::uint64_t{s.alreadyHit} << 9 |
+        std::uint64_t{s.timeOver} << 10);
+    mix(static_cast<std::uint32_t>(s.LivesLeft) | std::uint64_t{static_cast<std::uint32_t>(s.whichPoison)} << 32);
+    mix(static_cast<std::uint32_t>(s.FruitInRow) | std::uint64_t{static_cast<std::uint32_t>(s.PrevFruit)} << 32);
+    mix(static_cast<std::uint32_t>(s.safeTimeCount) | std::uint64_t{static_cast<std::uint32_t>(s.rdyForPause)} << 32);
+    mix(static_cast<std::uint32_t>(s.heroXcrashMovement) |
+        std::uint64_t{static_cast<std::uint32_t>(s.heroXcrashMovementTemp)} << 32);
+    mix(static_cast<std::uint32_t>(s._lastObject) | std::uint64_t{static_cast<std::uint32_t>(s.timeLeftTicks)} << 32);
+    mix(real(s.scoreDistance));
+    mix(real(s.scorePoints));
+    mix(real(s.totalScore));
+    mix(static_cast<std::uint32_t>(s._currFrame) | std::uint64_t{static_cast<std::uint32_t>(s._round)} << 32);
+    mix(real(s.speed));
+    mix(static_cast<std::uint32_t>(s.left) | std::uint64_t{static_cast<std::uint32_t>(s.right)} << 32);
+    mix(real(s.leftX));
+    mix(real(s.rightX));
+    mix(static_cast<std::uint32_t>(s.ActiveFrame) | std::uint64_t{static_cast<std::uint32_t>(s.currFrameLvl)} << 32);
+    return static_cast<std::size_t>(h);
 }
 
 }  // namespace play

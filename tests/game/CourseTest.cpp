@@ -1,34 +1,36 @@
 // The course is proven, not hoped for: for every room at every lap speed, a search over tap
-// timings with the game's own tick finds every fruit collectable, a way through without
-// poison, and no obstacle that traps the boy.
+// timings with the rules of play finds every fruit collectable, a way through without poison,
+// and no obstacle that traps the boy.
+
+#include <gtest/gtest.h>
 
 #include <iostream>
 
-#include "GameFixture.h"
-#include "events/NavigationEvent.h"
-#include "objects/CourseSearch.h"
+#include "GameContext.h"
+#include "engine/Engine.h"
+#include "play/CourseSearch.h"
+#include "play/HouseCourse.h"
 #include "play/Step.h"
-#include "screens/InGame.h"
-#include "screens/Welcome.h"
-#include "screens/gameIntro.h"
 
 namespace {
-class CourseTest : public GameFixture, public ::testing::WithParamInterface<int> {
+// The house is sized by the pictures of the game's atlases, which need a game context and an
+// engine.
+class CourseTest : public ::testing::TestWithParam<int> {
 protected:
-    InGame* game = nullptr;
-    void SetUp() override {
-        GameFixture::SetUp();
-        startGame();
-        game = main->screenInGame;
-    }
+    GameContext catalogues;
+    engine::Engine star{[] {
+        engine::EngineOptions o;
+        o.headless = true;
+        return o;
+    }()};
 };
 }  // namespace
 
 TEST_P(CourseTest, EveryRoomIsPlayableAtEveryLapSpeed) {
     int scene = GetParam();
-    CourseSearch search(*game);
+    play::CourseSearch search(play::houseCourse());
     for (int speed : play::_arrSpeed) {
-        CourseSearch::SceneReport r = search.checkScene(scene, speed);
+        play::CourseSearch::SceneReport r = search.checkScene(scene, speed);
         std::cout << r.describe() << '\n';
         EXPECT_TRUE(r.ok()) << r.describe();
     }

@@ -9,10 +9,10 @@
 #include <sstream>
 #include <string>
 
+#include "Autoplayer.h"
 #include "GameAutomation.h"
 #include "GameFixture.h"
 #include "engine/Audio.h"
-#include "objects/Autoplayer.h"
 
 namespace {
 // The first game is the family's way through (tests/e2e/family.pilko), lost to poison, with

@@ -50,18 +50,8 @@ TEST(IncludeRules, FindEveryPlantedFault) {
     EXPECT_EQ(faultsOf(PLANTED_COMPILE_COMMANDS, PLANTED_SRC), expected);
 }
 
-// The course search and the autoplayer still read the game screen and the router: they move
-// into play/ onto the play state, and these lines go with them.
-const std::set<std::string> kBeforeTheSearchMoves = {
-    "objects/Autoplayer.cpp includes Main.h: objects may not include router",
-    "objects/Autoplayer.cpp includes screens/InGame.h: objects may not include screens",
-    "objects/CourseSearch.cpp includes screens/InGame.h: objects may not include screens",
-    "objects/PlaySnapshot.cpp includes screens/InGame.h: objects may not include screens",
-};
-
 TEST(IncludeRules, SourcesKeepTheLayout) {
-    std::set<std::string> faults = faultsOf(PILKO_COMPILE_COMMANDS, PILKO_SRC);
-    for (const std::string& f : kBeforeTheSearchMoves) faults.erase(f);
+    const std::set<std::string> faults = faultsOf(PILKO_COMPILE_COMMANDS, PILKO_SRC);
     EXPECT_TRUE(faults.empty()) << "includes that run upward (levels from low to high: engine, levels, catalogues, "
                                    "events, play, objects, screens, router) or bring SDL into game files:"
                                 << listed(faults);

@@ -16,12 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "Autoplayer.h"
 #include "GameAutomation.h"
 #include "Pilko.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
 #include "engine/ScriptWords.h"
-#include "objects/Autoplayer.h"
 
 namespace {
 struct TimedLine {

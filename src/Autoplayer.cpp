@@ -1,4 +1,4 @@
-#include "objects/Autoplayer.h"
+#include "Autoplayer.h"
 
 #include "Main.h"
 #include "engine/Automation.h"
@@ -13,7 +13,7 @@ Autoplayer::Autoplayer(Main& m) : main(m) {
 
 void Autoplayer::setEnabled(bool on) {
     enabled_ = on;
-    plan.clear();
+    if (autopilot) autopilot->forget();
 }
 
 void Autoplayer::press(const char* name) {
@@ -42,22 +42,18 @@ void Autoplayer::onFrame() {
     if (screen != lastScreen) {
         lastScreen = screen;
         ticksOnScreen = 0;
-        plan.clear();
+        if (autopilot) autopilot->forget();
     }
     ++ticksOnScreen;
     InGame* game = main.screenInGame;
     if (screen == game) {
         if (game->pause) {
             if (game->pauseOverlay->visible() && ticksOnScreen % kLookTicks == 0) press("continueBtn");
-            plan.clear();
+            if (autopilot) autopilot->forget();
             return;
         }
-        CourseSearch search(*game);
-        if (planned >= plan.size() / 2 || !(plan[planned].key == search.key(true))) {
-            plan = search.bestPlan(kHorizon);
-            planned = 0;
-        }
-        if (planned < plan.size() && plan[planned++].tap) jump(*game);
+        if (!autopilot) autopilot.emplace(*game->course);
+        if (autopilot->tapNow(game->state)) jump(*game);
         return;
     }
     if (ticksOnScreen < kLookTicks) return;

@@ -1,14 +1,14 @@
 #pragma once
 // Plays by itself, from the menus through whole games: it presses the screens' buttons after a
-// short look at each screen, and in play it follows a plan of taps found with the game's own
-// tick, collecting fruit and keeping away from poison.
+// short look at each screen, and in play it taps as play::Autopilot plans on the game's state
+// of play, collecting fruit and keeping away from poison.
 
 #include <cstdint>
 #include <functional>
-#include <vector>
+#include <optional>
 
 #include "engine/Geometry.h"
-#include "objects/CourseSearch.h"
+#include "play/Autopilot.h"
 
 class InGame;
 class Main;
@@ -27,8 +27,7 @@ public:
     using TapObserver = std::function<void(engine::Point at, std::uint64_t tick)>;
     void setTapObserver(TapObserver observer) { tapObserver = std::move(observer); }
 
-    static constexpr double kHorizon = 700;  // pixels of house planned ahead
-    static constexpr int kLookTicks = 45;    // time spent on a screen before pressing on
+    static constexpr int kLookTicks = 45;  // time spent on a screen before pressing on
 
 private:
     void press(const char* name);
@@ -38,6 +37,6 @@ private:
     bool enabled_ = false;
     const void* lastScreen = nullptr;
     int ticksOnScreen = 0;
-    std::vector<CourseSearch::PlannedTick> plan;
-    size_t planned = 0;
+    // Made on the first game, with the game screen's course.
+    std::optional<play::Autopilot> autopilot;
 };

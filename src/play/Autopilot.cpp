@@ -1,0 +1,129 @@
+#include "play/Autopilot.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "play/Step.h"
+
+namespace play {
+namespace {
+// How far ahead a plan looks at the most, in ticks.
+constexpr int kMaxDepth = 400;
+}  // namespace
+
+// One plan: the best value of each state until the horizon, found once per state. Between two
+// states where a tap could start a jump, play runs without a choice (a jump or a fall), so
+// those ticks are run through without being looked up; their values add up in the same order
+// as tick by tick.
+class Autopilot::Planner {
+public:
+    Planner(Autopilot& pilot, const PlayState& from)
+        : course(pilot.course), memo(pilot.seen), values(pilot.values), from(from) {
+        memo.clear();
+        values.clear();
+    }
+
+    // Distance the house has moved on since `from`, across scene changes either way.
+    double moved(const PlayState& s) const {
+        return from.leftX - s.leftX + kSceneWidth * course.slotsAfter(from._currFrame, s._currFrame);
+    }
+    bool beyond(const PlayState& s, int depth) const { return moved(s) >= kHorizon || depth > kMaxDepth; }
+
+    // One tick from `s`: what it gains (a crash costs time and distance; of equal ways, the
+    // calmer one); and whether it ends the way, poison and getting stuck with a loss that
+    // outweighs any fruit, the end of the countdown without one.
+    struct Tick {
+        double gain;
+        bool end;
+    };
+    Tick tick(PlayState& s, bool tap) const {
+        const double before = s.scorePoints;
+        const bool wasHit = s.alreadyHit;
+        const Events ev = step(s, course, {});
+        double gain = s.scorePoints - before;
+        if (!wasHit && s.alreadyHit) gain -= 40;
+        if (tap) gain -= 0.01;
+        if (ev.poison) return {gain - 1e9, true};
+        if (ev.stuck) return {gain - 1e7, true};
+        return {gain, ev.timeOver};
+    }
+
+    // The value of tapping or waiting at `s`, `depth` ticks after `from`; nothing if a tap
+    // cannot start a jump now.
+    std::optional<double> action(const PlayState& s, bool tap, int depth) {
+        PlayState next = s;
+        if (tap && !playerJumpTap(next)) return std::nullopt;
+        const std::size_t first = gains.size();
+        Tick t = tick(next, tap);
+        gains.push_back(t.gain);
+        int d = depth + 1;
+        while (!t.end && isJumping(next.motion) && !beyond(next, d)) {
+            t = tick(next, false);
+            gains.push_back(t.gain);
+            ++d;
+        }
+        double value = t.end ? 0 : best(next, d);
+        for (std::size_t i = gains.size(); i-- > first;) value = gains[i] + value;
+        gains.resize(first);
+        return value;
+    }
+
+    double best(const PlayState& s, int depth) {
+        const auto [id, fresh] = memo.insert(key(s));
+        if (!fresh) return values[static_cast<std::size_t>(id)];
+        values.push_back(0);
+        double result = 0;
+        if (!beyond(s, depth)) {
+            result = -1e18;
+            for (bool tap : {false, true})
+                if (auto v = action(s, tap, depth)) result = std::max(result, *v);
+        }
+        values[static_cast<std::size_t>(id)] = result;
+        return result;
+    }
+
+    // Follows the best choices from `from` on; the values found make each choice cheap.
+    std::vector<PlannedTick> plan() {
+        std::vector<PlannedTick> ticks;
+        PlayState s = from;
+        for (int depth = 0; !beyond(s, depth); ++depth) {
+            // In a jump or a fall a tap cannot start one.
+            bool tapNow = false;
+            if (!isJumping(s.motion)) {
+                const std::optional<double> wait = action(s, false, depth), tap = action(s, true, depth);
+                tapNow = tap && (!wait || *tap > *wait);
+            }
+            ticks.push_back({s, tapNow});
+            if (tapNow) playerJumpTap(s);
+            if (tick(s, tapNow).end) break;
+        }
+        return ticks;
+    }
+
+private:
+    // The score so far does not change what the coming ticks can still gain, and `onGround`
+    // is read afresh at the start of every tick.
+    static PlayState key(PlayState s) {
+        s.scoreDistance = s.scorePoints = s.totalScore = 0;
+        s.onGround = true;
+        return s;
+    }
+
+    const Course& course;
+    StateIndex& memo;
+    std::vector<double>& values;  // by the memo's numbers
+    std::vector<double> gains;    // of the ticks being run through, for adding up in order
+    const PlayState& from;
+};
+
+std::vector<Autopilot::PlannedTick> Autopilot::bestPlan(const PlayState& from) { return Planner(*this, from).plan(); }
+
+bool Autopilot::tapNow(const PlayState& now) {
+    if (planned >= plan.size() / 2 || !(plan[planned].state == now)) {
+        plan = bestPlan(now);
+        planned = 0;
+    }
+    return planned < plan.size() && plan[planned++].tap;
+}
+
+}  // namespace play

@@ -1,0 +1,176 @@
+#include "play/CourseSearch.h"
+
+#include <array>
+#include <bitset>
+#include <cmath>
+#include <sstream>
+
+#include "play/StateIndex.h"
+#include "play/Step.h"
+
+namespace play {
+namespace {
+// The scene in front of the boy starts this far to his right, so that he can already be on
+// his way up when it arrives, as when he comes from the room before.
+constexpr double kEntryMargin = 300;
+constexpr double kEntryOffsets[] = {0, 4, 8};
+// A room is passed once it no longer lies under the boy.
+constexpr double kPassedX = heroX - kSceneWidth - 20;
+// More states than any room has: the search gives up on judging traps.
+constexpr size_t kMaxStates = 2000000;
+// Safe time that outlasts any search: the boy runs through poison.
+constexpr int kAlwaysSafe = 1 << 30;
+
+// The checker judges ways, not scores. The score, the streak and the clock (which no room
+// runs out) stay at their start; so do the fruit's flags: the first item met decides whether
+// it is spent or not, so they change nothing of the way, and a fruit counts as reached when a
+// way meets it; `onGround` is read afresh at the start of every tick. Ways that differ only
+// there are one state; what is left decides the way on.
+void keepWayOnly(PlayState& s, const std::bitset<kMaxItems>& poison, bool poisonIgnored) {
+    s.onGround = true;
+    s.scoreDistance = s.scorePoints = s.totalScore = 0;
+    s.FruitInRow = s.PrevFruit = 0;
+    s.timeLeftTicks = kStartTicks;
+    s.spent &= poison;
+    if (poisonIgnored) s.safeTimeCount = kAlwaysSafe;
+}
+
+}  // namespace
+
+std::string CourseSearch::SceneReport::describe() const {
+    std::ostringstream out;
+    out << "scene " << scene << " speed " << speed << ": fruit " << fruitsReachable << "/" << fruits
+        << (passWithoutPoison ? ", a way without poison" : ", NO WAY WITHOUT POISON")
+        << (noTrap ? ", no trap" : ", A TRAP") << " (" << states << " states)";
+    for (const std::string& m : missedFruit) out << " missed " << m;
+    if (!trapAt.empty()) out << " trap at " << trapAt;
+    return out.str();
+}
+
+CourseSearch::SceneReport CourseSearch::checkScene(int scene, int speed) {
+    SceneReport report;
+    report.scene = scene;
+    report.speed = speed;
+    int slot = 0;
+    for (int s = 1; s < static_cast<int>(course.order.size()); ++s)
+        if (course.sceneAt(s) == scene) {
+            slot = s;
+            break;
+        }
+    const int previous = course.previousSlot(slot);
+    // The room under test: the cycle keeps the x of its pair only, and the room is never more
+    // than a slot or two from the pair's left scene.
+    auto roomX = [&](const PlayState& s) { return s.leftX + kSceneWidth * course.slotsAfter(s._currFrame, slot); };
+    std::vector<const CourseItem*> fruit;
+    for (const CourseItem& item : course.scenes.at(static_cast<size_t>(scene)).items)
+        if (item.kind == ItemKind::Fruit) fruit.push_back(&item);
+    std::bitset<kMaxItems> poison;
+    for (const CourseScene& room : course.scenes)
+        for (const CourseItem& item : room.items)
+            if (item.kind == ItemKind::Poison) poison.set(static_cast<size_t>(item.id));
+    report.fruits = static_cast<int>(fruit.size());
+    std::vector<bool> reached(fruit.size(), false);
+    // The boy on the floor, the room coming in from the right; the room before counts for its
+    // furniture only (its items are judged with that room).
+    auto entry = [&](double offset, bool poisonIgnored) {
+        PlayState s;
+        s._currFrame = previous;
+        s.currFrameLvl = previous - course.firstSlot;
+        s._round = speed - _arrSpeed[0];
+        s.speed = speed;
+        s.left = course.sceneAt(previous);
+        s.right = scene;
+        s.rightX = heroX + kEntryMargin + offset;
+        s.leftX = s.rightX - kSceneWidth;
+        s.jumpSpeed = jumpSpeedLimit;
+        for (const CourseItem& item : course.scenes.at(static_cast<size_t>(s.left)).items)
+            s.spent.set(static_cast<size_t>(item.id));
+        for (const CourseItem& item : course.scenes.at(static_cast<size_t>(scene)).items)
+            s.spent.reset(static_cast<size_t>(item.id));
+        keepWayOnly(s, poison, poisonIgnored);
+        return s;
+    };
+
+    // Every reachable state, explored once, with where each of its two choices leads; then,
+    // backwards from the states that pass the room, which states can still pass it. Poison
+    // ends a way; getting stuck does not (the player goes on from the pause overlay).
+    constexpr int kPass = -1, kDead = -2;
+    StateIndex& states = seen;
+    std::vector<std::array<int, 2>>& next = ways;  // per state: where waiting and tapping lead
+    std::vector<int> open;                         // states still to explore
+    auto searchFrom = [&](double offset, bool poisonIgnored, bool& anyPass, bool& trapFound) {
+        states.clear();
+        next.clear();
+        open.clear();
+        auto visit = [&](const PlayState& s) -> int {
+            auto [id, fresh] = states.insert(s);
+            if (fresh) {
+                next.push_back({kDead, kDead});
+                open.push_back(id);
+            }
+            return id;
+        };
+        visit(entry(offset, poisonIgnored));
+        while (!open.empty() && next.size() < kMaxStates) {
+            const int id = open.back();
+            open.pop_back();
+            for (int action = 0; action < 2; ++action) {
+                PlayState s = states[id];
+                if (action == 1 && !playerJumpTap(s)) continue;
+                const Events ev = step(s, course, {});
+                for (size_t i = 0; i < fruit.size(); ++i)
+                    if (s.spent.test(static_cast<size_t>(fruit[i]->id)) && !poisonIgnored) reached[i] = true;
+                keepWayOnly(s, poison, poisonIgnored);
+                int to = ev.poison ? kDead : roomX(s) <= kPassedX ? kPass : visit(s);
+                next[static_cast<size_t>(id)][static_cast<size_t>(action)] = to;
+                anyPass = anyPass || to == kPass;
+            }
+        }
+        report.states += static_cast<int>(next.size());
+        // Which states can still pass: repeat until nothing changes (the graph may have loops).
+        std::vector<char> canPass(next.size(), 0);
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (size_t i = next.size(); i-- > 0;) {
+                if (canPass[i]) continue;
+                for (int to : next[i])
+                    if (to == kPass || (to >= 0 && canPass[static_cast<size_t>(to)])) {
+                        canPass[i] = 1;
+                        changed = true;
+                        break;
+                    }
+            }
+        }
+        if (!open.empty() || !poisonIgnored) return;  // too many states to judge: no verdict on traps
+        for (size_t i = 0; i < next.size(); ++i) {
+            if (canPass[i]) continue;
+            trapFound = true;
+            report.trapAt = "state " + std::to_string(i) + " of " + std::to_string(next.size());
+            break;
+        }
+    };
+    // The house reaches the room at whatever point of a tick's move it happens to be: try a
+    // few. A fruit counts if some entry collects it; the way through and the absence of traps
+    // must hold for every entry.
+    report.passWithoutPoison = true;
+    report.noTrap = true;
+    for (double offset : kEntryOffsets) {
+        bool pass = false, trapWithPoison = false, ignoredPass = false, trap = false;
+        searchFrom(offset, false, pass, trapWithPoison);
+        searchFrom(offset, true, ignoredPass, trap);
+        report.passWithoutPoison = report.passWithoutPoison && pass;
+        report.noTrap = report.noTrap && ignoredPass && !trap;
+    }
+    for (size_t i = 0; i < fruit.size(); ++i) {
+        if (reached[i]) {
+            ++report.fruitsReachable;
+        } else {
+            const CourseItem& f = *fruit[i];
+            report.missedFruit.push_back(std::to_string(f.type) + "@" + std::to_string(std::lround(f.x)) + "," +
+                                         std::to_string(std::lround(f.y)));
+        }
+    }
+    return report;
+}
+
+}  // namespace play
