@@ -43,7 +43,6 @@
 #include "engine/Embedded.h"
 #include "engine/Engine.h"
 #include "engine/sdl/RenderSupport.h"
-#include "objects/Hero.h"
 #include "screens/InGame.h"
 
 // Every allocation of this program is counted, to tell how many a tick makes.
@@ -199,24 +198,23 @@ void bareTick(BareNumbers& n, bool tap) {
 }
 
 // Headless: the autoplayer plays until `playTicks` ticks of play have passed; prints the tick
-// at which play began and every tick in which a jump began.
+// at which play began and every tick in which it tapped in play.
 int recordTaps(int playTicks) {
     engine::Engine star(options(true));
     Pilko pilko(star);
     Main& main = pilko.root();
     Autoplayer autoplayer(main);
-    autoplayer.setEnabled(true);
     std::optional<std::uint64_t> start;
+    autoplayer.setTapObserver([&](engine::Point, std::uint64_t tick) {
+        if (start && inPlay(main)) std::printf("tap %llu\n", static_cast<unsigned long long>(tick));
+    });
+    autoplayer.setEnabled(true);
     for (int i = 0; i < 100000 && (!start || star.tickCount() < *start + playTicks); ++i) {
-        bool before = inPlay(main) && play::isJumping(main.screenInGame->state.motion);
-        std::uint64_t tick = star.tickCount();
         if (!start && inPlay(main)) {
-            start = tick;
-            std::printf("start %llu\n", static_cast<unsigned long long>(tick));
+            start = star.tickCount();
+            std::printf("start %llu\n", static_cast<unsigned long long>(*start));
         }
         star.tick();
-        if (start && !before && inPlay(main) && play::isJumping(main.screenInGame->state.motion))
-            std::printf("tap %llu\n", static_cast<unsigned long long>(tick));
     }
     if (start) std::printf("score %.0f\n", main.screenInGame->state.totalScore);
     return start ? 0 : 1;
