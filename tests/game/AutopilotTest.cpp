@@ -6,27 +6,15 @@
 #include <functional>
 #include <string>
 
-#include "GameContext.h"
-#include "engine/Engine.h"
+#include "HouseCourseFixture.h"
 #include "play/Autopilot.h"
-#include "play/HouseCourse.h"
 #include "play/Step.h"
 
 namespace {
 using play::PlayState;
 
-// The house is sized by the pictures of the game's atlases, which need a game context and an
-// engine.
-class AutopilotTest : public ::testing::Test {
+class AutopilotTest : public HouseCourseFixture<> {
 protected:
-    GameContext catalogues;
-    engine::Engine star{[] {
-        engine::EngineOptions o;
-        o.headless = true;
-        return o;
-    }()};
-    const play::Course& course = play::houseCourse();
-
     PlayState played(int ticks, const std::function<void(PlayState&)>& then = {}) {
         PlayState s = play::newGame(course, PlayState{});
         play::Autopilot pilot(course);

@@ -6,29 +6,17 @@
 
 #include <iostream>
 
-#include "GameContext.h"
-#include "engine/Engine.h"
+#include "HouseCourseFixture.h"
 #include "play/CourseSearch.h"
-#include "play/HouseCourse.h"
 #include "play/Step.h"
 
 namespace {
-// The house is sized by the pictures of the game's atlases, which need a game context and an
-// engine.
-class CourseTest : public ::testing::TestWithParam<int> {
-protected:
-    GameContext catalogues;
-    engine::Engine star{[] {
-        engine::EngineOptions o;
-        o.headless = true;
-        return o;
-    }()};
-};
+class CourseTest : public HouseCourseFixture<::testing::TestWithParam<int>> {};
 }  // namespace
 
 TEST_P(CourseTest, EveryRoomIsPlayableAtEveryLapSpeed) {
     int scene = GetParam();
-    play::CourseSearch search(play::houseCourse());
+    play::CourseSearch search(course);
     for (int speed : play::_arrSpeed) {
         play::CourseSearch::SceneReport r = search.checkScene(scene, speed);
         std::cout << r.describe() << '\n';
