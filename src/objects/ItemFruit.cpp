@@ -13,16 +13,10 @@ int checkedKind(int kind) {
 }
 }  // namespace
 
-Item::Item(int kind, std::string_view frameName, const std::string& hitPrefix) : itemType_(checkedKind(kind)) {
+Item::Item(int kind, std::string_view frameName) : itemType_(checkedKind(kind)) {
     picture_ = add<engine::Picture>(Assets::elements(frameName));
     const double w = picture_->width(), h = picture_->height();
     picture_->setPosition(-w / 2, -h);
-
-    const engine::Rect r = levels::itemHit(w, h);
-    hit_ = add<engine::Quad>(r.width, r.height);
-    hit_->setName(hitPrefix + std::to_string(kind));
-    hit_->setPosition(r.x, r.y);
-    hit_->setAlpha(0);
 }
 
 void Item::reset() {
@@ -42,7 +36,7 @@ void Item::doPause(bool pause) {
 }
 
 ItemFruit::ItemFruit(int kind)
-    : Item(kind, _itemsInf.at(static_cast<size_t>(checkedKind(kind))), "fruit"),
+    : Item(kind, _itemsInf.at(static_cast<size_t>(checkedKind(kind)))),
       fruitPoints_(_itemsPoints[static_cast<size_t>(kind)]) {
     popup_ = add<engine::TextField>(100, 100, "", Assets::fontName(), 28, 0xFF0000);
     popup_->setName("points");

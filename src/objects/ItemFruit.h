@@ -1,8 +1,8 @@
 #pragma once
 // The items that stand in the room scenes. `Item` is what fruit and poison share: a picture
-// whose bottom centre is the item's position, shown at scale 1, an invisible hit rectangle,
-// and the flags the scene cycle and the game tick work with. `ItemFruit` is a fruit that
-// scores points and shows them as a rising pop-up when collected.
+// whose bottom centre is the item's position, shown at scale 1, and whether it shows. What the
+// boy meets is the play course's hit rectangle (levels::itemHit), not anything drawn.
+// `ItemFruit` is a fruit that scores points and shows them as a rising pop-up when collected.
 
 #include <array>
 #include <string>
@@ -10,7 +10,6 @@
 
 #include "engine/Container.h"
 #include "engine/Picture.h"
-#include "engine/Quad.h"
 #include "engine/TextField.h"
 #include "levels/HouseLayout.h"
 
@@ -21,8 +20,6 @@ public:
     bool active() const { return active_; }
     // True while the scene cycle holds the item back, and after a hit until the next play.
     bool paused() const { return pause_; }
-    // Named "fruit<k>" or "poison<k>"; keeps its bounds while the item is hidden.
-    engine::Quad* hit() const { return hit_; }
     engine::Picture* picture() const { return picture_; }
 
     // Collectable again; shows again only at the next doPause(false).
@@ -32,14 +29,13 @@ public:
 
 protected:
     // Throws std::out_of_range for a kind outside 0 to 5.
-    Item(int kind, std::string_view frameName, const std::string& hitPrefix);
+    Item(int kind, std::string_view frameName);
     bool active_ = true;
     bool pause_ = false;
 
 private:
     int itemType_;
     engine::Picture* picture_ = nullptr;
-    engine::Quad* hit_ = nullptr;
 };
 
 class ItemFruit : public Item {

@@ -10,7 +10,7 @@ std::string_view poisonFrame(int kind) {
 }
 }  // namespace
 
-ItemPoison::ItemPoison(int kind) : Item(kind, poisonFrame(kind), "poison") {}
+ItemPoison::ItemPoison(int kind) : Item(kind, poisonFrame(kind)) {}
 
 void ItemPoison::itemHit() {
     if (!active_) return;

@@ -31,19 +31,16 @@ protected:
     }
 };
 
-TEST_F(HouseItem, PictureStandsOnThePositionAndTheHitRectangleIsInset) {
+TEST_F(HouseItem, PictureStandsOnThePositionAndTheHitRectangleIsInsetFromIt) {
     struct Kind {
         bool fruit;
         int kind;
         const char* frame;
-        const char* hitName;
     } kinds[] = {
-        {true, 0, "F_apple0000", "fruit0"},         {true, 1, "F_banana0000", "fruit1"},
-        {true, 2, "F_blackberry0000", "fruit2"},    {true, 3, "F_orange0000", "fruit3"},
-        {true, 4, "F_peach0000", "fruit4"},         {true, 5, "F_strawberry0000", "fruit5"},
-        {false, 0, "PoisonBundle00000", "poison0"}, {false, 1, "PoisonBundle10000", "poison1"},
-        {false, 2, "PoisonBundle20000", "poison2"}, {false, 3, "PoisonBundle30000", "poison3"},
-        {false, 4, "PoisonBundle40000", "poison4"}, {false, 5, "PoisonBundle50000", "poison5"},
+        {true, 0, "F_apple0000"},        {true, 1, "F_banana0000"},       {true, 2, "F_blackberry0000"},
+        {true, 3, "F_orange0000"},       {true, 4, "F_peach0000"},        {true, 5, "F_strawberry0000"},
+        {false, 0, "PoisonBundle00000"}, {false, 1, "PoisonBundle10000"}, {false, 2, "PoisonBundle20000"},
+        {false, 3, "PoisonBundle30000"}, {false, 4, "PoisonBundle40000"}, {false, 5, "PoisonBundle50000"},
     };
     for (const Kind& k : kinds) {
         Item* item = k.fruit ? static_cast<Item*>(star->stage().add<ItemFruit>(k.kind))
@@ -54,19 +51,18 @@ TEST_F(HouseItem, PictureStandsOnThePositionAndTheHitRectangleIsInset) {
         EXPECT_EQ(item->picture()->scaleX(), 1) << k.frame;
         EXPECT_DOUBLE_EQ(item->picture()->x(), -w / 2) << k.frame;
         EXPECT_DOUBLE_EQ(item->picture()->y(), -h) << k.frame;
-        engine::Rect hit = item->hit()->boundsIn(item);
+        // What the boy meets: inset from the picture, whatever it is drawn as.
+        engine::Rect hit = levels::itemHit(w, h);
         EXPECT_DOUBLE_EQ(hit.x, std::floor(-w / 2 + 0.5) + 5) << k.frame;
         EXPECT_DOUBLE_EQ(hit.y, -h + 14) << k.frame;
         EXPECT_DOUBLE_EQ(hit.width, w - 10) << k.frame;
         EXPECT_DOUBLE_EQ(hit.bottom(), -6) << k.frame;
-        EXPECT_EQ(item->hit()->name(), k.hitName);
-        EXPECT_EQ(item->hit()->alpha(), 0) << k.frame;
         EXPECT_EQ(item->itemType(), k.kind);
     }
     // The banana is 55 wide: its left edge -27.5 rounds up to -27.
     auto* banana = star->stage().add<ItemFruit>(1);
     ASSERT_EQ(banana->picture()->width(), 55);
-    EXPECT_EQ(banana->hit()->x(), -22);
+    EXPECT_EQ(levels::itemHit(55, banana->picture()->height()).x, -22);
     EXPECT_THROW(ItemFruit(6), std::out_of_range);
     EXPECT_THROW(ItemPoison(-1), std::out_of_range);
 }
@@ -186,14 +182,6 @@ TEST_F(HouseItem, ASecondHitStartsNoSecondPopUp) {
     EXPECT_FALSE(star->juggler().hasTweens(fruit->popup()));
     EXPECT_EQ(fruit->popup()->text(), "75x5");
     EXPECT_EQ(fruit->popup()->alpha(), 0);
-    // The hit rectangle keeps its bounds while the item is hidden.
-    auto* poison = star->stage().add<ItemPoison>(1);
-    engine::Rect before = poison->hit()->stageBounds();
-    poison->itemHit();
-    engine::Rect after = poison->hit()->stageBounds();
-    EXPECT_EQ(before.x, after.x);
-    EXPECT_EQ(before.width, after.width);
-    EXPECT_EQ(before.height, after.height);
 }
 
 }  // namespace

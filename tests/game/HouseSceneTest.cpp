@@ -342,7 +342,10 @@ TEST_F(HouseScene, TheCourseHoldsTheItemsTheScenesShow) {
         ASSERT_EQ(c.items.size(), s->_itemArr.size());
         for (size_t i = 0; i < c.items.size(); ++i) {
             const Item* shown = s->_itemArr[i];
-            EXPECT_TRUE(same(c.items[i].hit, shown->hit()->boundsIn(s))) << "item " << i;
+            engine::Rect hit = levels::itemHit(shown->picture()->width(), shown->picture()->height());
+            hit.x += shown->x();
+            hit.y += shown->y();
+            EXPECT_TRUE(same(c.items[i].hit, hit)) << "item " << i;
             EXPECT_EQ(c.items[i].type, shown->itemType()) << "item " << i;
             EXPECT_EQ(c.items[i].kind == play::ItemKind::Poison, dynamic_cast<const ItemPoison*>(shown) != nullptr);
             if (auto* fruit = dynamic_cast<const ItemFruit*>(shown)) {
