@@ -10,21 +10,12 @@ const path = require("node:path");
 const h = require("./harness.cjs");
 
 const e2e = path.join(__dirname, "..", "e2e");
-let server, browser;
-
-test.before(async () => {
-  server = await h.serve();
-  browser = await h.launch();
-});
-test.after(async () => {
-  await browser.close();
-  server.stop();
-});
+const site = h.useSite(test);
 
 async function headlessPage(contextOptions = {}, initScript = null) {
-  const context = await browser.newContext({viewport: {width: 1024, height: 768}, ...contextOptions});
+  const context = await site.browser.newContext({viewport: {width: 1024, height: 768}, ...contextOptions});
   if (initScript) await context.addInitScript(initScript);
-  const page = await h.openPage(context, server.url + "?headless=1");
+  const page = await h.openPage(context, site.server.url + "?headless=1");
   return {context, page};
 }
 

@@ -7,15 +7,7 @@ const test = require("node:test");
 const assert = require("node:assert/strict");
 const h = require("./harness.cjs");
 
-let server, browser;
-test.before(async () => {
-  server = await h.serve();
-  browser = await h.launch();
-});
-test.after(async () => {
-  await browser.close();
-  server.stop();
-});
+const site = h.useSite(test);
 
 // Which atlases the page fetched: "x1", "x2", or both.
 async function atlasesFetched(page) {
@@ -32,9 +24,9 @@ const devices = [
 ];
 for (const d of devices) {
   test(`${d.what}: the game plays by touch with the ${d.resolution} pictures`, async () => {
-    const context = await browser.newContext({viewport: d.viewport, deviceScaleFactor: d.deviceScaleFactor,
+    const context = await site.browser.newContext({viewport: d.viewport, deviceScaleFactor: d.deviceScaleFactor,
                                               isMobile: true, hasTouch: true});
-    const page = await h.openPage(context, server.url);
+    const page = await h.openPage(context, site.server.url);
     assert.deepEqual(await atlasesFetched(page), [d.resolution]);
     const tap = async (x, y) => {
       const at = h.stageToPage(d.viewport, x, y);
@@ -58,8 +50,8 @@ for (const d of devices) {
 }
 
 test("once the site is kept, the game starts with the network off", async () => {
-  const context = await browser.newContext({viewport: {width: 1024, height: 768}});
-  const page = await h.openPage(context, server.url);
+  const context = await site.browser.newContext({viewport: {width: 1024, height: 768}});
+  const page = await h.openPage(context, site.server.url);
   await page.evaluate(() => window.pilko.offlineReady);
   await context.setOffline(true);
   await page.reload();

@@ -53,6 +53,21 @@ async function launch(extraArgs = []) {
   });
 }
 
+// One server of the site and one browser for a test file: made before its first test and
+// ended after its last; `site.server` and `site.browser` are set once the tests run.
+function useSite(test) {
+  const site = {server: null, browser: null};
+  test.before(async () => {
+    site.server = await serve();
+    site.browser = await launch();
+  });
+  test.after(async () => {
+    await site.browser.close();
+    site.server.stop();
+  });
+  return site;
+}
+
 // A page with every console error and uncaught exception collected in `problems`.
 async function openPage(context, url) {
   const page = await context.newPage();
@@ -210,5 +225,5 @@ async function waitForDump(page, test, what, tries = 100) {
   throw new Error(`${what}: never so; last screen ${last && last.screen}`);
 }
 
-module.exports = {serve, launch, openPage, run, runDesktop, firstDifference, comparePictures, pixelsBesideStage,
+module.exports = {serve, launch, useSite, openPage, run, runDesktop, firstDifference, comparePictures, pixelsBesideStage,
                   stageToPage, centreOf, waitForDump};

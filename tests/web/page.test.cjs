@@ -8,16 +8,7 @@ const assert = require("node:assert/strict");
 const h = require("./harness.cjs");
 
 const viewport = {width: 1024, height: 768};
-let server, browser;
-
-test.before(async () => {
-  server = await h.serve();
-  browser = await h.launch();
-});
-test.after(async () => {
-  await browser.close();
-  server.stop();
-});
+const site = h.useSite(test);
 
 // The front page once its staged start-up is over (the desktop's e2e scripts wait 120 ticks).
 const kSettled = 120;
@@ -27,8 +18,8 @@ async function settledFrontPage(page) {
 }
 
 test("the front page loads without an error and looks as on the desktop", async () => {
-  const context = await browser.newContext({viewport});
-  const page = await h.openPage(context, server.url);
+  const context = await site.browser.newContext({viewport});
+  const page = await h.openPage(context, site.server.url);
   await settledFrontPage(page);
   const seen = await page.locator("#canvas").screenshot();
   const desktop = h.runDesktop(`wait ${kSettled}\nshot front.png\n`, ["front.png"]);
@@ -41,8 +32,8 @@ test("the front page loads without an error and looks as on the desktop", async 
 });
 
 test("a click on Start spil leads through the story intro to the game, and a click makes the boy jump", async () => {
-  const context = await browser.newContext({viewport});
-  const page = await h.openPage(context, server.url);
+  const context = await site.browser.newContext({viewport});
+  const page = await h.openPage(context, site.server.url);
   const front = await settledFrontPage(page);
   const click = async (dump, name) => {
     const at = h.stageToPage(viewport, ...Object.values(h.centreOf(dump, name)));
@@ -63,8 +54,8 @@ test("a click on Start spil leads through the story intro to the game, and a cli
 
 test("one click and one touch each reach the game as exactly one pointer press", async () => {
   for (const device of [{viewport}, {viewport, hasTouch: true, isMobile: true}]) {
-    const context = await browser.newContext(device);
-    const page = await h.openPage(context, server.url);
+    const context = await site.browser.newContext(device);
+    const page = await h.openPage(context, site.server.url);
     await settledFrontPage(page);
     // What the page hands the game, at the program's own entry.
     await page.evaluate(() => {
@@ -87,7 +78,7 @@ test("one click and one touch each reach the game as exactly one pointer press",
 test("without WebGL the page says in Danish why the game cannot run", async () => {
   const plain = await h.launch(["--disable-webgl", "--disable-3d-apis"]);
   const page = await (await plain.newContext({viewport})).newPage();
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   const notice = page.locator("#notice");
   await notice.waitFor({state: "visible"});
   assert.match(await notice.textContent(), /mangler WebAssembly eller WebGL/);
