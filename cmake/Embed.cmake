@@ -59,11 +59,6 @@ function(pilko_embed_pairs_by_name out_var)
 endfunction()
 
 function(pilko_embed_files target)
-    if(EMSCRIPTEN)
-        # A web page reads the same files from the site instead (cmake/Web.cmake).
-        pilko_web_files(${target} ${ARGN})
-        return()
-    endif()
     if(NOT TARGET ${target})
         message(FATAL_ERROR "pilko_embed_files: no target '${target}'")
     endif()
@@ -117,6 +112,11 @@ function(pilko_embed_files target)
         set("path_of_${key_id}" "${path}")
         list(APPEND paths "${path}")
     endwhile()
+    if(EMSCRIPTEN)
+        # A web page reads the same files from the site instead (cmake/Web.cmake).
+        pilko_web_files(${target} KEYS ${keys} PATHS ${paths} PRODUCERS ${producers})
+        return()
+    endif()
     list(SORT keys)  # byte order, the same as std::string_view's operator<
 
     string(MAKE_C_IDENTIFIER "${target}" id)
