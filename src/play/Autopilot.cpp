@@ -29,9 +29,12 @@ public:
     }
     bool beyond(const PlayState& s, int depth) const { return moved(s) >= kHorizon || depth > kMaxDepth; }
 
-    // One tick from `s`: what it gains (a crash costs time and distance; of equal ways, the
-    // calmer one); and whether it ends the way, poison and getting stuck with a loss that
-    // outweighs any fruit, the end of the countdown without one.
+    // One tick from `s`: what it gains (of equal ways, the calmer one); and whether it ends
+    // the way: poison and getting stuck with a loss that outweighs any fruit, a crash into
+    // furniture with a loss of its own, the end of the countdown without one. A way that runs
+    // into furniture is not followed through the push-back: the boy is meant to jump clear,
+    // and a crash is worth it only for fruit that outweighs its loss, or where no way avoids
+    // it.
     struct Tick {
         double gain;
         bool end;
@@ -41,10 +44,10 @@ public:
         const bool wasHit = s.alreadyHit;
         const Events ev = step(s, course, {});
         double gain = s.scorePoints - before;
-        if (!wasHit && s.alreadyHit) gain -= 40;
         if (tap) gain -= 0.01;
         if (ev.poison) return {gain - 1e9, true};
         if (ev.stuck) return {gain - 1e7, true};
+        if (!wasHit && s.alreadyHit) return {gain - 40, true};
         return {gain, ev.timeOver};
     }
 

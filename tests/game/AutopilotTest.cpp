@@ -1,5 +1,6 @@
 // The autoplayer's plans on the rules of play alone: a plan is what the step makes of its
-// taps, it keeps away from poison, and following plans plays the house, collecting fruit.
+// taps, it keeps away from poison and furniture, and following plans plays the house,
+// collecting fruit.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,7 @@ TEST_F(AutopilotTest, APlanIsWhatTheStepMakesOfItsTapsAndTouchesNoPoison) {
             PlayState s = plan[i].state;
             const play::Events ev = play::step(s, course, {plan[i].tap});
             EXPECT_FALSE(ev.poison) << "tick " << i;
+            EXPECT_FALSE(ev.crash) << "a crash ends a plan, tick " << i;
             ASSERT_EQ(s, plan[i + 1].state) << "tick " << i;
         }
     }
@@ -54,14 +56,16 @@ TEST_F(AutopilotTest, APlanIsWhatTheStepMakesOfItsTapsAndTouchesNoPoison) {
 TEST_F(AutopilotTest, FollowingPlansPlaysTheHouseWithoutPoisonCollectingFruit) {
     PlayState s = play::newGame(course, PlayState{});
     play::Autopilot pilot(course);
-    int fruit = 0, laps = 0;
+    int fruit = 0, laps = 0, crashes = 0;
     for (int t = 0; t < 8000; ++t) {
         const play::Events ev = play::step(s, course, {pilot.tapNow(s)});
         ASSERT_FALSE(ev.poison) << "tick " << t;
         ASSERT_FALSE(ev.stuck) << "tick " << t;
         fruit += ev.fruit.has_value();
         laps += ev.lap;
+        crashes += ev.crash.has_value();
     }
     EXPECT_GT(laps, 0);
+    EXPECT_EQ(crashes, 0) << "the house can be played without running into furniture";
     EXPECT_GT(fruit, 100);
 }
