@@ -34,7 +34,8 @@ TEST(CommandLine, OptionsAndTheirValues) {
          }},
         {{"--script=-", "--data-dir=/x y", "--render-scenes=out"},
          [](CommandLine& c) {
-             c.engine.scriptPath = "-";
+             // A string, not the literal: GCC 12 warns falsely (-Wrestrict) on a one-letter one.
+             c.engine.scriptPath = std::string("-");
              c.engine.dataDir = "/x y";
              c.renderScenes = "out";
          }},
