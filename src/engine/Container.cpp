@@ -10,7 +10,7 @@ void Container::adopt(std::unique_ptr<DisplayObject> child) {
     DisplayObject* raw = child.get();
     raw->parent_ = this;
     children_.push_back(std::move(child));
-    joined(raw);
+    childJoined(raw);
     if (onStage()) broadcastAddedToStage(raw);
 }
 

@@ -49,7 +49,8 @@ private:
 
 // Sends "addedToStage" to `object` and its subtree, parents before children.
 void broadcastAddedToStage(DisplayObject* object);
-// Sends one "enterFrame" notice to every object of the subtree, a container before its children, in child order.
+// Sends one "enterFrame" notice to every listener of the tree under `root`, a container before
+// its children, in child order. The root keeps the tree's order for the next time (FrameNotices.h).
 void broadcastEnterFrame(DisplayObject* root);
 
 }  // namespace engine

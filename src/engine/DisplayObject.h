@@ -8,11 +8,11 @@
 // - A negative scale mirrors.
 // - Bubbling events travel from the object up through every parent to the stage root.
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "Event.h"
+#include "FrameNotices.h"
 #include "Geometry.h"
 
 namespace engine {
@@ -87,18 +87,24 @@ public:
     virtual const char* automationKind() const { return ""; }
     virtual std::string automationText() const { return {}; }
 
+    // Whether it listens for the frame notice.
+    bool listensForFrames() const { return listensForFrames_; }
+
 protected:
     void listeningChanged(const std::string& type, bool listening) override;
 
 private:
     friend class Container;
     friend void broadcastEnterFrame(DisplayObject* root);
-    // The display tree changed shape: frame listeners must be put in order again.
-    static void treeChanged();
-    // The object was just added to a container.
-    static void joined(DisplayObject* object);
+    // The trees this object is in (it and each ancestor that frame notices are sent to) hear
+    // of a change of shape below it, or of `child` just added to it.
+    void treeChanged();
+    void childJoined(DisplayObject* child);
+    template <class Tell>
+    void tellTrees(Tell tell);
     Container* parent_ = nullptr;
-    std::uint64_t joinedAt_ = 0;  // when it was last added to a container (a running count)
+    bool listensForFrames_ = false;
+    std::unique_ptr<FrameNotices> frameNotices_;  // made when a frame notice is first sent here
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, pivotX_ = 0, pivotY_ = 0, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool touchable_ = true;

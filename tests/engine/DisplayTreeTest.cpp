@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "TestSupport.h"
@@ -238,6 +239,74 @@ TEST(Events, EnterFrameListenersChangedDuringATickAsAWholeWalkOfTheTreeWould) {
         broadcastEnterFrame(&stage);
         broadcastEnterFrame(&stage);
         EXPECT_EQ(order, c.expected) << c.what;
+    }
+}
+
+namespace {
+// Two trees of their own (roots a, b, c, like a test's or a second stage's), told in turn.
+// Pieces a and b of each listen; a listener may run a step once, the first time it is told.
+struct TwoTrees {
+    Container roots[2];
+    Quad* pieces[2][3]{};
+    std::vector<std::string> told;
+    std::map<std::string, std::function<void()>> once;
+
+    TwoTrees() {
+        for (int t = 0; t < 2; ++t)
+            for (int p = 0; p < 3; ++p) pieces[t][p] = roots[t].add<Quad>(1, 1);
+        for (int t = 0; t < 2; ++t)
+            for (int p = 0; p < 2; ++p) listen(t, p);
+    }
+    void listen(int tree, int piece) {
+        std::string name = std::string(1, "AB"[tree]) + "." + "abc"[piece];
+        pieces[tree][piece]->addEventListener(event_type::kEnterFrame, [this, name](Event&) {
+            told.push_back(name);
+            auto step = once.extract(name);
+            if (step) step.mapped()();
+        });
+    }
+};
+}  // namespace
+
+TEST(Events, EnterFrameOfTwoTreesKeepsToEachTree) {
+    // A and B are told in turn, twice; each case changes something while A.a is first told.
+    struct Case {
+        const char* what;
+        std::function<void(TwoTrees&)> duringA;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changes", [](TwoTrees&) {}, {"A.a", "A.b", "B.a", "B.b", "A.a", "A.b", "B.a", "B.b"}},
+        {"a piece of B starts listening: B tells it from its next notice, A never",
+         [](TwoTrees& t) { t.listen(1, 2); },
+         {"A.a", "A.b", "B.a", "B.b", "B.c", "A.a", "A.b", "B.a", "B.b", "B.c"}},
+        {"a later piece of A starts listening: told in this notice of A, not by B",
+         [](TwoTrees& t) { t.listen(0, 2); },
+         {"A.a", "A.b", "A.c", "B.a", "B.b", "A.a", "A.b", "A.c", "B.a", "B.b"}},
+        {"B's first piece moves to its top: only B's order changes",
+         [](TwoTrees& t) { t.roots[1].moveToTop(t.pieces[1][0]); },
+         {"A.a", "A.b", "B.b", "B.a", "A.a", "A.b", "B.b", "B.a"}},
+        {"a listening piece of B moves into A: A tells it from its next notice, B no more",
+         [](TwoTrees& t) { t.roots[0].addChild(t.roots[1].removeChild(t.pieces[1][1])); },
+         {"A.a", "A.b", "B.a", "A.a", "A.b", "B.b", "B.a"}},
+        {"a listening piece of B is destroyed",
+         [](TwoTrees& t) { t.roots[1].removeChild(t.pieces[1][1]).reset(); },
+         {"A.a", "A.b", "B.a", "A.a", "A.b", "B.a"}},
+        {"B is told inside A's notice and a listener of B starts a later piece of A listening",
+         [](TwoTrees& t) {
+             t.once["B.b"] = [&t] { t.listen(0, 2); };
+             broadcastEnterFrame(&t.roots[1]);
+         },
+         {"A.a", "B.a", "B.b", "A.b", "A.c", "B.a", "B.b", "A.a", "A.b", "A.c", "B.a", "B.b"}},
+    };
+    for (const Case& c : cases) {
+        TwoTrees trees;
+        trees.once["A.a"] = [&] { c.duringA(trees); };
+        for (int round = 0; round < 2; ++round) {
+            broadcastEnterFrame(&trees.roots[0]);
+            broadcastEnterFrame(&trees.roots[1]);
+        }
+        EXPECT_EQ(trees.told, c.expected) << c.what;
     }
 }
 
