@@ -63,7 +63,7 @@ struct Scene {
             t->setPosition(20, 60.0 * g);
         }
         target = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = std::make_unique<engine::Renderer>(SDL_CreateSoftwareRenderer(target));
+        renderer = engine::Renderer::into(target);
     }
     ~Scene() {
         engine.reset();

@@ -151,7 +151,8 @@ bool Automation::execute(const std::string& raw, int number) {
         return true;
     }
     if (cmd == "key") {
-        static const char* known[] = {"space", "return", "up", "down", "left", "right", "tab", "escape", "p", "f11"};
+        static constexpr const char* known[] = {"space", "return", "up",     "down", "left",
+                                                "right", "tab",    "escape", "p",    "f11"};
         if (!args(1) || std::find(std::begin(known), std::end(known), w[1]) == std::end(known))
             return fail(number, "key needs one of space, return, up, down, left, right, tab, escape, p, f11");
         engine_.input().pushKey(w[1]);
@@ -159,7 +160,7 @@ bool Automation::execute(const std::string& raw, int number) {
     }
     if (cmd == "button") {
         // As from a connected game controller: the same key names the engine gives its buttons.
-        static const char* known[] = {"a", "b", "start", "up", "down", "left", "right"};
+        static constexpr const char* known[] = {"a", "b", "start", "up", "down", "left", "right"};
         if (!args(1) || std::find(std::begin(known), std::end(known), w[1]) == std::end(known))
             return fail(number, "button needs one of a, b, start, up, down, left, right");
         engine_.input().pushKey("button_" + w[1]);

@@ -55,16 +55,18 @@ std::vector<std::byte> twoPixelPng() {
     return png;
 }
 
-// The pixel (r, g, b, a) at x of row 0 after copying `texture` unblended into a fresh target.
-std::array<int, 4> drawnPixel(Texture& texture, int x) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-    auto renderer = std::make_unique<Renderer>(SDL_CreateSoftwareRenderer(target));
+// The pixel (r, g, b, a) at x of row 0 after copying `texture` unblended into a fresh target
+// of `targetFormat`. It must reach the renderer in `keptIn`, so that drawing converts nothing.
+std::array<int, 4> drawnPixel(Texture& texture, int x, Uint32 targetFormat, Uint32 keptIn) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, targetFormat);
+    auto renderer = Renderer::into(target);
     SDL_Renderer* r = renderer->get();
     SDL_Texture* t = texture.pixels().gpu(*renderer);
     EXPECT_NE(t, nullptr);
     Uint32 format = 0;
     SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr);
-    EXPECT_EQ(format, nativeFormat()) << "drawn without converting";
+    EXPECT_EQ(SDL_GetPixelFormatName(format), std::string(SDL_GetPixelFormatName(keptIn)))
+        << "drawn without converting";
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(r, t, nullptr, nullptr);
     SDL_RenderPresent(r);
@@ -77,20 +79,27 @@ std::array<int, 4> drawnPixel(Texture& texture, int x) {
 }  // namespace
 
 TEST(Texture, LastingImagesDecodeAgainForEveryNewRendererWithTheSamePixels) {
+    // Decoded in one format; each renderer gets them in its target's channel order, with alpha.
+    struct Case {
+        Uint32 target, keptIn;
+    } cases[] = {
+        {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888},   {SDL_PIXELFORMAT_BGR888, SDL_PIXELFORMAT_ABGR8888},
+        {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ARGB8888}, {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ABGR8888},
+        {SDL_PIXELFORMAT_BGRX8888, SDL_PIXELFORMAT_BGRA8888}, {SDL_PIXELFORMAT_RGBA8888, SDL_PIXELFORMAT_RGBA8888},
+    };
     std::vector<std::byte> png = twoPixelPng();
-    for (Uint32 window : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888}) {
-        setNativeFormat(window);
-        for (bool lasting : {false, true}) {
-            auto t = lasting ? Texture::fromLastingImage(png, 1) : Texture::fromImage(png, 1);
-            EXPECT_EQ(t->pixelWidth(), 2);
-            // Each renderer is new, so each draw uploads; a lasting image has let its pixels go.
-            for (int round = 0; round < 2; ++round) {
-                EXPECT_EQ(drawnPixel(*t, 0), (std::array<int, 4>{250, 120, 10, 255})) << lasting << round;
-                EXPECT_EQ(drawnPixel(*t, 1), (std::array<int, 4>{0, 0, 255, 128})) << lasting << round;
+    for (bool lasting : {false, true}) {
+        auto t = lasting ? Texture::fromLastingImage(png, 1) : Texture::fromImage(png, 1);
+        EXPECT_EQ(t->pixelWidth(), 2);
+        // Each renderer is new, so each draw uploads; a lasting image has let its pixels go.
+        for (int round = 0; round < 2; ++round)
+            for (const Case& c : cases) {
+                std::string what = std::string(SDL_GetPixelFormatName(c.target)) + (lasting ? " lasting" : "");
+                int halfAlpha = SDL_ISPIXELFORMAT_ALPHA(c.target) ? 128 : 255;
+                EXPECT_EQ(drawnPixel(*t, 0, c.target, c.keptIn), (std::array<int, 4>{250, 120, 10, 255})) << what;
+                EXPECT_EQ(drawnPixel(*t, 1, c.target, c.keptIn), (std::array<int, 4>{0, 0, 255, halfAlpha})) << what;
             }
-        }
     }
-    setNativeFormat(SDL_PIXELFORMAT_RGB888);
 }
 
 namespace {
@@ -149,7 +158,7 @@ TEST_F(FontFixture, TextDrawsTheSameOnEveryRendererItMeets) {
     // How many pixels of a fresh renderer's grey canvas the text turns white.
     auto whitePixels = [&] {
         SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 200, 60, 32, SDL_PIXELFORMAT_RGB888);
-        auto renderer = std::make_unique<Renderer>(SDL_CreateSoftwareRenderer(target));
+        auto renderer = Renderer::into(target);
         SDL_SetRenderDrawColor(renderer->get(), 0x40, 0x40, 0x40, 255);
         SDL_RenderClear(renderer->get());
         RenderSupport support(*renderer, Matrix{}, 1);

@@ -21,7 +21,7 @@ using Rgb = std::array<int, 3>;
 
 struct Canvas {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGB888);
-    std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>(SDL_CreateSoftwareRenderer(target));
+    std::unique_ptr<Renderer> renderer = Renderer::into(target);
     ~Canvas() {
         renderer.reset();
         SDL_FreeSurface(target);

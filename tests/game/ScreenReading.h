@@ -33,7 +33,7 @@ class Camera {
 public:
     Camera() {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer_ = std::make_unique<engine::Renderer>(SDL_CreateSoftwareRenderer(surface_));
+        renderer_ = engine::Renderer::into(surface_);
     }
     ~Camera() {
         renderer_.reset();  // before the surface it draws into

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "TexturePixels.h"
 #include "engine/Clock.h"
 
 namespace engine {
@@ -46,7 +45,6 @@ void platform::start(bool withWindow, const std::string& windowClass) {
         requireDisplay();
     } else {
         if (SDL_Init(0) != 0) throw std::runtime_error(SDL_GetError());
-        setNativeFormat(SDL_PIXELFORMAT_ARGB8888);  // the offscreen surface's
     }
     IMG_Init(IMG_INIT_PNG);
 }

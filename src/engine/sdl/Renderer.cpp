@@ -8,9 +8,28 @@ namespace engine {
 
 namespace {
 constexpr size_t kMaxGradients = 32;
+
+// The target's channel order with alpha; anything unusual falls back to the decoded format.
+Uint32 withAlpha(Uint32 targetFormat) {
+    switch (targetFormat) {
+        case SDL_PIXELFORMAT_BGR888:
+        case SDL_PIXELFORMAT_ABGR8888: return SDL_PIXELFORMAT_ABGR8888;
+        case SDL_PIXELFORMAT_RGBX8888:
+        case SDL_PIXELFORMAT_RGBA8888: return SDL_PIXELFORMAT_RGBA8888;
+        case SDL_PIXELFORMAT_BGRX8888:
+        case SDL_PIXELFORMAT_BGRA8888: return SDL_PIXELFORMAT_BGRA8888;
+        default: return kTextureFormat;
+    }
+}
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+std::unique_ptr<Renderer> Renderer::into(SDL_Surface* target) {
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    return r ? std::make_unique<Renderer>(r, target->format->format) : nullptr;
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, Uint32 targetFormat)
+    : renderer_(renderer), textureFormat_(withAlpha(targetFormat)) {
     SDL_RendererInfo info{};
     software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -36,7 +55,7 @@ SDL_Texture* Renderer::gradient(const Color corners[4], int width, int height) {
         if (std::equal(corners, corners + 4, g.corners) && g.width == width && g.height == height) return g.texture;
     if (gradients_.size() >= kMaxGradients) dropGradients();
     // Each pixel at its centre, blended between the corners as the two triangles would be.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, nativeFormat());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, textureFormat_);
     if (!s) return nullptr;
     for (int y = 0; y < height; ++y) {
         double v = (y + 0.5) / height;

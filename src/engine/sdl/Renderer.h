@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -32,14 +33,21 @@ inline Uint8 colorChannel(Color c, int shift) { return static_cast<Uint8>((c >> 
 
 class Renderer {
 public:
-    // Takes over `renderer`; nullptr when none could be made (then nothing is drawn).
-    explicit Renderer(SDL_Renderer* renderer);
+    // Takes over `renderer` (nullptr when none could be made: then nothing is drawn), which
+    // draws into pixels of `targetFormat`.
+    Renderer(SDL_Renderer* renderer, Uint32 targetFormat);
+    // SDL's software renderer drawing into `target`, which must outlive it; nullptr if SDL
+    // cannot make one.
+    static std::unique_ptr<Renderer> into(SDL_Surface* target);
     // Lets go of every GPU copy and gradient made for it, then destroys it.
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
     SDL_Renderer* get() const { return renderer_; }
+    // The format its textures are kept in: the target's channel order, with alpha, so that
+    // drawing them converts nothing.
+    Uint32 textureFormat() const { return textureFormat_; }
     // SDL's software renderer, which fills geometry triangle by triangle.
     bool software() const { return software_; }
     // Its device was reset and took every texture made for it along: they are made again.
@@ -64,6 +72,7 @@ private:
     void dropGradients();
 
     SDL_Renderer* renderer_;
+    Uint32 textureFormat_;
     bool software_ = false;
     std::set<Texture::Pixels*> uploaded_;  // those that hold a GPU copy made here
     std::vector<Gradient> gradients_;

@@ -12,11 +12,9 @@
 namespace engine {
 
 namespace {
-Uint32 native = SDL_PIXELFORMAT_ARGB8888;
-
-SDL_Surface* toNative(SDL_Surface* s) {
-    if (s->format->format == native) return s;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, native, 0);
+SDL_Surface* toTextureFormat(SDL_Surface* s) {
+    if (s->format->format == kTextureFormat) return s;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, kTextureFormat, 0);
     SDL_FreeSurface(s);
     if (!converted) throw std::runtime_error(std::string("cannot convert image: ") + SDL_GetError());
     return converted;
@@ -26,27 +24,23 @@ SDL_Surface* decode(std::span<const std::byte> bytes) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!loaded) throw std::runtime_error(std::string("cannot decode image: ") + IMG_GetError());
-    return toNative(loaded);
+    return toTextureFormat(loaded);
+}
+
+// The texture for `renderer` made from `s`, in the renderer's own format so that drawing it
+// converts nothing; nullptr if it cannot be made.
+SDL_Texture* upload(SDL_Surface* s, const Renderer& renderer) {
+    if (s->format->format == renderer.textureFormat()) return SDL_CreateTextureFromSurface(renderer.get(), s);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, renderer.textureFormat(), 0);
+    if (!converted) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer.get(), converted);
+    SDL_FreeSurface(converted);
+    return t;
 }
 }  // namespace
 
-void setNativeFormat(Uint32 format) {
-    // Keep the window's channel order and add alpha; anything unusual falls back to ARGB.
-    switch (format) {
-        case SDL_PIXELFORMAT_BGR888:
-        case SDL_PIXELFORMAT_ABGR8888: native = SDL_PIXELFORMAT_ABGR8888; break;
-        case SDL_PIXELFORMAT_RGBX8888:
-        case SDL_PIXELFORMAT_RGBA8888: native = SDL_PIXELFORMAT_RGBA8888; break;
-        case SDL_PIXELFORMAT_BGRX8888:
-        case SDL_PIXELFORMAT_BGRA8888: native = SDL_PIXELFORMAT_BGRA8888; break;
-        default: native = SDL_PIXELFORMAT_ARGB8888; break;
-    }
-}
-
-Uint32 nativeFormat() { return native; }
-
 Texture::Pixels::Pixels(SDL_Surface* surface)
-    : surface_(toNative(surface)), width_(surface_->w), height_(surface_->h) {}
+    : surface_(toTextureFormat(surface)), width_(surface_->w), height_(surface_->h) {}
 
 Texture::Pixels::Pixels(std::span<const std::byte> lastingImage) : Pixels(decode(lastingImage)) {
     source_ = lastingImage;
@@ -74,7 +68,7 @@ SDL_Texture* Texture::Pixels::gpu(Renderer& renderer) {
     if (!drawableOn(renderer)) return nullptr;
     letGo(true);
     if (!surface_) surface_ = decode(source_);
-    gpu_ = SDL_CreateTextureFromSurface(renderer.get(), surface_);
+    gpu_ = upload(surface_, renderer);
     if (gpu_) {
         gpuOwner_ = &renderer;
         renderer.uploaded_.insert(this);

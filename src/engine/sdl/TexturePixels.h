@@ -13,7 +13,7 @@ namespace engine {
 class Renderer;
 
 struct Texture::Pixels {
-    // Takes ownership of a 32-bit surface; it is converted to the native format if need be.
+    // Takes ownership of a 32-bit surface; it is converted to kTextureFormat if need be.
     explicit Pixels(SDL_Surface* surface);
     // Pixels decoded from data that lasts the whole run: dropped once uploaded, decoded again
     // when needed.
@@ -48,9 +48,9 @@ private:
 // A texture made from a 32-bit surface it takes over.
 std::unique_ptr<Texture> textureFromSurface(SDL_Surface* surface, double scale);
 
-// The pixel format textures are kept in: the one the window draws in, with alpha. Set when the
-// window opens, before anything is decoded.
-void setNativeFormat(Uint32 format);
-Uint32 nativeFormat();
+// The pixel format textures are decoded into, on any thread and before any window is open: the
+// one the usual desktop window and the offscreen camera draw in, with alpha. A renderer that
+// draws in another order has them converted once, when they are uploaded to it.
+inline constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
 }  // namespace engine

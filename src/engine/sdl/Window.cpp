@@ -7,7 +7,6 @@
 
 #include "RenderSupport.h"
 #include "Renderer.h"
-#include "TexturePixels.h"
 #include "engine/DisplayObject.h"
 #include "engine/Engine.h"
 
@@ -65,14 +64,13 @@ Window::Window(const EngineOptions& options) {
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options.windowWidth, options.windowHeight, flags);
     if (!window_) throw std::runtime_error(SDL_GetError());
-    setNativeFormat(SDL_GetWindowPixelFormat(window_));
     SDL_Renderer* r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!r) {
         SDL_DestroyWindow(window_);
         throw std::runtime_error(SDL_GetError());
     }
-    renderer_ = std::make_unique<Renderer>(r);
+    renderer_ = std::make_unique<Renderer>(r, SDL_GetWindowPixelFormat(window_));
     // Without vsync nothing else holds the drawing to the display's pace.
     SDL_RendererInfo info{};
     bool vsync = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
@@ -201,8 +199,7 @@ Renderer* OffscreenCamera::renderer(int width, int height) {
     if (surface_ && (surface_->w != width || surface_->h != height)) release();
     if (!surface_) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (SDL_Renderer* r = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr)
-            renderer_ = std::make_unique<Renderer>(r);
+        if (surface_) renderer_ = Renderer::into(surface_);
     }
     return renderer_.get();
 }
