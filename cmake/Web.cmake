@@ -33,6 +33,8 @@ unset(_pilko_web_lib)
 # The game reports a missing picture or sound by an exception.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# EM_ASM's JavaScript names its arguments $0, $1, ..., which -Wpedantic calls odd identifiers.
+add_compile_options(-Wno-dollar-in-identifier-extension)
 
 find_program(PILKO_OPTIPNG optipng NO_CMAKE_FIND_ROOT_PATH DOC "optipng (Debian package optipng)" REQUIRED)
 

@@ -24,5 +24,4 @@ public:
 
 private:
     void tapLoop();
-    bool looping = false;
 };

@@ -9,8 +9,8 @@ namespace {
 constexpr const char* kBody[] = {
     "Et forsikringsselskab og et universitetshospital stiftede Hjertebo i 2008.",
     "Begge brænder for børns sikkerhed – derfor blev fonden oprettet.",
-    "Visionen er, at Danmark skal være førende i børnesikkerhed. Fonden spreder forebyggende viden og støtter "
-    "forebyggelse i børnehøjde, så færre børn kommer til skade – i hjemmet, i trafikken og i sport og fritid.",
+    ("Visionen er, at Danmark skal være førende i børnesikkerhed. Fonden spreder forebyggende viden og støtter "
+     "forebyggelse i børnehøjde, så færre børn kommer til skade – i hjemmet, i trafikken og i sport og fritid."),
     "Læs mere på hjemmesiden, og følg os på Facebook.",
 };
 // The body column; the buttons follow right under its text.
