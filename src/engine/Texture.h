@@ -2,12 +2,12 @@
 // Pictures in memory and on the GPU, atlas frames.
 //
 // A Texture holds its pixels in one fixed format until they are uploaded to a renderer, which
-// takes them in its own format (so that drawing copies them without converting). A texture decoded from data that
-// lasts the whole run (an embedded image) then lets its pixels go and decodes them again only
-// if they are needed once more (another renderer, a lost GPU context): one copy of the pixels
-// either way. Its size in texture units is its pixel size divided by its scale (scale 2: a
-// 120-pixel image is 60 units wide). The pixels and the GPU copies are the renderer's side
-// (sdl/TexturePixels.h).
+// takes them in its own format (so that drawing copies them without converting). A texture
+// decoded from data that lasts the whole run (an embedded image) then lets its pixels go and
+// decodes them again only if they are needed once more (another renderer, a lost GPU
+// context): one copy of the pixels either way. Its size in texture units is its pixel size
+// divided by its scale (scale 2: a 120-pixel image is 60 units wide). The pixels and the GPU
+// copies are the renderer's side (sdl/TexturePixels.h).
 
 #include <cstddef>
 #include <memory>
