@@ -16,6 +16,8 @@
 #include "objects/pauseSplash.h"
 #include "play/PlayState.h"
 #include "screens/InGame.h"
+#include "screens/InfoPage.h"
+#include "screens/ParentGate.h"
 
 void registerGameAutomation(engine::Engine& engine, Main& main) {
     auto& a = engine.automation();
@@ -81,6 +83,13 @@ void registerGameAutomation(engine::Engine& engine, Main& main) {
     a.addSection("bg", [&main] {
         const InGame* g = main.screenInGame;
         return g ? houseDump(g->bg, g->state) : houseDump(nullptr, {});
+    });
+    a.addSection("gate", [&main] {
+        for (engine::DisplayObject* s : main.visibleScreens())
+            if (auto* page = dynamic_cast<InfoPage*>(s); page && page->openGate())
+                return nlohmann::json{{"question", page->openGate()->question()},
+                                      {"answer", page->openGate()->answerName()}};
+        return nlohmann::json(nlohmann::json::value_t::discarded);
     });
     a.setSoundState([] { return nlohmann::json{{"muted", Sounds::muted()}, {"musicPlaying", Sounds::isPlaying()}}; });
     a.addSection("store", [] {

@@ -38,7 +38,8 @@ public:
     bool beforeTick();
     int exitStatus() const { return exitStatus_; }
 
-    // A part of the dump, filled by whoever owns that state ("main", "game", ...).
+    // A part of the dump, filled by whoever owns that state ("main", "game", ...). A part that
+    // only exists at times returns a discarded value (json::value_t::discarded) when absent.
     void addSection(const std::string& key, std::function<nlohmann::json()> fill);
     // The screens shown now, bottom to top; their names are their class names.
     void setVisibleScreens(std::function<std::vector<DisplayObject*>()> screens);

@@ -133,8 +133,17 @@ void Engine::openUrl(const std::string& url) {
     openedUrls_.push_back(url);
     if (options_.headless) return;
 #ifdef __EMSCRIPTEN__
-    // In a web page: a new tab, which gets no handle on the game's page.
-    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+    // In a web page: a new tab, which gets no handle on the game's page; a call goes to the
+    // phone's dialler, and the page stays where it is.
+    EM_ASM(
+        {
+            var address = UTF8ToString($0);
+            if (address.startsWith("tel:"))
+                window.location.href = address;
+            else
+                window.open(address, "_blank", "noopener");
+        },
+        url.c_str());
     return;
 #endif
     if (window_) window_->leaveFullScreen();

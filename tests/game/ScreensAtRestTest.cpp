@@ -16,6 +16,8 @@
 #include "objects/ItemPoison.h"
 #include "screens/InGame.h"
 #include "screens/InfoPage.h"
+#include "screens/OtherDangers.h"
+#include "screens/ParentGate.h"
 #include "screens/Screen.h"
 #include "screens/undersideA.h"
 #include "screens/undersideA_0.h"
@@ -59,13 +61,13 @@ struct Fixture : GameFixture {
     void TestBody() override {}
     using GameFixture::loadAll;
     using GameFixture::main;
+    using GameFixture::poisonNextTick;
     using GameFixture::press;
     using GameFixture::SetUp;
     using GameFixture::star;
     using GameFixture::startGame;
     using GameFixture::TearDown;
     using GameFixture::ticks;
-    using GameFixture::poisonNextTick;
     InGame& game() { return *main->screenInGame; }
     void touchPoison(int kind) {
         poisonNextTick(kind);
@@ -143,6 +145,15 @@ const State kStates[] = {
     {"CampaignPage", [](Fixture& f) { f.showPage(&Main::screenSideB_0); }},
     {"AboutFoundation", [](Fixture& f) { f.showPage(&Main::screenSideB_1); }},
     {"AboutHotline", [](Fixture& f) { f.showPage(&Main::screenSideB_2); }},
+    {"OtherBatteries", [](Fixture& f) { f.showPage(&Main::screenSideA_6); }},
+    {"OtherCapsules", [](Fixture& f) { f.showPage(&Main::screenSideA_7); }},
+    {"OtherNicotine", [](Fixture& f) { f.showPage(&Main::screenSideA_8); }},
+    {"OtherPlants", [](Fixture& f) { f.showPage(&Main::screenSideA_9); }},
+    {"ParentGate",
+     [](Fixture& f) {
+         f.showPage(&Main::screenSideA_2);
+         f.press("callHotlineBtn");
+     }},
 };
 
 // What the family sees of one screen: its texts, drawn alone and unclipped, and what lies
@@ -156,8 +167,14 @@ struct Reading {
 
 Reading read(Fixture& f, reading::Camera& camera) {
     Reading r;
-    for (engine::DisplayObject* screen : f.main->visibleScreens())
-        reading::collect(*screen, screen->name(), r.writings, r.buttons);
+    for (engine::DisplayObject* screen : f.main->visibleScreens()) {
+        // An open parent gate shades its page: only the gate is there to be read and pressed.
+        auto* page = dynamic_cast<InfoPage*>(screen);
+        if (const ParentGate* gate = page ? page->openGate() : nullptr)
+            reading::collect(const_cast<ParentGate&>(*gate), screen->name(), r.writings, r.buttons);
+        else
+            reading::collect(*screen, screen->name(), r.writings, r.buttons);
+    }
     for (const Writing& w : r.writings) {
         r.ink.push_back(reading::unclippedInk(camera, w));
         r.drawn.push_back(reading::inkAsDrawn(camera, w));
