@@ -1,6 +1,7 @@
 #include "screens/ParentGate.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -21,8 +22,11 @@ constexpr double kShadeAlpha = 0.6;
 constexpr int kLowest = 3, kHighest = 9;
 }  // namespace
 
+// Seeded from the wall clock, which headless runs keep virtual: a script meets the same
+// questions every time.
 ParentGate::ParentGate()
-    : random_(static_cast<std::mt19937::result_type>(engine::Engine::current().clock().wallTimeMs())) {
+    : random_(static_cast<std::mt19937::result_type>(
+          static_cast<std::uint64_t>(engine::Engine::current().clock().wallTimeMs()))) {
     setName("parentGate");
     auto* shade = add<engine::Quad>(engine::Engine::kStageWidth, engine::Engine::kStageHeight, kShade);
     shade->setName("gateShade");
@@ -47,16 +51,15 @@ ParentGate::ParentGate()
 void ParentGate::open(std::string address, const std::string& purpose) {
     address_ = std::move(address);
     purpose_->setText(purpose);
-    std::uniform_int_distribution<int> factor(kLowest, kHighest);
-    a_ = factor(random_);
-    b_ = factor(random_);
+    a_ = pick(kHighest - kLowest + 1) + kLowest;
+    b_ = pick(kHighest - kLowest + 1) + kLowest;
     const int product = a_ * b_;
     // Near misses a guess could land on: a row too many or too few, or one off.
     std::vector<int> wrong;
     for (int w : {product + a_, product - a_, product + b_, product - b_, product + 1, product - 1, a_ + b_})
         if (w > 0 && w != product && std::find(wrong.begin(), wrong.end(), w) == wrong.end()) wrong.push_back(w);
-    std::shuffle(wrong.begin(), wrong.end(), random_);
-    right_ = std::uniform_int_distribution<std::size_t>(0, answers_.size() - 1)(random_);
+    for (std::size_t i = wrong.size() - 1; i > 0; --i) std::swap(wrong[i], wrong[pick(static_cast<int>(i) + 1)]);
+    right_ = static_cast<std::size_t>(pick(static_cast<int>(answers_.size())));
     for (std::size_t i = 0, k = 0; i < answers_.size(); ++i)
         answers_[i]->setLabel(std::to_string(i == right_ ? product : wrong[k++]));
     question_->setText("Hvad er " + question() + "?");
@@ -67,6 +70,10 @@ void ParentGate::close() {
     setVisible(false);
     address_.clear();
 }
+
+// The standard library's distributions differ between implementations; this one gives the same
+// questions on the desktop and in the browser, so that a script passes both.
+int ParentGate::pick(int n) { return static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
 
 std::string ParentGate::question() const { return std::to_string(a_) + " × " + std::to_string(b_); }
 

@@ -35,6 +35,8 @@ public:
 
 private:
     void onButton(engine::Event& e);
+    // 0 to n - 1.
+    int pick(int n);
 
     std::mt19937 random_;
     int a_ = 0, b_ = 0;
