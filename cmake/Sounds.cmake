@@ -10,7 +10,7 @@
 #           <OUTDIR>/Gift_*.ogg          from assets/voice/Gift_*.txt   (tools/sound/speak.sh)
 #           <OUTDIR>/obstacle.ogg, gutAir.ogg, badAir.ogg               (tools/sound/effects.sh)
 #           <OUTDIR>/baggrundsmusik.ogg  from music_gen                  (tools/sound/music.sh)
-#       and sets <OUT_FILES_VAR> in the caller's scope to the 15 output paths, in the order
+#       and sets <OUT_FILES_VAR> in the caller's scope to the 16 output paths, in the order
 #       of PILKO_SOUND_FILES below. A relative <OUTDIR> is taken from the current binary dir.
 #       The target `sounds` (part of ALL) depends on all of them; a second call (another
 #       OUTDIR) adds sounds_2, ... under `sounds`. The outputs are recorded like those of
@@ -46,7 +46,7 @@ set(PILKO_VOICE_LINES
     Gift_intro Gift_STOP
     Gift_rengoringsmidler Gift_medicin Gift_vitaminpiller Gift_cigaretskodder
     Gift_kemikalier Gift_ukendt
-    Gift_en_chance_til Gift_GameOver Gift_SUPER)
+    Gift_en_chance_til Gift_GameOver Gift_SUPER Gift_hop)
 set(PILKO_SOUND_EFFECTS obstacle gutAir badAir)
 set(PILKO_SOUND_FILES)
 foreach(_pilko_name IN LISTS PILKO_VOICE_LINES PILKO_SOUND_EFFECTS ITEMS baggrundsmusik)

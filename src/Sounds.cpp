@@ -26,7 +26,7 @@ constexpr engine::SoundMix kChime{SoundKind::Effect, 0.4, 2, 0.5};
 constexpr engine::SoundMix kBadAir{SoundKind::Effect, 0.6, 1};
 
 // Field, embedded file, place in the mix. The order is the index used by get().
-constexpr std::array<Entry, 15> kSounds{{
+constexpr std::array<Entry, 16> kSounds{{
     {"gameIntro", "Gift_intro.ogg", kVoice},
     {"gamePoisonStop", "Gift_STOP.ogg", kVoice},
     {"gamePoisonCleaning", "Gift_rengoringsmidler.ogg", kVoice},
@@ -42,6 +42,7 @@ constexpr std::array<Entry, 15> kSounds{{
     {"gameGutAir", "gutAir.ogg", kChime},
     {"gameBadAir", "badAir.ogg", kBadAir},
     {"gameBg", "baggrundsmusik.ogg", kMusic},
+    {"gameJumpHint", "Gift_hop.ogg", kVoice},
 }};
 constexpr double kMusicVolume = 0.6;
 constexpr int kMusicLoops = 9999;
@@ -89,6 +90,7 @@ engine::Sound& Sounds::gameObstacle() { return get(11); }
 engine::Sound& Sounds::gameGutAir() { return get(12); }
 engine::Sound& Sounds::gameBadAir() { return get(13); }
 engine::Sound& Sounds::gameBg() { return get(14); }
+engine::Sound& Sounds::gameJumpHint() { return get(15); }
 
 engine::Sound& Sounds::poisonAdvice(int kind) {
     if (kind < 0 || kind > 5) throw std::out_of_range("poison kind");
@@ -129,6 +131,10 @@ void Sounds::rewindMusic() {
 
 void Sounds::playEffect(engine::Sound& effect) {
     if (!muted()) effect.play();
+}
+
+void Sounds::playJumpHint() {
+    if (!muted()) gameJumpHint().play();
 }
 
 double Sounds::chimePitch(int fruitInRow) {

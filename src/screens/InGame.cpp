@@ -303,7 +303,8 @@ bool InGame::showClock(const Events& ev, int lvlBefore) {
     }
     if (lvlBefore == 0 && !guide->active && firstNavi) {
         firstNavi = false;
-        guide->initialize();
+        guide->initialize(!hintSpoken);
+        hintSpoken = true;
     } else if (lvlBefore != 0 && guide->active) {
         guide->disposeTemporarily();
     }

@@ -72,6 +72,7 @@ public:
     int HGscore = 0;
     bool bestRechecked = false;  // the store was asked again when the score passed HGscore
     bool firstNavi = false;
+    bool hintSpoken = false;  // the guide has said its hint in this run (the first game)
     bool playerDead = false;
     int currLevel = 0;
 

@@ -158,7 +158,7 @@ TEST(Chime, RisesAStepWithEachFruitInARowUpToTheOctave) {
 
 TEST_F(GameFixture, EverySoundExistsWithARealDuration) {
     auto all = Sounds::all();
-    ASSERT_EQ(all.size(), 15u);
+    ASSERT_EQ(all.size(), 16u);
     for (auto& [field, sound] : all) {
         EXPECT_GT(sound->durationMs(), 100) << field;
         if (field == "gameObstacle" || field == "gameGutAir" || field == "gameBadAir") {

@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "GameFixture.h"
 #include "ScreenReading.h"
+#include "Sounds.h"
+#include "engine/Audio.h"
 #include "engine/Button.h"
+#include "engine/Picture.h"
 #include "engine/Quad.h"
 #include "engine/TextField.h"
 #include "events/NavigationEvent.h"
@@ -219,6 +223,38 @@ TEST_F(PlayTest, TheGuideShowsOnTheFirstSceneAndGoesWithTheFirstStep) {
     EXPECT_FALSE(game->guide->active);
     ticks(30);
     EXPECT_FALSE(game->guide->visible());
+}
+
+// A child who cannot read hears the hint in the first game of a run (only then: the second
+// game's guide is silent, and muted it is silent too), and sees the finger and the arrow beside
+// the boy, wholly on the stage, at every tick they show.
+TEST_F(PlayTest, TheGuideSpeaksInTheFirstGameAndStandsBesideTheBoyOnTheStage) {
+    auto hints = [] {
+        auto played = engine::AudioSystem::takeLog().played;
+        return std::count(played.begin(), played.end(), "gameJumpHint");
+    };
+    EXPECT_EQ(hints(), 1) << "the first game's guide speaks";
+    const engine::Rect boy = game->hero->stageBounds();
+    for (int tick = 0; tick < 170; ++tick) {
+        for (engine::Picture* part : {game->guide->arrow, game->guide->finger}) {
+            if (!part->visible() || part->alpha() == 0 || !game->guide->visible()) continue;
+            const engine::Rect b = part->stageBounds();
+            ASSERT_TRUE(b.x >= 0 && b.y >= 0 && b.right() <= reading::kW && b.bottom() <= reading::kH)
+                << part->name() << " leaves the stage at tick " << tick;
+            ASSERT_LE(b.right(), boy.x) << part->name() << " over the boy at tick " << tick;
+            ASSERT_LT(boy.x - b.right(), 100) << part->name() << " far from the boy at tick " << tick;
+            ASSERT_LT(b.y, boy.bottom()) << part->name() << " below the boy at tick " << tick;
+        }
+        ticks(1);
+    }
+    game->ResetGame();
+    ticks(2);
+    EXPECT_TRUE(game->guide->active) << "the second game has its guide";
+    EXPECT_EQ(hints(), 0) << "but it does not speak again";
+
+    Sounds::setMuted(true);
+    game->guide->initialize(true);
+    EXPECT_EQ(hints(), 0) << "muted";
 }
 
 TEST(ScoreText, SixDigits) {
