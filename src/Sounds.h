@@ -51,7 +51,8 @@ public:
     // The guide's spoken hint, once, unless muted.
     static void playJumpHint();
     // The fruit chime for the `fruitInRow`th fruit of one kind in a row: a step of the major
-    // scale higher for each, up to the octave; the first of a row rings as recorded.
+    // scale higher for each, up to the octave; the first of a row rings as recorded. A fruit
+    // that comes less than 300 ms after the last chime rings none (unless muted, none at all).
     static void playFruitChime(int fruitInRow);
     // How many times as high that chime rings.
     static double chimePitch(int fruitInRow);
