@@ -120,5 +120,6 @@ private:
     // The last fruit whose points rose, and how high above the usual path they rose.
     ItemFruit* lastPopup = nullptr;
     int lastPopupLane = 0;
+    double hudBottom = 0;  // where the HUD's bar ends on the stage
     engine::ListenerId continueListener = 0;
 };
