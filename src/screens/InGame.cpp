@@ -72,6 +72,7 @@ void InGame::buildGame() {
     highScoreTxt = parts::addText(*this, "highScore", "000000", 770, 45, 130, 30, 20, kHudText);
     for (engine::TextField* t : {timeTxt, scoreTxt, highScoreLabel, highScoreTxt}) t->setContainer(topBar);
     pauseBtn = parts::addButton(*this, "pauseBtn", Assets::layout("pauseBtn0000"), 936, 10);
+    hudBottom = std::max(topBar->stageBounds().bottom(), pauseBtn->stageBounds().bottom());
 
     playerJump = add<engine::Quad>(1024, 668);
     playerJump->setName("playerJump");
@@ -303,7 +304,8 @@ bool InGame::showClock(const Events& ev, int lvlBefore) {
     }
     if (lvlBefore == 0 && !guide->active && firstNavi) {
         firstNavi = false;
-        guide->initialize();
+        guide->initialize(!hintSpoken);
+        hintSpoken = true;
     } else if (lvlBefore != 0 && guide->active) {
         guide->disposeTemporarily();
     }
@@ -339,13 +341,26 @@ void InGame::showSafeTime(const Events& ev) {
 
 // Fruit often stand side by side: points that come up while the last fruit's points still
 // rise close by go up in the other of two lanes, so that "75" and "60" never read "7560". The
-// fruit before that is far enough along the row.
+// fruit before that is far enough along the row. Points that would stand on the boy rise left
+// of him instead (the fruit was collected at his front, and the house takes it further left),
+// and all end below the HUD: the upper lane goes below the lower one where it would reach it.
 void InGame::stackPopup(ItemFruit* fruit) {
-    constexpr double kLaneHeight = 130, kNear = 240;
+    constexpr double kLaneHeight = 130, kNear = 240, kClear = 8;
+    // The glyphs of the points stand above their centre: up to 100 at their final size.
+    constexpr double kGlyphsAbove = 100;
+    // Half the widest points ("100x10") at their first, largest size.
+    static const double halfWidest = 3 * Assets::getFont().measure("100x10", 28) / 2;
+    const engine::Point at = fruit->localToGlobal({0, 0});
     const bool near = lastPopup && lastPopup != fruit && lastPopup->popupRising() &&
-                      std::abs(lastPopup->localToGlobal({0, 0}).x - fruit->localToGlobal({0, 0}).x) < kNear;
+                      std::abs(lastPopup->localToGlobal({0, 0}).x - at.x) < kNear;
     lastPopupLane = near ? 1 - lastPopupLane : 0;
-    fruit->setPopupLift(kLaneHeight * lastPopupLane);
+    const double highest = at.y - kGlyphsAbove - hudBottom - kClear;
+    double lift = std::min(0.0, highest);
+    if (lastPopupLane == 1) lift += lift + kLaneHeight <= highest ? kLaneHeight : -kLaneHeight;
+    fruit->setPopupLift(lift);
+    const engine::Rect boy = hero->stageBounds();
+    const bool onBoy = at.x + halfWidest + kClear > boy.x && at.x - halfWidest - kClear < boy.right();
+    fruit->setPopupShift(onBoy ? boy.x - kClear - halfWidest - at.x : 0);
     lastPopup = fruit;
 }
 

@@ -72,6 +72,7 @@ public:
     int HGscore = 0;
     bool bestRechecked = false;  // the store was asked again when the score passed HGscore
     bool firstNavi = false;
+    bool hintSpoken = false;  // the guide has said its hint in this run (the first game)
     bool playerDead = false;
     int currLevel = 0;
 
@@ -119,5 +120,6 @@ private:
     // The last fruit whose points rose, and how high above the usual path they rose.
     ItemFruit* lastPopup = nullptr;
     int lastPopupLane = 0;
+    double hudBottom = 0;  // where the HUD's bar ends on the stage
     engine::ListenerId continueListener = 0;
 };

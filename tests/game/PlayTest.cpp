@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "GameFixture.h"
 #include "ScreenReading.h"
+#include "Sounds.h"
+#include "engine/Audio.h"
 #include "engine/Button.h"
+#include "engine/Picture.h"
 #include "engine/Quad.h"
 #include "engine/TextField.h"
 #include "events/NavigationEvent.h"
@@ -221,6 +225,38 @@ TEST_F(PlayTest, TheGuideShowsOnTheFirstSceneAndGoesWithTheFirstStep) {
     EXPECT_FALSE(game->guide->visible());
 }
 
+// A child who cannot read hears the hint in the first game of a run (only then: the second
+// game's guide is silent, and muted it is silent too), and sees the finger and the arrow beside
+// the boy, wholly on the stage, at every tick they show.
+TEST_F(PlayTest, TheGuideSpeaksInTheFirstGameAndStandsBesideTheBoyOnTheStage) {
+    auto hints = [] {
+        auto played = engine::AudioSystem::takeLog().played;
+        return std::count(played.begin(), played.end(), "gameJumpHint");
+    };
+    EXPECT_EQ(hints(), 1) << "the first game's guide speaks";
+    const engine::Rect boy = game->hero->stageBounds();
+    for (int tick = 0; tick < 170; ++tick) {
+        for (engine::Picture* part : {game->guide->arrow, game->guide->finger}) {
+            if (!part->visible() || part->alpha() == 0 || !game->guide->visible()) continue;
+            const engine::Rect b = part->stageBounds();
+            ASSERT_TRUE(b.x >= 0 && b.y >= 0 && b.right() <= reading::kW && b.bottom() <= reading::kH)
+                << part->name() << " leaves the stage at tick " << tick;
+            ASSERT_LE(b.right(), boy.x) << part->name() << " over the boy at tick " << tick;
+            ASSERT_LT(boy.x - b.right(), 100) << part->name() << " far from the boy at tick " << tick;
+            ASSERT_LT(b.y, boy.bottom()) << part->name() << " below the boy at tick " << tick;
+        }
+        ticks(1);
+    }
+    game->ResetGame();
+    ticks(2);
+    EXPECT_TRUE(game->guide->active) << "the second game has its guide";
+    EXPECT_EQ(hints(), 0) << "but it does not speak again";
+
+    Sounds::setMuted(true);
+    game->guide->initialize(true);
+    EXPECT_EQ(hints(), 0) << "muted";
+}
+
 TEST(ScoreText, SixDigits) {
     struct Case {
         double value;
@@ -321,15 +357,49 @@ TEST_F(PlayTest, ACrashPuffReplayedWhileTheLastRunsStartsAgainFromItsStart) {
     }
 }
 
+namespace {
+// Where a pop-up's glyphs are on the stage, or nothing while it is transparent.
+engine::Rect glyphs(const ItemFruit* f) {
+    const engine::TextField* p = f->popup();
+    if (p->alpha() < 0.05) return engine::Rect{};
+    engine::Rect tb = p->textBounds();
+    engine::Point a = p->localToGlobal({tb.x, tb.y}), b = p->localToGlobal({tb.right(), tb.bottom()});
+    return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+}  // namespace
+
+// Points never stand on the boy, who is where the eye is, nor slide under the HUD: fruit
+// collected at his front on the floor, on furniture and high on a shelf, one alone and two
+// close together (the second in the other lane), the widest points too.
+TEST_F(PlayTest, PointsRiseBesideTheBoyAndBelowTheHud) {
+    const double hud = game->pauseBtn->stageBounds().bottom();
+    for (double y : {140.0, 240.0, 420.0, 600.0}) {
+        SCOPED_TRACE("fruit at y " + std::to_string(y));
+        std::vector<ItemFruit*> pair;
+        for (int k = 0; k < 2; ++k) {
+            auto* f = static_cast<ItemFruit*>(game->bg->_arrBgs[11]->_itemArr.at(static_cast<size_t>(k)));
+            f->reset();
+            const engine::Rect boy = game->hero->stageBounds();
+            const engine::Point at = f->parent()->globalToLocal({boy.right() - 20 + 40 * k, y});
+            f->setPosition(at.x, at.y);
+            pair.push_back(f);
+            game->showFruit({f->itemType(), 100, 10, 11, k, 0});
+            ticks(3);
+        }
+        for (int t = 0; t < 90; ++t) {
+            const engine::Rect boy = game->hero->stageBounds();
+            for (ItemFruit* f : pair) {
+                const engine::Rect g = glyphs(f);
+                if (g.width <= 0) continue;
+                ASSERT_FALSE(g.overlaps(boy)) << f->popup()->text() << " over the boy at tick " << t;
+                ASSERT_GE(g.y, hud) << f->popup()->text() << " under the HUD at tick " << t;
+            }
+            ticks(1);
+        }
+    }
+}
+
 TEST_F(PlayTest, PointsOfFruitSideBySideRiseApart) {
-    // Where a pop-up's glyphs are on the stage, or nothing while it is transparent.
-    auto glyphs = [](const ItemFruit* f) {
-        const engine::TextField* p = f->popup();
-        if (p->alpha() < 0.05) return engine::Rect{};
-        engine::Rect tb = p->textBounds();
-        engine::Point a = p->localToGlobal({tb.x, tb.y}), b = p->localToGlobal({tb.right(), tb.bottom()});
-        return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-    };
     struct Case {
         double apart;  // between the two fruit
         int after;     // ticks between collecting them
