@@ -3,13 +3,21 @@
 #include "Sounds.h"
 #include "engine/Picture.h"
 #include "engine/TextField.h"
+#include "events/EasyModeSetting.h"
 #include "events/localStore.h"
 #include "screens/ScreenParts.h"
 
 namespace {
 const ResultScreen::Look kLook{
-    "GameWin", "Gift_SUPER", &Sounds::gamePoisonGameWin, 1, "boyGlad0000",
-    "TOWelcomeFROMgamewin", "TOintroFROMgamewin", 524, 1,
+    "GameWin",
+    "Gift_SUPER",
+    &Sounds::gamePoisonGameWin,
+    1,
+    "boyGlad0000",
+    "TOWelcomeFROMgamewin",
+    "TOintroFROMgamewin",
+    524,
+    1,
 };
 // The three count lines, one under the other in the left half, above the badge. The counted
 // values are right-aligned beside the labels, score and total on one right edge. The total
@@ -46,7 +54,7 @@ void GameWin::initialize(int livesLeft, int totalPoints) {
     this->totalPoints = totalPoints;
     // The total is known now: a new best is kept at once, whatever the player does during the
     // count, which only shows it.
-    newBest = localStore::keepIfBest(totalPoints + kLifeBonus * livesLeft);
+    newBest = localStore::keepIfBest(totalPoints + kLifeBonus * livesLeft, EasyModeSetting::easy());
     if (!screenDrawn) drawOnce();
     init2();
     readAloudNow();
@@ -102,9 +110,12 @@ void GameWin::init2() {
 void GameWin::runNumber(int value, int line) {
     runTimes = line;
     genPointsStart = 0;
-    if (line == 0) genPointsCalc = totalPoints;
-    else if (line == 1) genPointsCalc = kLifeBonus * livesPoints;
-    else genPointsCalc = value;
+    if (line == 0)
+        genPointsCalc = totalPoints;
+    else if (line == 1)
+        genPointsCalc = kLifeBonus * livesPoints;
+    else
+        genPointsCalc = value;
     if (tickListener) removeEventListener(tickListener);
     // Added now, first called on the next frame notice.
     tickListener = addEventListener(engine::event_type::kEnterFrame, [this](engine::Event&) { onTick(); });

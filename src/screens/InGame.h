@@ -57,6 +57,8 @@ public:
     static std::string showScoreText(double value);
 
     bool _pause() const { return pause; }
+    // The game is played by the easy mode's rules.
+    bool easy() const { return state.mode == play::Mode::Easy; }
 
     void setPlayerDead(bool dead);
 
@@ -119,5 +121,7 @@ private:
     // The last fruit whose points rose, and how high above the usual path they rose.
     ItemFruit* lastPopup = nullptr;
     int lastPopupLane = 0;
+    // Life icons still shown: in the easy mode poison with no life left takes none.
+    int livesShown = play::LivesTotal;
     engine::ListenerId continueListener = 0;
 };
