@@ -12,6 +12,7 @@
 // never tries a tap on a copy of the game: he does not know where a jump will land.
 //   playability_bench [--games N] [--seed S]        (20 games per profile and mode unless told)
 
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -100,9 +101,9 @@ public:
             if (o.kind == Seen::Fruit ? !(above && chance(p.fruitTaps)) : !atHeight || chance(p.missed)) continue;
             taps.push_back(tick + reactionTicks());
         }
-        // Pilko standing still before poison is seen as a hazard of its own, each time anew
-        // after a tap that did not come.
-        const bool standing = lastLeftX && *lastLeftX == s.leftX && s.speed > 0;
+        // Pilko creeping before poison is seen as a hazard of its own, each time anew after a
+        // tap that did not come.
+        const bool standing = lastLeftX && std::abs(*lastLeftX - s.leftX) < s.speed / 2 && s.speed > 0;
         lastLeftX = s.leftX;
         if (standing && tick >= nextStandingLook) {
             nextStandingLook = tick + static_cast<long>(p.lookAheadMs * kTicksPerMs);

@@ -1,10 +1,11 @@
 #pragma once
 // The rules of play that differ between the two modes, as plain values: the normal game for
 // older children and grown-ups, and the easy mode for the youngest (about four), designed
-// against the simulated players of bench/PlayabilityBench. A game's state says which it is
-// played by.
+// against the simulated players of bench/PlayabilityBench.cpp (docs/benchmarks.md). A game's
+// state says which it is played by.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace play {
@@ -24,11 +25,12 @@ struct Rules {
     int startTicks;           // the countdown
     bool poisonEndsGame;      // poison with no life left loses the game
     bool stuckPauses;         // the stuck rule opens the pause overlay (else the guide returns)
-    // Poison in Pilko's way this near (pixels before his front) stops him until a tap, unless
-    // he is in the air or safe; 0: he runs on into it.
+    // Poison in Pilko's way this near (pixels before his front) slows him to `creepSpeed` (0:
+    // he stands) until a tap, unless he is in the air or safe; 0: he runs on.
     double waitBeforePoison;
-    // Falling onto poison, Pilko hops up again (this high) instead of touching it; 0: he
-    // touches it.
+    double creepSpeed;
+    // Poison met in the air: falling or landing onto it Pilko hops up again (this high),
+    // rising into it he is thrown back as by furniture; 0: he touches it.
     int hopOffPoison;
     double fruitReach;  // fruit this far above or below Pilko's front is collected too
 };
@@ -46,10 +48,14 @@ inline constexpr Rules kNormalRules{
     .poisonEndsGame = true,
     .stuckPauses = true,
     .waitBeforePoison = 0,
+    .creepSpeed = 0,
     .hopOffPoison = 0,
     .fruitReach = 0,
 };
 
+// A jump that hangs longer at its top (36 ticks instead of 32, as high); a crash is a short
+// bump back, so that a push-back never carries the boy into poison behind him; poison warns by
+// slowing him to a creep about a second and a half before it.
 inline constexpr Rules kEasyRules{
     .lapSpeeds = {6, 6, 7, 7, 8},
     .jumpSpeedLimit = 20,
@@ -57,12 +63,13 @@ inline constexpr Rules kEasyRules{
     .jumpDecay = 0.88,
     .jumpTurn = 4,
     .fallFactor = 1.25,
-    .pushBackSpeed = -9,
+    .pushBackSpeed = -3,
     .safeTimeAfterPoison = 400,
     .startTicks = 4 * 60 * 60,
     .poisonEndsGame = false,
     .stuckPauses = false,
-    .waitBeforePoison = 30,
+    .waitBeforePoison = 90,
+    .creepSpeed = 1,
     .hopOffPoison = 120,
     .fruitReach = 70,
 };

@@ -1,7 +1,9 @@
 #include "play/Step.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace play {
 namespace {
@@ -62,8 +64,7 @@ void hitObstacle(PlayState& s, int id, Events& ev) {
 void touchPoison(PlayState& s, const CourseItem& poison, int scene, int index, Events& ev) {
     const size_t id = static_cast<size_t>(poison.id);
     if (s.spent.test(id) || s.safeTime()) return;
-    // In the easy mode poison met in the air is shied away from: falling or landing onto it
-    // Pilko hops up again, rising into it he is thrown back as by furniture.
+    // In the easy mode Pilko hops up again off poison he falls or lands onto.
     const int hop = rulesOf(s.mode).hopOffPoison;
     if (hop > 0 && (isJumping(s.motion) || ev.landedOnLedge)) {
         ev.hop = true;
@@ -100,9 +101,21 @@ void collectFruit(PlayState& s, const CourseItem& fruit, int scene, int index, E
     ev.fruit = Events::Fruit{fruit.type, fruit.points, s.FruitInRow, scene, index, fruit.id};
 }
 
-// In the easy mode Pilko stops in front of poison in his way (or at it, where a landing put him),
-// until a tap makes him jump over it: on the floor or on furniture, not in the air, thrown back
-// or safe. Standing there he does not touch it.
+// Unspent poison in the scene under the hero that his front box meets with his feet at `y`, in
+// this tick or, with the house's move, the next.
+bool poisonAt(const PlayState& s, const Course& course, double y) {
+    const ActiveScene active = activeScene(s, course);
+    Rect front = onStage(course.heroRgt, heroX, y);
+    front.width += std::max(0.0, std::ceil(s.speed));
+    for (const CourseItem& item : active.scene.items)
+        if (item.kind == ItemKind::Poison && !s.spent.test(static_cast<size_t>(item.id)) &&
+            onStage(item.hit, active.x).overlaps(front))
+            return true;
+    return false;
+}
+
+// In the easy mode Pilko creeps (or stands) once poison in his way comes near, until a tap makes
+// him jump over it: on the floor or on furniture, not in the air, thrown back or safe.
 bool waitsBeforePoison(const PlayState& s, const Course& course) {
     const double distance = rulesOf(s.mode).waitBeforePoison;
     if (distance <= 0 || isJumping(s.motion) || s.alreadyHit || s.safeTime()) return false;
@@ -134,10 +147,8 @@ void collisions(PlayState& s, const Course& course, Events& ev) {
     for (size_t i = 0; i < active.scene.items.size(); ++i) {
         const CourseItem& item = active.scene.items[i];
         if (!onStage(item.hit, active.x).overlaps(item.kind == ItemKind::Poison ? front : reaching)) continue;
-        if (item.kind == ItemKind::Poison && !ev.waiting)
+        if (item.kind == ItemKind::Poison)
             touchPoison(s, item, scene, static_cast<int>(i), ev);
-        else if (item.kind == ItemKind::Poison)
-            continue;
         else
             collectFruit(s, item, scene, static_cast<int>(i), ev);
         break;
@@ -145,7 +156,7 @@ void collisions(PlayState& s, const Course& course, Events& ev) {
 }
 
 // The full-speed rise, then a slowing rise that turns into a fall speeding up to 20 a tick.
-void heroJump(PlayState& s, Events& ev) {
+void heroJump(PlayState& s, const Course& course, Events& ev) {
     const Rules& r = rulesOf(s.mode);
     double y = s.heroY;
     if (y > s.jumpHeightLimit && !falling(s.motion)) {
@@ -163,6 +174,13 @@ void heroJump(PlayState& s, Events& ev) {
     }
     if (s.jumpSpeed > 0 && s.jumpSpeed <= r.jumpSpeedLimit) s.jumpSpeed *= r.fallFactor;
     y += roundHalfUp(s.jumpSpeed);
+    if (y > groundYpos && r.hopOffPoison > 0 && !s.safeTime() && poisonAt(s, course, groundYpos)) {
+        // The easy mode's hop off poison the boy would land in.
+        s.motion = Rising;
+        s.jumpHeightLimit = static_cast<int>(std::trunc(s.heroY - r.hopOffPoison));
+        ev.hop = true;
+        return;
+    }
     if (y > groundYpos) {
         s.heroY = groundYpos;
         s.motion = s.motion == TopOverLedge ? OnLedge : Landed;
@@ -208,16 +226,19 @@ void backwardStep(PlayState& s, const Course& course, Events& ev) {
     ev.backward = true;
 }
 
-void scroll(PlayState& s, const Course& course, Events& ev) {
+// The scroll at the state's speed (a lap's step sets the speed the move runs at), or at most at
+// `creep` (the easy mode's creep before poison).
+void scroll(PlayState& s, const Course& course, Events& ev, double creep) {
     // The step tests use the positions before this tick's move.
     if (s.speed > 0) {
         if (s.rightX <= 0) forwardStep(s, course, ev);
     } else if (s.speed < 0) {
         if (s.leftX >= -10) backwardStep(s, course, ev);
     }
+    const double speed = std::min(s.speed, creep);
     // ceil: a push-back of -13.5 moves the scenes right by 13.
-    if (s.speed != 0) {
-        const double move = std::ceil(s.speed);
+    if (speed != 0) {
+        const double move = std::ceil(speed);
         s.leftX -= move;
         s.rightX -= move;
     }
@@ -249,9 +270,11 @@ Events step(PlayState& s, const Course& course, Input input) {
         ev.timeOver = true;
         return ev;
     }
+    // Creeping before poison (the easy mode) counts the creep's distance and scrolls it.
     ev.waiting = waitsBeforePoison(s, course);
+    const double creep = ev.waiting ? rules.creepSpeed : std::numeric_limits<double>::infinity();
     s.totalScore = roundHalfUp(s.scoreDistance + s.scorePoints);
-    if (!ev.waiting) s.scoreDistance += s.speed * distanceFactor;
+    s.scoreDistance += std::min(s.speed, creep) * distanceFactor;
     ev.total = s.totalScore;
     ev.reached = roundHalfUp(s.scoreDistance + s.scorePoints);
     s.onGround = s.heroY >= groundYpos;
@@ -273,10 +296,10 @@ Events step(PlayState& s, const Course& course, Input input) {
             ev.pushBackOver = true;
         }
     }
-    if (isJumping(s.motion)) heroJump(s, ev);
+    if (isJumping(s.motion)) heroJump(s, course, ev);
     // A tick that stops play leaves the house where it is and does not count on the clock.
     if (ev.paused()) return ev;
-    if (!ev.waiting) scroll(s, course, ev);
+    scroll(s, course, ev, creep);
     s.timeLeftTicks -= 1;
     return ev;
 }
