@@ -9,15 +9,8 @@
 
 namespace {
 const ResultScreen::Look kLook{
-    "GameWin",
-    "Gift_SUPER",
-    &Sounds::gamePoisonGameWin,
-    1,
-    "boyGlad0000",
-    "TOWelcomeFROMgamewin",
-    "TOintroFROMgamewin",
-    524,
-    1,
+    "GameWin", "Gift_SUPER", &Sounds::gamePoisonGameWin, 1, "boyGlad0000",
+    "TOWelcomeFROMgamewin", "TOintroFROMgamewin", 524, 1,
 };
 // The three count lines, one under the other in the left half, above the badge. The counted
 // values are right-aligned beside the labels, score and total on one right edge. The total
@@ -110,12 +103,9 @@ void GameWin::init2() {
 void GameWin::runNumber(int value, int line) {
     runTimes = line;
     genPointsStart = 0;
-    if (line == 0)
-        genPointsCalc = totalPoints;
-    else if (line == 1)
-        genPointsCalc = kLifeBonus * livesPoints;
-    else
-        genPointsCalc = value;
+    if (line == 0) genPointsCalc = totalPoints;
+    else if (line == 1) genPointsCalc = kLifeBonus * livesPoints;
+    else genPointsCalc = value;
     if (tickListener) removeEventListener(tickListener);
     // Added now, first called on the next frame notice.
     tickListener = addEventListener(engine::event_type::kEnterFrame, [this](engine::Event&) { onTick(); });

@@ -15,7 +15,7 @@ constexpr const char* kGreeting =
     "Her kan børn og forældre sammen få gode råd om, hvordan I undgår forgiftninger i hjemmet, og lære, hvad I "
     "skal gøre, hvis uheldet er ude.";
 constexpr const char* kGameIntro = "Hjælp Pilko Grabsnut med at holde sig fra de giftige ting i hjemmet!";
-// Who each mode is for, on the switch.
+// Who each mode is for, beside the switch.
 constexpr const char* kEasyText = "Let: for de mindste";
 constexpr const char* kNormalText = "Normal: fra 7 år";
 }  // namespace
@@ -38,21 +38,20 @@ void Welcome::build() {
     intro->setRotation(-0.06);
     parts::addText(*this, "versionTxt", testvar, 20, 732, 300, 34, 24, parts::kPlum);
     logo = parts::addButton(*this, "logo", Assets::layout("hjbLogo0000"), 24, 590, {}, 18, 0xFFFFFF, 0, 2.4);
-    giftLogo =
-        parts::addButton(*this, "giftLogo", Assets::layout("giftLogoIndex0000"), 236, 596, {}, 18, 0xFFFFFF, 0, 2.3);
+    giftLogo = parts::addButton(*this, "giftLogo", Assets::layout("giftLogoIndex0000"), 236, 596, {}, 18, 0xFFFFFF, 0, 2.3);
     firstHelpBtn = parts::addButton(*this, "firstHelpBtn", Assets::layout("frontBtn0000"), 430, 614);
     aboutBtn = parts::addButton(*this, "aboutBtn", Assets::layout("frontBtnTwo0000"), -545, 476);
     playBtn = parts::addGoArrow(*this, "playBtn", 798, 520, "Start spil", 2.2);
-    // The mode switch: the snail for the easy mode, the hare (over it) for the normal game.
-    easyModeBtn =
-        parts::addButton(*this, "easyModeBtn", Assets::layout("easySnail0000"), 650, 490, {}, 18, 0xFFFFFF, 0, 2.4);
+    // The mode switch: the snail for the easy mode, the hare over it for the normal game.
+    easyModeBtn = parts::addButton(*this, "easyModeBtn", Assets::layout("easySnail0000"), 650, 490, {}, 18, 0xFFFFFF,
+                                   0, 2.4);
     hare = parts::addPicture(*this, Assets::layout("easyHare0000"), 650, 490, 2.4, "easyModeHare");
     hare->setTouchable(false);
     modeTxt = parts::addText(*this, "modeTxt", "", 330, 530, 310, 40, 26, parts::kPlum);
     modeTxt->setAlign(engine::HAlign::Right, engine::VAlign::Top);
-    showMode();
+    modeTxt->setVisible(false);
     for (engine::Button* b : {firstHelpBtn, aboutBtn, playBtn, easyModeBtn}) b->setVisible(false);
-    for (engine::DisplayObject* o : std::initializer_list<engine::DisplayObject*>{hare, modeTxt}) o->setVisible(false);
+    showMode();
 
     // The loading line stands under the slogan, clear of the faint poison signs, where the
     // buttons come when the house is built.
@@ -98,19 +97,16 @@ void Welcome::showMode() {
     modeTxt->setText(easy ? kEasyText : kNormalText);
 }
 
+void Welcome::switchMode() {
+    EasyModeSetting::setEasy(!EasyModeSetting::easy());
+    showMode();
+}
+
 void Welcome::onButton(engine::Event& e) {
-    if (e.target() == playBtn)
-        raiseChangeScreen(*this, "playIntro");
-    else if (e.target() == firstHelpBtn)
-        raiseChangeScreen(*this, "undersideA");
-    else if (e.target() == aboutBtn)
-        raiseChangeScreen(*this, "undersideB_0");
-    else if (e.target() == logo)
-        raiseChangeScreen(*this, "omFondenBtn");
-    else if (e.target() == giftLogo)
-        raiseChangeScreen(*this, "omForeningenBtn");
-    else if (e.target() == easyModeBtn) {
-        EasyModeSetting::setEasy(!EasyModeSetting::easy());
-        showMode();
-    }
+    if (e.target() == playBtn) raiseChangeScreen(*this, "playIntro");
+    else if (e.target() == firstHelpBtn) raiseChangeScreen(*this, "undersideA");
+    else if (e.target() == aboutBtn) raiseChangeScreen(*this, "undersideB_0");
+    else if (e.target() == logo) raiseChangeScreen(*this, "omFondenBtn");
+    else if (e.target() == giftLogo) raiseChangeScreen(*this, "omForeningenBtn");
+    else if (e.target() == easyModeBtn) switchMode();
 }

@@ -28,8 +28,9 @@ public:
 private:
     void build();
     void onButton(engine::Event& e);
-    // The mode switch shows the stored choice.
+    // The mode switch shows the stored choice; a press switches it.
     void showMode();
+    void switchMode();
     engine::Button* playBtn = nullptr;
     engine::Button* firstHelpBtn = nullptr;
     engine::Button* aboutBtn = nullptr;
