@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Storage.h"
 #include "engine/TextField.h"
+#include "events/EasyModeSetting.h"
 #include "events/localStore.h"
 #include "objects/Hero.h"
 #include "objects/NaviGuide.h"
@@ -27,7 +28,8 @@ void registerGameAutomation(engine::Engine& engine, Main& main) {
                          {"_livesLeft", main.lastGame().livesLeft},
                          {"firstTime", main.firstTime},
                          {"_GameLoad", main._GameLoad},
-                         {"_GameLoad1", main._GameLoad1}};
+                         {"_GameLoad1", main._GameLoad1},
+                         {"easyMode", EasyModeSetting::easy()}};
         j["_iLoadQ"] =
             main._iLoadQ < 0 ? nlohmann::json(nullptr) : nlohmann::json(std::round(main._iLoadQ * 1000) / 1000);
         return j;

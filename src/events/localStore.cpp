@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-localStore::localStore() : sos(kStoreName) {}
+localStore::localStore(bool easy) : sos(kStoreName), key(easy ? kEasyKey : kKey) {}
 
 int localStore::toScore(const std::string& text) {
     char* end = nullptr;
@@ -19,10 +19,10 @@ int localStore::toScore(const std::string& text) {
 }
 
 int localStore::getLocalStore() {
-    auto value = sos.get(kKey);
+    auto value = sos.get(key);
     int v = value ? toScore(*value) : 0;
     if (v == 0) {
-        sos.setInMemory(kKey, "0");
+        sos.setInMemory(key, "0");
         sos.close();
         iLocalStore = 0;
         return 0;
@@ -31,17 +31,17 @@ int localStore::getLocalStore() {
     return v;
 }
 
-bool localStore::keepIfBest(int score) {
-    return score > localStore().getLocalStore() && localStore().setLocalStore(score) == score;
+bool localStore::keepIfBest(int score, bool easy) {
+    return score > localStore(easy).getLocalStore() && localStore(easy).setLocalStore(score) == score;
 }
 
-int localStore::bestWith(int known) { return std::max(known, localStore().getLocalStore()); }
+int localStore::bestWith(int known, bool easy) { return std::max(known, localStore(easy).getLocalStore()); }
 
 int localStore::setLocalStore(int value) {
     // A best of this run that could not be saved yet counts as much as the device's.
-    auto inMemory = sos.get(kKey);
+    auto inMemory = sos.get(key);
     int unsaved = inMemory ? toScore(*inMemory) : value;
-    std::string kept = sos.update(kKey, [&](const std::optional<std::string>& onDevice) {
+    std::string kept = sos.update(key, [&](const std::optional<std::string>& onDevice) {
         int best = std::max(value, unsaved);
         if (onDevice) best = std::max(best, toScore(*onDevice));
         return std::to_string(best);

@@ -11,6 +11,7 @@
 #include "engine/Quad.h"
 #include "engine/TextField.h"
 #include "engine/Touch.h"
+#include "events/EasyModeSetting.h"
 #include "events/NavigationEvent.h"
 #include "events/localStore.h"
 #include "objects/BgLayer.h"
@@ -93,7 +94,7 @@ void InGame::buildGame() {
 }
 
 void InGame::readHighScore() {
-    HGscore = localStore().getLocalStore();
+    HGscore = localStore(easy()).getLocalStore();
     highScoreTxt->setText(showScoreText(HGscore));
     bestRechecked = false;
 }
@@ -103,7 +104,7 @@ void InGame::passBest(double total, double reached) {
     // folder may have saved a better best meanwhile.
     if (!bestRechecked) {
         bestRechecked = true;
-        HGscore = localStore::bestWith(HGscore);
+        HGscore = localStore::bestWith(HGscore, easy());
         if (reached <= HGscore) {
             highScoreTxt->setText(showScoreText(HGscore));
             return;
@@ -137,10 +138,11 @@ void InGame::ResetGame() {
 // A new game owes nothing to the last one (a game left during its safe time through the pause
 // overlay would otherwise start blinking and immune to poison, and with the old fruit streak).
 void InGame::startGame() {
+    state = newGame(*course, state, EasyModeSetting::easy() ? Mode::Easy : Mode::Normal);
     readHighScore();
     currLevel = _StartLevel;
     firstNavi = true;
-    state = newGame(*course, state);
+    livesShown = LivesTotal;
     setVisible(true);
     hero->setY(state.heroY);
     hero->setScaleX(1);
@@ -192,7 +194,8 @@ void InGame::PlayAfterDead() {
     hero->showCrash();
     // The icon of the life just lost; the icons are used up from the right.
     const int left = state.LivesLeft;
-    if (left >= 0 && left < LivesTotal) {
+    if (left >= 0 && left < livesShown) {
+        livesShown = left;
         livesClouds[static_cast<size_t>(left)]->Tween();
         lives[static_cast<size_t>(left)]->Tween();
     }
@@ -236,6 +239,8 @@ void InGame::onMainMenuClick(engine::Event& e) {
 
 bool InGame::playerJumpTap() {
     if (pause || !play::playerJumpTap(state)) return false;
+    // In the easy mode the guide stays until the boy jumps.
+    if (easy() && guide->active) guide->disposeTemporarily();
     hero->showJump();
     return true;
 }
@@ -274,6 +279,7 @@ void InGame::onGameTick() {
     const Events ev = step(state, *course, {});
     // Shown in the order the tick ran.
     if (ev.stuck) myPauseGame();
+    if (ev.stuckHint && !guide->active) guide->initialize(true);
     if (!showClock(ev, lvlBefore)) return;
     showScore(ev);
     if (ev.landedOnLedge) hero->showLanded(state.alreadyHit);
@@ -283,12 +289,14 @@ void InGame::onGameTick() {
         hero->showCrash();
         heroCrashCloud(ev.crash->heroY);
     }
+    if (ev.hop) state.alreadyHit ? hero->showCrash() : hero->showJump();
     if (ev.fruit) showFruit(*ev.fruit);
     if (ev.poison) hitPoison(*ev.poison);
     showSafeTime(ev);
     if (ev.pushBackOver) hero->showRun();
     if (ev.landedOnFloor) hero->showLanded(state.alreadyHit);
     hero->setY(state.heroY);
+    if (easy() && !ev.paused()) hero->setFreeze(ev.waiting);  // he stands before poison
     if (!ev.paused()) bg->showScroll(state, ev, slotBefore);
 }
 
@@ -304,9 +312,9 @@ bool InGame::showClock(const Events& ev, int lvlBefore) {
     }
     if (lvlBefore == 0 && !guide->active && firstNavi) {
         firstNavi = false;
-        guide->initialize(!hintSpoken);
+        guide->initialize(!hintSpoken || easy());
         hintSpoken = true;
-    } else if (lvlBefore != 0 && guide->active) {
+    } else if (lvlBefore != 0 && guide->active && !easy()) {
         guide->disposeTemporarily();
     }
     return true;

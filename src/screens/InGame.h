@@ -57,6 +57,8 @@ public:
     static std::string showScoreText(double value);
 
     bool _pause() const { return pause; }
+    // The game is played by the easy mode's rules.
+    bool easy() const { return state.mode == play::Mode::Easy; }
 
     void setPlayerDead(bool dead);
 
@@ -121,5 +123,7 @@ private:
     ItemFruit* lastPopup = nullptr;
     int lastPopupLane = 0;
     double hudBottom = 0;  // where the HUD's bar ends on the stage
+    // Life icons still shown: in the easy mode poison with no life left takes none.
+    int livesShown = play::LivesTotal;
     engine::ListenerId continueListener = 0;
 };

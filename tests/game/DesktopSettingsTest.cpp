@@ -6,6 +6,7 @@
 #include "GameFixture.h"
 #include "engine/Picture.h"
 #include "engine/TextField.h"
+#include "events/EasyModeSetting.h"
 #include "events/SoundSetting.h"
 #include "events/localStore.h"
 #include "objects/GameBackground.h"
@@ -51,6 +52,33 @@ TEST_F(DesktopSettings, TheSoundSwitchIsKeptBetweenRunsApartFromTheHighScore) {
         EXPECT_FALSE(engine::KeyValueStore(localStore::kStoreName).get(SoundSetting::kKey))
             << "the high score's store holds only the high score";
     }
+}
+
+TEST_F(DesktopSettings, TheModeSwitchIsKeptBetweenRunsAndEachModeKeepsItsOwnBest) {
+    // A store of before the easy mode: its best is the normal game's.
+    engine::KeyValueStore old(localStore::kStoreName);
+    old.set(localStore::kKey, "950");
+    old.flush();
+    restart();
+    loadAll();
+    EXPECT_FALSE(EasyModeSetting::easy()) << "the normal game unless chosen";
+    press("easyModeBtn");
+    EXPECT_TRUE(localStore::keepIfBest(700, true));
+    restart();
+    EXPECT_TRUE(EasyModeSetting::easy());
+    startGame();
+    EXPECT_EQ(main->screenInGame->state.mode, play::Mode::Easy);
+    EXPECT_EQ(main->screenInGame->state.speed, 6) << "the easy mode's first lap";
+    EXPECT_EQ(main->screenInGame->highScoreTxt->text(), "000700") << "the easy best";
+    EXPECT_EQ(localStore().getLocalStore(), 950) << "the normal best as it was";
+    restart();
+    loadAll();
+    press("easyModeBtn");
+    restart();
+    startGame();
+    EXPECT_EQ(main->screenInGame->state.mode, play::Mode::Normal);
+    EXPECT_EQ(main->screenInGame->highScoreTxt->text(), "000950");
+    EXPECT_EQ(localStore(true).getLocalStore(), 700);
 }
 
 TEST_F(DesktopSettings, AnUnreadableSoundSettingMeansSoundOn) {

@@ -10,6 +10,7 @@
 #include "engine/Picture.h"
 #include "engine/Quad.h"
 #include "engine/TextField.h"
+#include "events/EasyModeSetting.h"
 #include "events/NavigationEvent.h"
 #include "objects/BgLayer.h"
 #include "objects/CloudItem.h"
@@ -57,7 +58,68 @@ protected:
         s.ActiveFrame = 0;
     }
 };
+
+// The same, with the easy mode chosen before the game.
+class EasyPlayTest : public PlayTest {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        EasyModeSetting::setEasy(true);
+        startGame();
+        game = main->screenInGame;
+    }
+    // The n-th poison on the floor of the house brought to the running boy's front: the next
+    // tick touches it (the easy mode shies away from poison met in the air).
+    void floorPoisonNextTick(int n) {
+        const play::Course& course = *game->course;
+        for (int slot = course.firstSlot; slot < course.endSlot; ++slot)
+            for (const play::CourseItem& item : course.scenes[static_cast<size_t>(course.sceneAt(slot))].items) {
+                if (item.kind != play::ItemKind::Poison || item.y + 10 < play::groundYpos || n-- > 0) continue;
+                placeSlot(slot, play::heroX - item.x);
+                game->state.heroY = play::groundYpos;
+                game->state.alreadyHit = false;
+                game->state.spent.reset(static_cast<size_t>(item.id));
+                return;
+            }
+        FAIL() << "not so many poisons on the floor";
+    }
+};
 }  // namespace
+
+TEST_F(EasyPlayTest, TheGuideStaysUntilTheFirstTapAndComesBackInsteadOfThePause) {
+    ASSERT_TRUE(game->easy());
+    ticks(400);
+    EXPECT_TRUE(game->guide->active) << "past the first scene, still there";
+    game->playerJumpTap();
+    EXPECT_FALSE(game->guide->active);
+    ticks(60);  // down again
+    obstacleNextTick();
+    for (int i = 0; i < 2000 && !game->guide->active; ++i) ticks(1);
+    EXPECT_TRUE(game->guide->active) << "running into the same obstacle again and again";
+    EXPECT_FALSE(game->pauseOverlay->visible());
+    EXPECT_FALSE(game->pause) << "play goes on";
+}
+
+TEST_F(EasyPlayTest, FourPoisonsRunTheirEpisodesAndTheGameGoesOnToTheEndOfTheCountdown) {
+    for (int episode = 0; episode < 4; ++episode) {
+        floorPoisonNextTick(episode);
+        ticks(1);
+        ASSERT_EQ(visibleScreen(), "HitPoison") << episode;
+        press("Videre");
+        press("Videre");
+        quietStart();
+        press("Videre");
+        EXPECT_EQ(visibleScreen(), "InGame") << episode;
+        EXPECT_EQ(game->state.LivesLeft, std::max(2 - episode, 0));
+        quietStart();
+        ticks(400);
+        EXPECT_FALSE(game->state.safeTime());
+    }
+    for (Lives* l : game->lives) EXPECT_TRUE(l->used());
+    game->state.timeLeftTicks = 0;
+    ticks(1);
+    EXPECT_EQ(visibleScreen(), "GameWin");
+}
 
 TEST_F(PlayTest, AJumpFromTheFloorFollowsItsStepsAndLandsOnThe32ndTick) {
     ASSERT_EQ(game->hero->y(), 651);
