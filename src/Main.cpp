@@ -13,6 +13,7 @@
 #include "screens/HitPoisonExplain.h"
 #include "screens/HitPoisonResponse.h"
 #include "screens/InGame.h"
+#include "screens/QuitDialog.h"
 #include "screens/Welcome.h"
 #include "screens/gameIntro.h"
 #include "screens/undersideA.h"
@@ -101,6 +102,9 @@ T* Main::makeScreen() {
 
 void Main::doIt() {
     on<NavigationEvent>(NavigationEvent::CHANGE_SCREEN, [this](NavigationEvent& e) { onChangeScreen(e); });
+    screenQuit = addChild(std::make_unique<QuitDialog>());
+    closeListener = engine::Engine::current().nativeStage().addEventListener(engine::event_type::kCloseRequest,
+                                                                             [this](engine::Event&) { askQuit({}); });
     screenWelcome = addChild(std::make_unique<Welcome>());
     welcomeOkListener = screenWelcome->addEventListener(Welcome::SCREEN_WELCOME_OK, [this](engine::Event&) { loadCtrl(); });
     screenWelcome->initialize();
@@ -183,6 +187,16 @@ void Main::showGameWin(const NavigationParams& p) {
     screenInGame->readHighScore();
 }
 
+void Main::askQuit(const NavigationParams&) {
+    if (screenQuit->visible()) {
+        engine::Engine::current().quit(0);
+        return;
+    }
+    if (screenInGame && screenInGame->visible() && !screenInGame->_pause()) screenInGame->myPauseGame();
+    moveToTop(screenQuit);
+    screenQuit->initialize();
+}
+
 const Main::Routes& Main::routes() {
     static const Routes table = [] {
         const Slot welcome = slot<&Main::screenWelcome>(), intro = slot<&Main::screenGameIntro>(),
@@ -198,6 +212,7 @@ const Main::Routes& Main::routes() {
         Routes t = {
             {"GameLoaded", {{}, {}, false, &Main::countScene}},
             {"GameLoaded1", {{}, {}, false, &Main::countSceneCycle}},
+            {"askQuit", {{}, {}, false, &Main::askQuit}},
             {"playIntro", {{welcome}, intro}},
             {"gameIntroBackBtn", {{intro}, welcome, reset}},
             {"play", {{intro}, game, false, &Main::startGame}},

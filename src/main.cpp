@@ -16,6 +16,7 @@
 #include "Sounds.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
+#include "events/WindowSetting.h"
 #include "objects/GameBackground.h"
 
 namespace {
@@ -73,12 +74,18 @@ int main(int argc, char** argv) {
             renderScenes(star, args.renderScenes);
             return 0;
         }
+        // The window as the player left it last time, unless the command line asks for one.
+        const bool keepsWindow = !args.engine.headless;
+        if (keepsWindow && !args.engine.windowed)
+            if (auto kept = WindowSetting::stored()) star.setWindowMode(*kept);
         Pilko pilko(star);
         registerGameAutomation(star, pilko.root());
         Autoplayer autoplayer(pilko.root());
         star.automation().setAutoplayer([&autoplayer](bool on) { autoplayer.setEnabled(on); });
         autoplayer.setEnabled(args.autoplay);
-        return star.run();
+        const int status = star.run();
+        if (keepsWindow) WindowSetting::store(star.windowMode());
+        return status;
     } catch (const std::exception& e) {
         std::cerr << program << ": " << e.what() << '\n';
         return 1;

@@ -1,6 +1,7 @@
 #include "screens/Welcome.h"
 
 #include "engine/Engine.h"
+#include "engine/Touch.h"
 #include "events/NavigationEvent.h"
 #include "screens/ScreenParts.h"
 
@@ -16,6 +17,13 @@ constexpr const char* kGameIntro = "Hjælp Pilko Grabsnut med at holde sig fra d
 Welcome::Welcome() : Screen("Welcome") {
     addEventListener(engine::event_type::kAddedToStage, [this](engine::Event&) {
         if (!screenDrawn) build();
+    });
+    // Escape (or the controller's B) on the front page asks whether to close the game.
+    engine::Engine::current().stage().addEventListener(engine::event_type::kKeyDown, [this](engine::Event& e) {
+        auto* key = dynamic_cast<engine::KeyEvent*>(&e);
+        if (!key || !visible() || e.stopped() || (key->key() != "escape" && key->key() != "button_b")) return;
+        e.stopPropagation();
+        raiseChangeScreen(*this, "askQuit");
     });
 }
 
