@@ -35,6 +35,17 @@ void listFrames() {
             std::cout << name << ' ' << f.name << ' ' << units(f.width()) << ' ' << units(f.height()) << '\n';
 }
 
+// As GNU programs do: what --help or --version prints must reach its reader, so a failed write
+// (a full disk, a closed pipe) fails the command.
+int printOnly(const std::string& program, const std::string& text) {
+    std::cout << text << std::flush;
+    if (!std::cout || std::fflush(stdout) != 0 || std::fclose(stdout) != 0) {
+        std::cerr << program << ": write error\n";
+        return 1;
+    }
+    return 0;
+}
+
 void listSounds() {
     for (auto& [field, sound] : Sounds::all()) std::cout << field << ' ' << std::llround(sound->durationMs()) << '\n';
 }
@@ -47,14 +58,8 @@ int main(int argc, char** argv) {
         std::cerr << program << ": " << args.error << "\nTry '" << program << " --help' for the options.\n";
         return 2;
     }
-    if (args.help) {
-        std::cout << commandLineHelp(program);
-        return 0;
-    }
-    if (args.version) {
-        std::cout << "Pilko Grabsnut " << PILKO_VERSION << '\n';
-        return 0;
-    }
+    if (args.help) return printOnly(program, commandLineHelp(program));
+    if (args.version) return printOnly(program, commandLineVersion());
     GameBackground::showSlotReadout = args.slotReadout;
     try {
         if (args.listFrames || args.listSounds) {

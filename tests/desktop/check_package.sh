@@ -23,7 +23,9 @@ for name in pilko-grabsnut pilko-grabsnut-dbgsym; do
 done
 deb="$work/a/pilko-grabsnut_${debian_version}_$arch.deb"
 echo "== $(basename "$deb")"
-dpkg-deb --field "$deb" Package Version Section Depends
+dpkg-deb --field "$deb" Package Version Section Depends Recommends
+# SDL's own audio opens the sound device: no SDL2_mixer, and none of its codecs.
+! dpkg-deb --field "$deb" Depends | grep -q mixer || { echo "the package depends on SDL2_mixer"; exit 1; }
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
