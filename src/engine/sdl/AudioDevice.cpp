@@ -1,6 +1,7 @@
 #include "AudioDevice.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 
 #include "engine/Mixer.h"
@@ -8,6 +9,10 @@
 namespace engine {
 
 std::unique_ptr<AudioDevice> AudioDevice::open(Mixer& mixer) {
+    // SDL 2.26 gives PulseAudio (and PipeWire's pulse server) the stream's name but not its
+    // role (SDL_HINT_AUDIO_DEVICE_STREAM_ROLE reaches PipeWire only); libpulse takes it from
+    // the environment. A role the user set stays.
+    setenv("PULSE_PROP_media.role", "game", 0);
     std::unique_ptr<AudioDevice> device(new AudioDevice(mixer));
     SDL_AudioSpec wanted{};
     wanted.freq = Mixer::kRate;
