@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian packages twice with scripts/package, in two folders, and checks them: the
-# two builds give the same packages byte for byte; what the game's package installs; that its
+# two builds give the same packages (and source package) byte for byte; what the game's package installs; that its
 # program starts; what desktop-file-validate, appstreamcli and lintian (pedantic) say; and the
 # autopkgtest (debian/tests/e2e) played by the unpacked package's program. The builds leave
 # the tests out (nocheck): the suite this runs in has run them.
@@ -14,8 +14,8 @@ for build in a b; do
 done
 arch=$(dpkg --print-architecture)
 debian_version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
-for name in pilko-grabsnut pilko-grabsnut-dbgsym; do
-  file=${name}_${debian_version}_$arch.deb
+for file in pilko-grabsnut_${debian_version}_$arch.deb pilko-grabsnut-dbgsym_${debian_version}_$arch.deb \
+            pilko-grabsnut_${version}.orig.tar.xz pilko-grabsnut_${debian_version}.debian.tar.xz; do
   [ -f "$work/a/$file" ] || { echo "no $file"; ls "$work/a"; exit 1; }
   sums=$(cd "$work" && sha256sum "a/$file" "b/$file")
   echo "$sums"
@@ -52,7 +52,7 @@ echo "== desktop-file-validate"
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
 echo "== appstreamcli validate --pedantic --no-net"
 appstreamcli validate --pedantic --no-net --explain "$root/usr/share/metainfo/$id.metainfo.xml"
-echo "== lintian --pedantic"
+echo "== lintian --pedantic, the source and the binary packages"
 said=$(lintian --pedantic --fail-on error,warning,info,pedantic --display-info \
   "$work/a/pilko-grabsnut_${debian_version}_$arch.changes" 2>&1) || { echo "$said"; exit 1; }
 grep -v "^running with root privileges" <<<"$said" || true
