@@ -188,6 +188,7 @@ void Main::showGameWin(const NavigationParams& p) {
 }
 
 void Main::askQuit(const NavigationParams&) {
+    if (!engine::Engine::kPlayerCanQuit) return;
     if (screenQuit->visible()) {
         engine::Engine::current().quit(0);
         return;

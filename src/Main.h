@@ -124,7 +124,8 @@ private:
     void showPoisonAdvice(const NavigationParams& p);
     void showGameOver(const NavigationParams& p);
     void showGameWin(const NavigationParams& p);
-    // Asks whether to close (a second close while it asks closes at once).
+    // Asks whether to close (a second close while it asks closes at once); in a web page,
+    // where the game cannot close itself, nothing happens.
     void askQuit(const NavigationParams&);
     // Every room scene has reported, and so has the scene cycle.
     bool houseComplete() const;

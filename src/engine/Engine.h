@@ -131,6 +131,13 @@ public:
     int run();
     void quit(int status);
     bool quitting() const { return quit_; }
+    // Whether the player can end the run: not in a web page, which only the browser closes.
+    static constexpr bool kPlayerCanQuit =
+#ifdef __EMSCRIPTEN__
+        false;
+#else
+        true;
+#endif
 
     // One pass of the windowed loop: input, the ticks now due (at most a few after a stall),
     // loading steps within the frame's budget, and a drawing if a tick ran and the refresh
