@@ -150,6 +150,20 @@ std::string commandLineHelp(const std::string& program) {
         out << ' ' << o.help << '\n';
     }
     out << "\nKeys: Space or Up jumps; Tab and the arrow keys move between buttons, Enter or Space presses;\n"
-           "Escape goes back or pauses, P pauses; F11 switches full screen. A game controller works too.\n";
+           "Escape goes back or pauses, and on the front page asks whether to close the game; P pauses;\n"
+           "F11 switches full screen; Ctrl+Q closes the game at once. A game controller works too.\n"
+        << "\nReport bugs to: <" PILKO_BUG_TRACKER ">\n"
+        << "Pilko Grabsnut home page: <" PILKO_HOMEPAGE ">\n";
     return out.str();
+}
+
+std::string commandLineVersion() {
+    return "Pilko Grabsnut " PILKO_VERSION
+           "\n"
+           "Copyright (C) 2026 Hjertebo\n"
+           "License: the code MIT <https://opensource.org/licenses/MIT>; the pictures, voices and\n"
+           "sounds CC BY 4.0 <https://creativecommons.org/licenses/by/4.0/>; the font Andika\n"
+           "OFL 1.1 <https://openfontlicense.org>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }

@@ -20,5 +20,9 @@ struct CommandLine {
 // Reads argv[1..argc-1]. Never exits; asking for help or the version only sets its flag.
 CommandLine parseCommandLine(int argc, char** argv);
 
-// The help: a usage line, then one line for each option. `program` is the command's name.
+// The help: a usage line, then one line for each option, the keys, and where to report faults.
+// `program` is the command's name.
 std::string commandLineHelp(const std::string& program);
+// The version, as GNU programs give it: the name and number, the copyright, the licences and
+// that there is no warranty.
+std::string commandLineVersion();

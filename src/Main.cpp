@@ -14,6 +14,7 @@
 #include "screens/HitPoisonResponse.h"
 #include "screens/InGame.h"
 #include "screens/OtherDangers.h"
+#include "screens/QuitDialog.h"
 #include "screens/Welcome.h"
 #include "screens/gameIntro.h"
 #include "screens/undersideA.h"
@@ -110,6 +111,9 @@ T* Main::makeScreen() {
 
 void Main::doIt() {
     on<NavigationEvent>(NavigationEvent::CHANGE_SCREEN, [this](NavigationEvent& e) { onChangeScreen(e); });
+    screenQuit = addChild(std::make_unique<QuitDialog>());
+    closeListener = engine::Engine::current().nativeStage().addEventListener(engine::event_type::kCloseRequest,
+                                                                             [this](engine::Event&) { askQuit({}); });
     screenWelcome = addChild(std::make_unique<Welcome>());
     welcomeOkListener =
         screenWelcome->addEventListener(Welcome::SCREEN_WELCOME_OK, [this](engine::Event&) { loadCtrl(); });
@@ -193,6 +197,17 @@ void Main::showGameWin(const NavigationParams& p) {
     screenInGame->readHighScore();
 }
 
+void Main::askQuit(const NavigationParams&) {
+    if (!engine::Engine::kPlayerCanQuit) return;
+    if (screenQuit->visible()) {
+        engine::Engine::current().quit(0);
+        return;
+    }
+    if (screenInGame && screenInGame->visible() && !screenInGame->_pause()) screenInGame->myPauseGame();
+    moveToTop(screenQuit);
+    screenQuit->initialize();
+}
+
 const Main::Routes& Main::routes() {
     static const Routes table = [] {
         const Slot welcome = slot<&Main::screenWelcome>(), intro = slot<&Main::screenGameIntro>(),
@@ -212,6 +227,7 @@ const Main::Routes& Main::routes() {
         Routes t = {
             {"GameLoaded", {{}, {}, false, &Main::countScene}},
             {"GameLoaded1", {{}, {}, false, &Main::countSceneCycle}},
+            {"askQuit", {{}, {}, false, &Main::askQuit}},
             {"playIntro", {{welcome}, intro}},
             {"gameIntroBackBtn", {{intro}, welcome, reset}},
             {"play", {{intro}, game, false, &Main::startGame}},

@@ -14,6 +14,7 @@
 #include "engine/Event.h"
 
 class Welcome;
+class QuitDialog;
 class gameIntro;
 class InGame;
 class HitPoison;
@@ -70,6 +71,7 @@ public:
     undersideB_0* screenSideB_0 = nullptr;
     undersideB_1* screenSideB_1 = nullptr;
     undersideB_2* screenSideB_2 = nullptr;
+    QuitDialog* screenQuit = nullptr;  // made first, shown on top
 
     // What the router keeps of the game that ended last, as "gameOver" or "gameWin" carried
     // it: the final score, and the lives left when it was won (0 when it was lost). Every way
@@ -130,6 +132,9 @@ private:
     void showPoisonAdvice(const NavigationParams& p);
     void showGameOver(const NavigationParams& p);
     void showGameWin(const NavigationParams& p);
+    // Asks whether to close (a second close while it asks closes at once); in a web page,
+    // where the game cannot close itself, nothing happens.
+    void askQuit(const NavigationParams&);
     // Every room scene has reported, and so has the scene cycle.
     bool houseComplete() const;
     void stage_deactivateHandler();
@@ -139,6 +144,7 @@ private:
     engine::ListenerId welcomeOkListener = 0;
     engine::ListenerId deactivateListener = 0;
     engine::ListenerId activateListener = 0;
+    engine::ListenerId closeListener = 0;
     LastGame lastGame_;
     BuildJobs screenJobs_, gameJobs_;
 };

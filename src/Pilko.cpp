@@ -42,7 +42,7 @@ Pilko::Pilko(engine::Engine& engine) : star(engine) {
     Sounds::setMuted(SoundSetting::muted());
     // Keys and a game controller reach every button; these names are the screens' usual first
     // choice and their ways back (the result screens' way back is to the front page).
-    star.focus().setPreferred({"continueBtn", "playBtn", "againBtn"});
+    star.focus().setPreferred({"quitNoBtn", "continueBtn", "playBtn", "againBtn"});
     // An open parent gate is left before its page.
     star.focus().setBackNames({"gateBackBtn", "backBtn", "frontBtn"});
 

@@ -2,7 +2,7 @@
 #   SITE/assets.json  the game's files with their sizes and the group the page loads each with,
 #                     and the sizes of the program, for the page's progress bar
 #   SITE/sw.js        the service worker, with the list of files it keeps and a version that
-#                     changes whenever any of them does
+#                     changes whenever any of them does (screenshots/ left out)
 # Groups: "core" before the game starts; "x1" or "x2", the pictures for the screen's
 # resolution, before the game starts and only the one it needs; "later", the voice lines and
 # the music, just after the game starts (nothing is heard before the first tap).
@@ -39,6 +39,8 @@ file(WRITE "${SITE}/assets.json"
 # once it knows which it uses.
 file(GLOB_RECURSE all RELATIVE "${SITE}" "${SITE}/*")
 list(REMOVE_ITEM all sw.js)
+# The screenshots are for software centres (the desktop's metainfo points at them), not the game.
+list(FILTER all EXCLUDE REGEX "^screenshots/")
 list(SORT all)
 set(hashes "")
 set(quoted "")

@@ -82,6 +82,8 @@ bool Automation::beforeTick() {
     while (next_ < lines_.size()) {
         size_t index = next_++;
         if (!execute(lines_[index], static_cast<int>(index + 1))) return false;
+        // A line that ends the run (Ctrl+Q, the window's close) ends the script too.
+        if (engine_.quitting()) return false;
         if (waitTicks_ > 0) {
             --waitTicks_;
             return true;
@@ -157,11 +159,11 @@ bool Automation::execute(const std::string& raw, int number) {
         return true;
     }
     if (cmd == "key") {
-        static constexpr const char* known[] = {"space", "return", "up",     "down", "left",
-                                                "right", "tab",    "escape", "p",    "f11"};
+        static constexpr const char* known[] = {"space", "return", "up", "down", "left",  "right",
+                                                "tab",   "escape", "p",  "f11",  "ctrl_q"};
         if (!args(1) || std::find(std::begin(known), std::end(known), w[1]) == std::end(known))
-            return fail(number, "key needs one of space, return, up, down, left, right, tab, escape, p, f11");
-        engine_.input().pushKey(w[1]);
+            return fail(number, "key needs one of space, return, up, down, left, right, tab, escape, p, f11, ctrl_q");
+        engine_.pressKey(w[1]);
         return true;
     }
     if (cmd == "button") {
@@ -184,6 +186,10 @@ bool Automation::execute(const std::string& raw, int number) {
     }
     if (cmd == "activate" && args(0)) {
         engine_.notifyActivate();
+        return true;
+    }
+    if (cmd == "close" && args(0)) {
+        engine_.requestClose();
         return true;
     }
     if (cmd == "dump" && args(0)) {

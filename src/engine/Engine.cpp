@@ -30,7 +30,7 @@ constexpr double kDrawSlackMs = 1;
 class Engine::HeardFromWindow : public WindowEvents {
 public:
     explicit HeardFromWindow(Engine& engine) : engine_(engine) {}
-    void closed() override { engine_.quit(0); }
+    void closed() override { engine_.requestClose(); }
     void resized() override {
         engine_.refit();
         engine_.needsDraw_ = true;
@@ -43,7 +43,7 @@ public:
     void pointer(int id, TouchPhase phase, Point windowPoint) override {
         engine_.input_.push(id, phase, engine_.window_->toStage(windowPoint, engine_.viewport_));
     }
-    void key(const char* name) override { engine_.input_.pushKey(name); }
+    void key(const char* name) override { engine_.pressKey(name); }
 
 private:
     Engine& engine_;
@@ -127,6 +127,31 @@ void Engine::notifyActivate() {
 
 void Engine::setWindowIcon(std::span<const std::byte> png) {
     if (window_) window_->setIcon(png);
+}
+
+WindowMode Engine::windowMode() const {
+    if (window_) return window_->mode();
+    return {!options_.windowed, options_.windowWidth, options_.windowHeight};
+}
+
+void Engine::setWindowMode(const WindowMode& mode) {
+    if (window_) window_->setMode(mode);
+}
+
+void Engine::pressKey(const std::string& name) {
+    if (name == "ctrl_q")
+        quit(0);
+    else
+        input_.pushKey(name);
+}
+
+void Engine::requestClose() {
+    if (!nativeStage_.hasEventListener(event_type::kCloseRequest)) {
+        quit(0);
+        return;
+    }
+    Event e(event_type::kCloseRequest);
+    nativeStage_.dispatchEvent(e);
 }
 
 void Engine::openUrl(const std::string& url) {

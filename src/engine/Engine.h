@@ -48,6 +48,14 @@ struct Viewport {
 };
 Viewport fitShowAll(double stageWidth, double stageHeight, double screenWidth, double screenHeight);
 
+// How the window stands: full screen, or a window of the given size in points (kept while full
+// screen, for the way back).
+struct WindowMode {
+    bool fullScreen = true;
+    int width = 1024, height = 768;
+    bool operator==(const WindowMode&) const = default;
+};
+
 struct EngineOptions {
     bool headless = false;  // offscreen software rendering, virtual clocks, no audio device
     bool windowed = false;  // a resizable window instead of full screen
@@ -100,6 +108,17 @@ public:
 
     // The window's icon (a PNG); nothing happens without a window.
     void setWindowIcon(std::span<const std::byte> png);
+    // The window's mode now (headless: as the options ask), and a change of it (nothing
+    // happens without a window).
+    WindowMode windowMode() const;
+    void setWindowMode(const WindowMode& mode);
+
+    // A key from the window or a script: Ctrl+Q ("ctrl_q") ends the run at once, any other
+    // goes to the stage at the next tick.
+    void pressKey(const std::string& name);
+    // The window's close: the listeners of kCloseRequest on nativeStage() decide what
+    // happens; with none, the run ends.
+    void requestClose();
 
     // Platform services.
     void openUrl(const std::string& url);  // in the system browser; headless only records it
@@ -112,6 +131,13 @@ public:
     int run();
     void quit(int status);
     bool quitting() const { return quit_; }
+    // Whether the player can end the run: not in a web page, which only the browser closes.
+    static constexpr bool kPlayerCanQuit =
+#ifdef __EMSCRIPTEN__
+        false;
+#else
+        true;
+#endif
 
     // One pass of the windowed loop: input, the ticks now due (at most a few after a stall),
     // loading steps within the frame's budget, and a drawing if a tick ran and the refresh

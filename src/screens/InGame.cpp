@@ -254,7 +254,7 @@ void InGame::onTouch(engine::Event& e) {
 
 void InGame::onKey(engine::Event& e) {
     auto* key = dynamic_cast<engine::KeyEvent*>(&e);
-    if (!key || !visible()) return;
+    if (!key || !visible() || e.stopped()) return;  // the quit question over the game took it
     // On a computer the keyboard and a game controller work too: jump and pause keys while
     // playing; in the pause overlay the pause keys (and the controller's B) continue. The keys
     // taken here are not passed on to the buttons' focus ring.

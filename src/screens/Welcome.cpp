@@ -5,6 +5,7 @@
 #include "engine/Picture.h"
 #include "engine/TextField.h"
 #include "events/EasyModeSetting.h"
+#include "engine/Touch.h"
 #include "events/NavigationEvent.h"
 #include "screens/ScreenParts.h"
 
@@ -23,6 +24,13 @@ constexpr const char* kNormalText = "Normal: fra 7 år";
 Welcome::Welcome() : Screen("Welcome") {
     addEventListener(engine::event_type::kAddedToStage, [this](engine::Event&) {
         if (!screenDrawn) build();
+    });
+    // Escape (or the controller's B) on the front page asks whether to close the game.
+    engine::Engine::current().stage().addEventListener(engine::event_type::kKeyDown, [this](engine::Event& e) {
+        auto* key = dynamic_cast<engine::KeyEvent*>(&e);
+        if (!key || !visible() || e.stopped() || (key->key() != "escape" && key->key() != "button_b")) return;
+        e.stopPropagation();
+        raiseChangeScreen(*this, "askQuit");
     });
 }
 

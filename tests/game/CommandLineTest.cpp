@@ -116,3 +116,14 @@ TEST(CommandLine, HelpHasALineForEveryOption) {
     }
     EXPECT_NE(help.find("-h, --help"), std::string::npos);
 }
+
+TEST(CommandLine, HelpAndVersionEndAsGnuProgramsDo) {
+    std::string help = commandLineHelp("pilko-grabsnut");
+    EXPECT_NE(help.find("\nReport bugs to: <https://"), std::string::npos);
+    EXPECT_NE(help.find("\nPilko Grabsnut home page: <https://"), std::string::npos);
+    std::string version = commandLineVersion();
+    EXPECT_EQ(version.rfind("Pilko Grabsnut " PILKO_VERSION "\nCopyright (C) ", 0), 0u);
+    for (const char* line : {"\nLicense: ", "\nThis is free software: you are free to change and redistribute it.\n",
+                             "\nThere is NO WARRANTY, to the extent permitted by law.\n"})
+        EXPECT_NE(version.find(line), std::string::npos) << line;
+}

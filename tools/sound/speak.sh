@@ -156,13 +156,17 @@ espeak-ng --path="$tmp" -m -v "$voice" -s "$rate" -p "$pitch" -f "$tmp/text.ssml
 # -R: repeatable (fixed dither seed), so the same text gives the same file. Two passes,
 # because fade needs to know the length, which is unknown until the silence is trimmed. The
 # fades come before the padding, so that the voice itself rises from silence.
+# espeak-ng speaks up to full scale, and the high-pass filters' ringing would go over it: the
+# voice is taken 3 dB down first, and the levels after (the trims' thresholds, the compander's
+# curve) 3 dB with it, so nothing clips; the levelling at the end sets the loudness.
 sox -R "$tmp/raw.wav" -b 16 "$tmp/clean.wav" \
+    gain -3 \
     speed "$speed" rate -v 44100 \
     highpass 120 highpass 90 \
-    silence 1 0.005 -55d reverse silence 1 0.005 -55d reverse \
+    silence 1 0.005 -58d reverse silence 1 0.005 -58d reverse \
     equalizer 4000 1.2q -4 \
     treble -2 9000 0.7 \
-    compand 0.008,0.15 6:-80,-80,-24,-24,0,-12 0 -90 0.008
+    compand 0.008,0.15 6:-83,-83,-27,-27,-3,-15 0 -93 0.008
 sox -R "$tmp/clean.wav" -b 16 "$tmp/shaped.wav" \
     gain -3 sinc -7000 \
     fade t 0.02 -0 0.02 \

@@ -36,7 +36,16 @@ void platform::start(bool withWindow, const std::string& windowClass) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // a mouse press is one touch, not two
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // fingers also send mouse events; the window skips those
+    // How the desktop and the sound server name the game, and what its sound is.
+    SDL_SetHint(SDL_HINT_APP_NAME, "Pilko Grabsnut");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Pilko Grabsnut");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Pilko Grabsnut");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
     if (withWindow) {
+        // Wayland where there is a compositor, with its scaling, instead of X11 through
+        // Xwayland, which SDL 2 prefers when both are there; SDL_VIDEODRIVER still decides.
+        if (std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland,x11");
         // The window's class names the game to the desktop (its entry's StartupWMClass).
         setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 0);
         setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass.c_str(), 0);

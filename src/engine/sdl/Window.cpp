@@ -25,6 +25,7 @@ const char* keyName(SDL_Keycode k, Uint16 mod) {
         case SDLK_RIGHT: return "right";
         case SDLK_ESCAPE: return "escape";
         case SDLK_p: return "p";
+        case SDLK_q: return (mod & KMOD_CTRL) ? "ctrl_q" : nullptr;
         case SDLK_F11: return "f11";
         default: return nullptr;
     }
@@ -58,7 +59,7 @@ std::optional<PointerInput> pointerFromSdl(const SDL_Event& ev, int windowWidth,
     }
 }
 
-Window::Window(const EngineOptions& options) {
+Window::Window(const EngineOptions& options) : windowedSize_{options.windowWidth, options.windowHeight} {
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
     if (!options.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -130,6 +131,20 @@ void Window::leaveFullScreen() {
     if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) SDL_SetWindowFullscreen(window_, 0);
 }
 
+WindowMode Window::mode() const {
+    return {(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0, windowedSize_.width,
+            windowedSize_.height};
+}
+
+void Window::setMode(const WindowMode& mode) {
+    windowedSize_ = {mode.width, mode.height};
+    SDL_SetWindowFullscreen(window_, mode.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!mode.fullScreen) {
+        SDL_SetWindowSize(window_, mode.width, mode.height);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+}
+
 void Window::poll(WindowEvents& to) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
@@ -138,7 +153,11 @@ void Window::poll(WindowEvents& to) {
             case SDL_WINDOWEVENT:
                 switch (ev.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    case SDL_WINDOWEVENT_RESIZED: to.resized(); break;
+                    case SDL_WINDOWEVENT_RESIZED:
+                        if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)))
+                            SDL_GetWindowSize(window_, &windowedSize_.width, &windowedSize_.height);
+                        to.resized();
+                        break;
                     case SDL_WINDOWEVENT_EXPOSED: to.exposed(); break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED: to.deactivated(); break;

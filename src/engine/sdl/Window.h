@@ -18,6 +18,7 @@ namespace engine {
 class DisplayObject;
 struct EngineOptions;
 struct Viewport;
+struct WindowMode;
 
 // One pointer phase read from an SDL event, in window points. Mouse events that SDL makes up
 // for a finger are dropped (the finger itself is reported), so a press counts once.
@@ -68,11 +69,14 @@ public:
     // the empty strips) and shows it.
     void show(DisplayObject& stage, const Viewport& viewport);
     void setIcon(std::span<const std::byte> png);
+    // Full screen or not, and the size it has (or goes back to) when not.
+    WindowMode mode() const;
+    void setMode(const WindowMode& mode);
     // A full-screen game would hide the browser that a link opens.
     void leaveFullScreen();
 
     // Hands every waiting event on to `to`: window and app notices, pointers, keys (F11 also
-    // switches full screen here) and controller buttons.
+    // switches full screen here; Ctrl+Q is "ctrl_q") and controller buttons.
     void poll(WindowEvents& to);
 #ifdef __EMSCRIPTEN__
     // The page sends each finger or mouse button as one pointer; SDL's own copies would count twice.
@@ -85,6 +89,7 @@ private:
     double drawIntervalMs_ = 0;
     Gamepads gamepads_;
     bool mouseDown_ = false;
+    Size windowedSize_;  // the last size out of full screen and not maximised
 };
 
 // Offscreen pictures of the display tree, drawn by SDL's software renderer into a surface.
