@@ -41,6 +41,7 @@ public:
     Rect localBounds() const override;
     DisplayObject* hitTest(Point local) override;
     void render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;
+    void forgetChanges() override;
 
 private:
     void adopt(std::unique_ptr<DisplayObject> child);

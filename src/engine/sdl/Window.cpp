@@ -179,6 +179,8 @@ void Window::poll(WindowEvents& to) {
     }
 }
 
+void Window::waitForEvents(double ms) { SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(ms))); }
+
 #ifdef __EMSCRIPTEN__
 void Window::leavePointersToPage() {
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEMOTION, SDL_MOUSEWHEEL, SDL_FINGERDOWN,
