@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     }
     if (args.version) {
         std::cout << "Pilko Grabsnut " << PILKO_VERSION << '\n';
+        if (args.verbose) std::cout << engine::describeWindow();
         return 0;
     }
     GameBackground::showSlotReadout = args.slotReadout;

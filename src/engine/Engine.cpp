@@ -62,6 +62,15 @@ Viewport fitShowAll(double stageWidth, double stageHeight, double screenWidth, d
     return v;
 }
 
+std::string describeWindow() {
+    try {
+        platform::start(true, EngineOptions{}.windowClass);
+    } catch (const std::exception& e) {
+        return std::string("window: none (") + e.what() + ")\n";
+    }
+    return Window::probe();
+}
+
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 #ifdef __GLIBC__
     // Pictures come and go in buffers of megabytes (decoding, text, uploads). Each gets its own

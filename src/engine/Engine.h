@@ -50,6 +50,10 @@ struct Viewport {
 };
 Viewport fitShowAll(double stageWidth, double stageHeight, double screenWidth, double screenHeight);
 
+// Which video driver and renderer a window on this machine is drawn with, and why, one line
+// each; found with a hidden window, before any engine runs.
+std::string describeWindow();
+
 struct EngineOptions {
     bool headless = false;  // offscreen software rendering, virtual clocks, no audio device
     bool windowed = false;  // a resizable window instead of full screen
