@@ -44,22 +44,25 @@ void DisplayObject::showChanged() {
     }
 }
 
-void DisplayObject::showVisibilityChanged() {
+void DisplayObject::showVisibilityChanged(bool shownBefore) {
     changed_ = true;
+    if (!shownBefore && !shows()) return;
     if (DisplayObject* in = drawnIn()) in->showChanged();
 }
 
 void DisplayObject::setAlpha(double v) {
     v = v < 0 ? 0 : (v > 1 ? 1 : v);
     if (v == alpha_) return;
+    bool shownBefore = shows();
     alpha_ = v;
-    showVisibilityChanged();
+    showVisibilityChanged(shownBefore);
 }
 
 void DisplayObject::setVisible(bool v) {
     if (v == visible_) return;
+    bool shownBefore = shows();
     visible_ = v;
-    showVisibilityChanged();
+    showVisibilityChanged(shownBefore);
 }
 
 void broadcastEnterFrame(DisplayObject* root) {

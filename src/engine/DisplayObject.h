@@ -128,8 +128,8 @@ private:
     // What it is drawn within: its parent, or the object it is a part of.
     DisplayObject* drawnIn() const;
     // Its visibility or alpha changed: what it is drawn within hears of it even when it is
-    // hidden (now, or until now).
-    void showVisibilityChanged();
+    // hidden now or was until now, but not when it stays hidden.
+    void showVisibilityChanged(bool shownBefore);
     DisplayObject* drawnWithin_ = nullptr;  // the object it is drawn as a part of, if not a child
     bool changed_ = true;                   // not drawn since it was made or changed
     bool listensForFrames_ = false;

@@ -142,6 +142,7 @@ TEST(Changes, WhatShowsMarksTheStageAndWhatDoesNotShowLeavesItStill) {
         {"a name", [](Parts& p) { p.quad->setName("x"); }, false},
         {"touchability", [](Parts& p) { p.quad->setTouchable(false); }, false},
         {"a move in a hidden layer", [](Parts& p) { p.inHidden->setX(7); }, false},
+        {"a hidden layer made transparent", [](Parts& p) { p.hidden->setAlpha(0.5); }, false},
         {"a move in a transparent layer", [](Parts& p) { p.inClear->setX(7); }, false},
         {"a transparent layer made opaque", [](Parts& p) { p.clear->setAlpha(1); }, true},
     };
