@@ -102,7 +102,8 @@ T* Main::makeScreen() {
 void Main::doIt() {
     on<NavigationEvent>(NavigationEvent::CHANGE_SCREEN, [this](NavigationEvent& e) { onChangeScreen(e); });
     screenWelcome = addChild(std::make_unique<Welcome>());
-    welcomeOkListener = screenWelcome->addEventListener(Welcome::SCREEN_WELCOME_OK, [this](engine::Event&) { loadCtrl(); });
+    welcomeOkListener =
+        screenWelcome->addEventListener(Welcome::SCREEN_WELCOME_OK, [this](engine::Event&) { loadCtrl(); });
     screenWelcome->initialize();
     loadQuad = add<engine::Quad>(1024, 10, 0xA1C9AE);
     loadQuad->setName("loadQuad");
@@ -269,9 +270,11 @@ void Main::stage_activateHandler() {
     native.removeEventListener(activateListener);
 }
 
-std::vector<engine::DisplayObject*> Main::visibleScreens() const {
-    std::vector<engine::DisplayObject*> out;
+const std::vector<engine::DisplayObject*>& Main::visibleScreens() const {
+    if (visibleScreensRevision_ == childrenRevision()) return visibleScreens_;
+    visibleScreensRevision_ = childrenRevision();
+    visibleScreens_.clear();
     for (engine::DisplayObject* c : children())
-        if (dynamic_cast<Screen*>(c) && c->visible()) out.push_back(c);
-    return out;
+        if (dynamic_cast<Screen*>(c) && c->visible()) visibleScreens_.push_back(c);
+    return visibleScreens_;
 }

@@ -10,6 +10,7 @@ void Container::adopt(std::unique_ptr<DisplayObject> child) {
     DisplayObject* raw = child.get();
     raw->parent_ = this;
     children_.push_back(std::move(child));
+    ++childrenRevision_;
     showChanged();
     childJoined(raw);
     if (onStage()) broadcastAddedToStage(raw);
@@ -18,7 +19,7 @@ void Container::adopt(std::unique_ptr<DisplayObject> child) {
 void Container::moveToTop(DisplayObject* child) {
     auto it = std::find_if(children_.begin(), children_.end(), [child](auto& c) { return c.get() == child; });
     if (it == children_.end()) return;
-    if (it + 1 != children_.end()) showChanged();
+    if (it + 1 != children_.end()) ++childrenRevision_, showChanged();
     std::rotate(it, it + 1, children_.end());
     treeChanged();
 }
@@ -29,6 +30,7 @@ std::unique_ptr<DisplayObject> Container::removeChild(DisplayObject* child) {
     std::unique_ptr<DisplayObject> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    ++childrenRevision_;
     showChanged();
     treeChanged();
     return owned;

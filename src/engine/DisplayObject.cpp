@@ -62,6 +62,7 @@ void DisplayObject::setVisible(bool v) {
     if (v == visible_) return;
     bool shownBefore = shows();
     visible_ = v;
+    if (parent_) ++parent_->childrenRevision_;
     showVisibilityChanged(shownBefore);
 }
 

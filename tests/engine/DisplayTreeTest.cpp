@@ -95,6 +95,32 @@ TEST(Container, AddingOnTopAndMovingToTop) {
     EXPECT_EQ(stage.removeChild(b), nullptr);
 }
 
+TEST(Container, ItsRevisionTurnsWithTheChildrenShownAndOnlyThen) {
+    Stage stage(1024, 768);
+    auto* a = stage.add<Container>();
+    auto* b = stage.add<Quad>(10, 10);
+    auto* grandchild = a->add<Quad>(10, 10);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool turns;
+    } cases[] = {
+        {"a child hidden", [&] { a->setVisible(false); }, true},
+        {"hidden again", [&] { a->setVisible(false); }, false},
+        {"a child shown", [&] { a->setVisible(true); }, true},
+        {"a child moved to the top", [&] { stage.moveToTop(a); }, true},
+        {"a child added", [&] { stage.add<Quad>(1, 1); }, true},
+        {"a child removed", [&] { stage.removeChild(b); }, true},
+        {"a child made transparent", [&] { a->setAlpha(0); }, false},
+        {"a grandchild hidden", [&] { grandchild->setVisible(false); }, false},
+    };
+    for (const Case& c : cases) {
+        auto before = stage.childrenRevision();
+        c.act();
+        EXPECT_EQ(stage.childrenRevision() != before, c.turns) << c.what;
+    }
+}
+
 // The window draws a frame only when the stage says something shown changed since the last.
 TEST(Changes, WhatShowsMarksTheStageAndWhatDoesNotShowLeavesItStill) {
     auto atlas = testing_support::makeAtlas("pilko-atlas 1\nframe a0000 0 0 20 20\nframe b0000 20 0 20 20\n");
