@@ -85,13 +85,28 @@ bool inPlay(Main& main) {
 
 // ---- frame ----
 
-void bareFrame(SDL_Renderer* r, const std::vector<engine::DrawRecord>& records) {
+// Replays one frame's recorded calls as the engine made them: the same textures with their
+// blend modes, each picture a copy, each fill a fill, a gradient on the software renderer a
+// copy of its worked-out pixels (as the engine draws it), and each texture the frame made
+// (a text's new pixels) made as well, of its size, and let go at the end of the frame.
+void bareFrame(SDL_Renderer* r, const std::vector<engine::DrawRecord>& records, Uint32 textureFormat) {
+    static std::vector<Uint32> blank;
+    std::vector<SDL_Texture*> made;
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     for (const engine::DrawRecord& d : records) {
         auto rgb = [](engine::Color c, int shift) { return static_cast<Uint8>((c >> shift) & 0xFF); };
         switch (d.kind) {
+            case engine::DrawRecord::Kind::Upload: {
+                SDL_Texture* t = SDL_CreateTexture(r, textureFormat, SDL_TEXTUREACCESS_STATIC, d.src.w, d.src.h);
+                blank.resize(static_cast<size_t>(d.src.w) * static_cast<size_t>(d.src.h));
+                SDL_UpdateTexture(t, nullptr, blank.data(), d.src.w * 4);
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                made.push_back(t);
+                break;
+            }
             case engine::DrawRecord::Kind::Picture:
+                SDL_SetTextureBlendMode(d.texture, d.blend);
                 SDL_SetTextureColorMod(d.texture, rgb(d.tint, 16), rgb(d.tint, 8), rgb(d.tint, 0));
                 SDL_SetTextureAlphaMod(d.texture, d.alpha);
                 if (d.degrees == 0 && !d.flipped)
@@ -101,11 +116,11 @@ void bareFrame(SDL_Renderer* r, const std::vector<engine::DrawRecord>& records) 
                                       d.flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
                 break;
             case engine::DrawRecord::Kind::Fill:
-                SDL_SetRenderDrawBlendMode(r, d.alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawBlendMode(r, d.blend);
                 SDL_SetRenderDrawColor(r, rgb(d.corners[0], 16), rgb(d.corners[0], 8), rgb(d.corners[0], 0), d.alpha);
                 SDL_RenderFillRectF(r, &d.dst);
                 break;
-            case engine::DrawRecord::Kind::Gradient: {
+            case engine::DrawRecord::Kind::Gradient: {  // only where the engine draws it as geometry
                 SDL_Vertex v[4];
                 float xs[4] = {d.dst.x, d.dst.x + d.dst.w, d.dst.x, d.dst.x + d.dst.w};
                 float ys[4] = {d.dst.y, d.dst.y, d.dst.y + d.dst.h, d.dst.y + d.dst.h};
@@ -120,9 +135,14 @@ void bareFrame(SDL_Renderer* r, const std::vector<engine::DrawRecord>& records) 
         }
     }
     SDL_RenderPresent(r);
+    for (SDL_Texture* t : made) SDL_DestroyTexture(t);
 }
 
-void frames(int reps) {
+// A stretch of play, frame by frame as the window shows it: the game ticks (not timed; the
+// tick has its own figure), then draws the frame if anything on the stage changed, its texts
+// rendered and uploaded as they change, recording its calls; the bare loop then replays that
+// frame's calls. Main-thread CPU of each drawing.
+void frames(int count) {
     engine::Engine star(options(false));
     Pilko pilko(star);
     Main& main = pilko.root();
@@ -138,41 +158,49 @@ void frames(int reps) {
         std::printf("frame: never got into a game\n");
         return;
     }
-    for (int i = 0; i < 3; ++i) star.drawNow();  // uploads and text renderings done
-    std::vector<engine::DrawRecord> records;
-    star.recordDrawsInto(&records);
-    star.drawNow();
-    star.recordDrawsInto(nullptr);
-    SDL_Renderer* renderer = nullptr;  // the engine's: the one window of this process
+    for (int i = 0; i < 3; ++i) star.drawNow();  // the pictures uploaded
+    SDL_Renderer* renderer = nullptr;            // the engine's: the one window of this process
     for (Uint32 id = 1; id < 16 && !renderer; ++id)
         if (SDL_Window* w = SDL_GetWindowFromID(id)) renderer = SDL_GetRenderer(w);
     if (!renderer) {
         std::printf("frame: no window\n");
         return;
     }
-    int pictures = 0, fills = 0, gradients = 0;
-    for (const auto& d : records)
-        (d.kind == engine::DrawRecord::Kind::Picture ? pictures
-         : d.kind == engine::DrawRecord::Kind::Fill  ? fills
-                                                     : gradients)++;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    Uint32 textureFormat =
+        info.num_texture_formats > 0 ? info.texture_formats[0] : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
     std::vector<double> game, bare;
-    for (int i = 0; i < reps; ++i) {
-        // Alternate which goes first, so neither always finds the caches warm.
-        for (int k = 0; k < 2; ++k) {
-            double t0 = threadCpuMs();
-            if ((i + k) % 2 == 0) {
-                star.drawNow();
-                game.push_back(threadCpuMs() - t0);
-            } else {
-                bareFrame(renderer, records);
-                bare.push_back(threadCpuMs() - t0);
-            }
+    std::vector<engine::DrawRecord> records;
+    int pictures = 0, fills = 0, uploads = 0, stillTicks = 0;
+    for (int i = 0; i < count && inPlay(main); ++i) {
+        star.tick();
+        if (!star.stage().changedSinceDrawn()) {
+            ++stillTicks;
+            continue;
         }
+        records.clear();
+        star.recordDrawsInto(&records);
+        double t0 = threadCpuMs();
+        star.drawNow();
+        double t1 = threadCpuMs();
+        star.recordDrawsInto(nullptr);
+        bareFrame(renderer, records, textureFormat);
+        double t2 = threadCpuMs();
+        game.push_back(t1 - t0);
+        bare.push_back(t2 - t1);
+        for (const auto& d : records)
+            ++(d.kind == engine::DrawRecord::Kind::Picture  ? pictures
+               : d.kind == engine::DrawRecord::Kind::Upload ? uploads
+                                                            : fills);
     }
-    std::printf("frame (a play frame: %d pictures, %d fills, %d gradients; %d pairs)\n", pictures, fills, gradients,
-                reps);
-    row("game, main-thread CPU", game, "ms", 2);
-    row("bare loop, main-thread CPU", bare, "ms", 2);
+    double n = std::max<double>(1, static_cast<double>(game.size()));
+    std::printf(
+        "frame (%zu frames of play drawn, %d ticks without a change; a frame: %.1f pictures, %.1f fills and "
+        "gradients, %.2f textures made)\n",
+        game.size(), stillTicks, pictures / n, fills / n, uploads / n);
+    row("game, main-thread CPU", game, "ms", 3);
+    row("bare loop, main-thread CPU", bare, "ms", 3);
     row("game / bare", ratios(game, bare), "x", 3);
 }
 
@@ -396,7 +424,7 @@ int main(int argc, char** argv) {
         std::printf("paired benchmark: %d repetitions\n", reps);
         startup(reps);
         ticks(3600);
-        frames(reps * 20);
+        frames(reps * 60);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "paired_bench: %s\n", e.what());
         return 1;
