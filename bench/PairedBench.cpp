@@ -18,6 +18,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +30,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <new>
@@ -388,23 +393,100 @@ int startupBare() {
     return 0;
 }
 
+// Exec to the first picture shown, of `program` with `args`, timed by the present probe.
+std::optional<double> firstPresent(const std::string& program, const std::vector<std::string>& args) {
+    setenv("LD_PRELOAD", PILKO_BENCH_PROBE, 1);
+    bench::ChildRun run = bench::runChild(program, args);
+    unsetenv("LD_PRELOAD");
+    if (auto v = value(run.output, "presented")) return *v - run.startedMs;
+    return std::nullopt;
+}
+
 void startup(int reps) {
     std::vector<double> game, bare, front, house;
+    const std::string data = options(true).dataDir.string();
     for (int i = 0; i < reps + 1; ++i) {  // the first pair warms the disk cache and is not counted
-        auto [g, gStart] = child({"--startup-game"});
-        auto [b, bStart] = child({"--startup-bare"});
+        auto g = firstPresent(PILKO_BENCH_GAME, {"--windowed", "1024x768", "--data-dir", data});
+        auto b = firstPresent(self, {"--startup-bare"});
+        auto [in, inStart] = child({"--startup-game"});
         if (i == 0) continue;
-        if (auto v = value(g, "first")) game.push_back(*v - gStart);
-        if (auto v = value(g, "front")) front.push_back(*v - gStart);
-        if (auto v = value(g, "house")) house.push_back(*v - gStart);
-        if (auto v = value(b, "first")) bare.push_back(*v - bStart);
+        if (g) game.push_back(*g);
+        if (b) bare.push_back(*b);
+        if (auto v = value(in, "front")) front.push_back(*v - inStart);
+        if (auto v = value(in, "house")) house.push_back(*v - inStart);
     }
     std::printf("start-up (%d pairs, from exec)\n", reps);
-    row("game: first picture shown", game, "ms", 1);
+    row("game (pilko): first picture shown", game, "ms", 1);
     row("bare window: launch picture shown", bare, "ms", 1);
     row("game / bare", ratios(game, bare), "x", 3);
     row("game: front page drawn", front, "ms", 1);
     row("game: whole house built", house, "ms", 1);
+}
+// ---- still screens ----
+
+// Processor time of every thread of the process, in milliseconds (the scheduler's own count,
+// in nanoseconds: the clock ticks of /proc/PID/stat are too coarse for a still screen).
+double processCpuMs(pid_t pid) {
+    double ns = 0;
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+        std::ifstream stat(task.path() / "schedstat");
+        double onCpu = 0;
+        if (stat >> onCpu) ns += onCpu;
+    }
+    return ns / 1e6;
+}
+
+// The shipped game in a window, led by a script to a screen where nothing moves and left
+// there; its processor time is read once a second for `seconds` seconds, in each renderer.
+void stillScreens(int seconds) {
+    struct Screen {
+        const char* name;
+        const char* script;
+    } screens[] = {
+        {"front page", ""},
+        {"hub", "wait 120\npress firstHelpBtn\n"},
+        {"information page", "wait 120\npress firstHelpBtn\nwait 30\npress giftBtn0000\n"},
+        {"story intro, voice ended", "wait 120\npress \"Start spil\"\nwait 30\npress readLoudBtnStop\n"},
+        {"pause overlay", "wait 120\npress \"Start spil\"\nwait 30\npress \"Start spil\"\nwait 100\nkey p\n"},
+    };
+    const std::filesystem::path dir = options(true).dataDir;
+    std::filesystem::create_directories(dir);
+    const std::string script = (dir / "still.pilko").string();
+    std::printf("still screens (processor time of the whole game in a window, %d one-second samples, after 6 s)\n",
+                seconds);
+    for (const char* renderer : {"software", "opengl"}) {
+        for (const Screen& s : screens) {
+            std::ofstream(script) << s.script << "wait 1000000\n";
+            std::vector<std::string> words{PILKO_BENCH_GAME, "--windowed", "1024x768", "--data-dir",
+                                           dir.string(),     "--script",   script};
+            std::vector<char*> argv;
+            for (auto& w : words) argv.push_back(w.data());
+            argv.push_back(nullptr);
+            setenv("SDL_RENDER_DRIVER", renderer, 1);
+            posix_spawn_file_actions_t quiet;
+            posix_spawn_file_actions_init(&quiet);
+            posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+            pid_t pid = 0;
+            int rc = posix_spawn(&pid, words[0].c_str(), &quiet, nullptr, argv.data(), environ);
+            posix_spawn_file_actions_destroy(&quiet);
+            unsetenv("SDL_RENDER_DRIVER");
+            if (rc != 0) continue;
+            usleep(6'000'000);
+            std::vector<double> percent;
+            double last = processCpuMs(pid);
+            for (int i = 0; i < seconds; ++i) {
+                usleep(1'000'000);
+                double now = processCpuMs(pid);
+                percent.push_back((now - last) / 10.0);
+                last = now;
+            }
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+            std::string what = std::string(s.name) + ", " + renderer;
+            row(what.c_str(), percent, "% of a core", 1);
+        }
+    }
 }
 }  // namespace
 
@@ -425,6 +507,7 @@ int main(int argc, char** argv) {
         startup(reps);
         ticks(3600);
         frames(reps * 60);
+        stillScreens(reps);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "paired_bench: %s\n", e.what());
         return 1;
