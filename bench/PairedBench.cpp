@@ -1,20 +1,24 @@
 // The game beside a bare SDL program doing the same work, in one run, pair by pair:
 //
-// - frame: one drawing of a real play frame by the engine (the display tree into the window,
-//   shown), against a bare loop that makes the same SDL calls from a recording of that frame:
-//   the same textures and rectangles, each picture an SDL_RenderCopy, each solid rectangle an
-//   SDL_RenderFillRect (blended only when translucent), each gradient an SDL_RenderGeometry
-//   quad with its corner colours. Main-thread CPU time.
+// - frame: a stretch of play (the autoplayer's taps), frame by frame: the game ticks, and when
+//   anything on the stage changed it draws the frame into the window and shows it, with the
+//   texts it renders and the textures it makes; the bare loop then replays the SDL calls that
+//   drawing made, as it made them (the same textures and blend modes, a copy for each picture
+//   and for each gradient the software renderer copies, a fill for each solid rectangle, a
+//   texture made of each size the frame made). Main-thread CPU time of each.
 // - tick: one logic tick of a game in play (its taps found beforehand by the autoplayer, so
 //   that its planning is not counted), against a loop that only moves the same numbers: two
 //   scenes' positions, the hero's height and speed, the score, the clock.
-// - start-up: from exec to the first picture in the window, against a bare program that opens
-//   the same window and shows the launch picture; besides, when the front page is first drawn
-//   and when the whole house is built.
+// - start-up: the shipped program (pilko, or --game PATH) from exec to its first picture in
+//   the window, against a bare program that opens the same window with the renderer the game
+//   chose and shows the launch picture, both timed by the present probe (PresentProbe.cpp);
+//   besides, when the front page is first drawn and when the whole house is built.
+// - still screens: the shipped program's processor time, all threads, on screens where
+//   nothing moves, in SDL's software renderer and in its OpenGL one.
 //
-// Prints min, median and max of each and of the ratios. Needs a display; the figures in the
-// README were taken under Xvfb at 1024 × 768 with SDL's software renderer:
-//   SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy xvfb-run -s '-screen 0 1024x768x24' paired_bench
+// Prints min / median / worst decile / max of each and of the ratios. Needs a display; the
+// figures in docs/benchmarks.md were taken under Xvfb at 1024 × 768:
+//   SDL_AUDIODRIVER=dummy xvfb-run -s '-screen 0 1024x768x24' paired_bench [--reps N] [--game PATH]
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -295,6 +299,8 @@ int timeTicks(std::uint64_t start, const std::set<std::uint64_t>& taps, double e
 // ---- child processes ----
 
 std::string self;
+// The shipped game timed for start-up and still screens (--game PATH: another build of it).
+std::string shippedGame = PILKO_BENCH_GAME;
 
 // Runs this program with `args`; returns what it printed and when (monotonic ms) it was started.
 std::pair<std::string, double> child(const std::vector<std::string>& args) {
@@ -402,12 +408,28 @@ std::optional<double> firstPresent(const std::string& program, const std::vector
     return std::nullopt;
 }
 
+// The renderer the game gets here ("software", "opengl", ...), as its --version --verbose says.
+std::string gameRenderer() {
+    std::string said = bench::runChild(shippedGame, {"--version", "--verbose"}).output;
+    size_t at = said.find("renderer: ");
+    if (at == std::string::npos) return {};
+    std::istringstream words(said.substr(at + 10));
+    std::string name;
+    words >> name;
+    return name;
+}
+
 void startup(int reps) {
     std::vector<double> game, bare, front, house;
     const std::string data = options(true).dataDir.string();
+    // The bare window draws with the renderer the game chose (unless one is asked for by name).
+    const std::string renderer = gameRenderer();
+    const bool named = std::getenv("SDL_RENDER_DRIVER") != nullptr;
     for (int i = 0; i < reps + 1; ++i) {  // the first pair warms the disk cache and is not counted
-        auto g = firstPresent(PILKO_BENCH_GAME, {"--windowed", "1024x768", "--data-dir", data});
+        auto g = firstPresent(shippedGame, {"--windowed", "1024x768", "--data-dir", data});
+        if (!named) setenv("SDL_RENDER_DRIVER", renderer.c_str(), 1);
         auto b = firstPresent(self, {"--startup-bare"});
+        if (!named) unsetenv("SDL_RENDER_DRIVER");
         auto [in, inStart] = child({"--startup-game"});
         if (i == 0) continue;
         if (g) game.push_back(*g);
@@ -415,7 +437,7 @@ void startup(int reps) {
         if (auto v = value(in, "front")) front.push_back(*v - inStart);
         if (auto v = value(in, "house")) house.push_back(*v - inStart);
     }
-    std::printf("start-up (%d pairs, from exec)\n", reps);
+    std::printf("start-up (%d pairs, from exec; renderer %s)\n", reps, renderer.c_str());
     row("game (pilko): first picture shown", game, "ms", 1);
     row("bare window: launch picture shown", bare, "ms", 1);
     row("game / bare", ratios(game, bare), "x", 3);
@@ -458,8 +480,8 @@ void stillScreens(int seconds) {
     for (const char* renderer : {"software", "opengl"}) {
         for (const Screen& s : screens) {
             std::ofstream(script) << s.script << "wait 1000000\n";
-            std::vector<std::string> words{PILKO_BENCH_GAME, "--windowed", "1024x768", "--data-dir",
-                                           dir.string(),     "--script",   script};
+            std::vector<std::string> words{shippedGame,  "--windowed", "1024x768", "--data-dir",
+                                           dir.string(), "--script",   script};
             std::vector<char*> argv;
             for (auto& w : words) argv.push_back(w.data());
             argv.push_back(nullptr);
@@ -502,7 +524,11 @@ int main(int argc, char** argv) {
         }
         if (!a.empty() && a[0] == "--startup-game") return startupGame();
         if (!a.empty() && a[0] == "--startup-bare") return startupBare();
-        int reps = a.size() >= 2 && a[0] == "--reps" ? std::stoi(a[1]) : 10;
+        int reps = 10;
+        for (size_t i = 0; i + 1 < a.size(); i += 2) {
+            if (a[i] == "--reps") reps = std::stoi(a[i + 1]);
+            if (a[i] == "--game") shippedGame = a[i + 1];
+        }
         std::printf("paired benchmark: %d repetitions\n", reps);
         startup(reps);
         ticks(3600);
