@@ -247,7 +247,14 @@ void Window::poll(WindowEvents& to) {
     }
 }
 
-void Window::waitForEvents(double ms) { SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(ms))); }
+void Window::waitForEvents(double ms) {
+    // SDL waits on the window system's connection where it can; with a controller attached it
+    // would look for events every millisecond instead, where a plain sleep costs less.
+    if (SDL_NumJoysticks() > 0)
+        SDL_Delay(static_cast<Uint32>(std::ceil(ms)));
+    else
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(ms)));
+}
 
 #ifdef __EMSCRIPTEN__
 void Window::leavePointersToPage() {

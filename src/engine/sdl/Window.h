@@ -82,7 +82,8 @@ public:
     // Hands every waiting event on to `to`: window and app notices, pointers, keys (F11 also
     // switches full screen here) and controller buttons.
     void poll(WindowEvents& to);
-    // Sleeps until an event arrives or `ms` have passed; the event stays for poll().
+    // Sleeps until an event arrives or `ms` have passed (with a controller attached, `ms`);
+    // the event stays for poll().
     void waitForEvents(double ms);
 #ifdef __EMSCRIPTEN__
     // The page sends each finger or mouse button as one pointer; SDL's own copies would count twice.
