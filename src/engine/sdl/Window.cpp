@@ -48,6 +48,7 @@ const char* softwareRasteriser(SDL_Renderer* r) {
     return nullptr;
 }
 
+#ifndef __EMSCRIPTEN__
 // Whether the machine has a graphics device a GPU driver could use: a DRM render node, or
 // NVIDIA's own driver's device. Without one, OpenGL can only be a software rasteriser; asking
 // for it would load that rasteriser (some 50 MB of it stays resident after it is let go).
@@ -57,6 +58,7 @@ bool hasGpuDevice() {
         if (entry.path().filename().string().starts_with("renderD")) return true;
     return std::filesystem::exists("/dev/nvidia0", ec);
 }
+#endif
 
 // SDL's accelerated renderer with vsync, unless it is only a software rasteriser; else SDL's
 // software renderer. A renderer asked for by name (SDL_RENDER_DRIVER) is taken as it is.
