@@ -11,6 +11,7 @@ namespace {
 enum OptionId : int {
     kHelp = 'h',
     kVersion = 256,
+    kVerbose,
     kWindowed,
     kHeadless,
     kScript,
@@ -34,6 +35,8 @@ struct OptionRow {
 constexpr OptionRow kOptions[] = {
     {"help", no_argument, kHelp, "", "show this help and exit"},
     {"version", no_argument, kVersion, "", "show the version and exit"},
+    {"verbose", no_argument, kVerbose, "",
+     "with the version: also the video driver and the renderer a window gets here"},
     {"windowed", optional_argument, kWindowed, "[WxH]", "play in a resizable window (1024x768 unless given)"},
     {"headless", no_argument, kHeadless, "", "no window and no sound, on virtual clocks (for scripts and tests)"},
     {"script", required_argument, kScript, "FILE", "run the automation commands in FILE ('-': standard input)"},
@@ -97,6 +100,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
         switch (id) {
             case kHelp: c.help = true; break;
             case kVersion: c.version = true; break;
+            case kVerbose: c.verbose = true; break;
             case kWindowed:
                 c.engine.windowed = true;
                 if (optarg) {

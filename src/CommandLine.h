@@ -13,6 +13,7 @@ struct CommandLine {
     bool slotReadout = false;  // the developers' readout of the house's slots during play
     std::string renderScenes;
     bool help = false, version = false;
+    bool verbose = false;  // with --version: which renderer a window gets here
     // Empty when the command line could be read; otherwise what was wrong with it.
     std::string error;
 };

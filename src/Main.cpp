@@ -301,9 +301,11 @@ void Main::stage_activateHandler() {
     native.removeEventListener(activateListener);
 }
 
-std::vector<engine::DisplayObject*> Main::visibleScreens() const {
-    std::vector<engine::DisplayObject*> out;
+const std::vector<engine::DisplayObject*>& Main::visibleScreens() const {
+    if (visibleScreensRevision_ == childrenRevision()) return visibleScreens_;
+    visibleScreensRevision_ = childrenRevision();
+    visibleScreens_.clear();
     for (engine::DisplayObject* c : children())
-        if (dynamic_cast<Screen*>(c) && c->visible()) out.push_back(c);
-    return out;
+        if (dynamic_cast<Screen*>(c) && c->visible()) visibleScreens_.push_back(c);
+    return visibleScreens_;
 }

@@ -96,8 +96,9 @@ public:
     void onChangeScreen(NavigationEvent& event);
     // The top progress rectangle shows `value`; at exactly 1 it fades out shortly after.
     void loadQ(double value);
-    // The screens shown now, bottom to top.
-    std::vector<engine::DisplayObject*> visibleScreens() const;
+    // The screens shown now, bottom to top; worked out again only after a screen was shown,
+    // hidden or added.
+    const std::vector<engine::DisplayObject*>& visibleScreens() const;
     // How many jobs of the staged start-up have run: the 16 screens behind the front page,
     // then the game screen (which offers the front page's buttons) and the 11 builds after it.
     int stepsDone() const { return screenJobs_.done() + gameJobs_.done(); }
@@ -147,4 +148,6 @@ private:
     engine::ListenerId closeListener = 0;
     LastGame lastGame_;
     BuildJobs screenJobs_, gameJobs_;
+    mutable std::vector<engine::DisplayObject*> visibleScreens_;
+    mutable unsigned long long visibleScreensRevision_ = ~0ull;  // none worked out yet
 };

@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (args.help) return printOnly(program, commandLineHelp(program));
-    if (args.version) return printOnly(program, commandLineVersion());
+    if (args.version)
+        return printOnly(program, commandLineVersion() + (args.verbose ? engine::describeWindow() : std::string()));
     GameBackground::showSlotReadout = args.slotReadout;
     try {
         if (args.listFrames || args.listSounds) {

@@ -39,7 +39,10 @@ public:
     void deactivated() override { engine_.notifyDeactivate(); }
     void activated() override { engine_.notifyActivate(); }
     // Each texture makes its GPU copy again.
-    void contextLost() override { engine_.window_->renderer().contextLost(); }
+    void contextLost() override {
+        engine_.window_->renderer().contextLost();
+        engine_.needsDraw_ = true;
+    }
     void pointer(int id, TouchPhase phase, Point windowPoint) override {
         engine_.input_.push(id, phase, engine_.window_->toStage(windowPoint, engine_.viewport_));
     }
@@ -57,6 +60,15 @@ Viewport fitShowAll(double stageWidth, double stageHeight, double screenWidth, d
     v.x = (screenWidth - v.width) / 2;
     v.y = (screenHeight - v.height) / 2;
     return v;
+}
+
+std::string describeWindow() {
+    try {
+        platform::start(true, EngineOptions{}.windowClass);
+    } catch (const std::exception& e) {
+        return std::string("window: none (") + e.what() + ")\n";
+    }
+    return Window::probe();
 }
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
@@ -221,7 +233,7 @@ int Engine::run() {
     while (!quit_) {
         runFrame();
         double wait = msUntilNextFrame();
-        if (!quit_ && wait > 0) platform::sleepMs(wait);
+        if (!quit_ && wait > 0) window_->waitForEvents(wait);
     }
     return exitStatus_;
 }
@@ -249,10 +261,10 @@ void Engine::runFrame() {
             break;
         }
         tick();
-        needsDraw_ = true;
     }
     if (quit_) return;
     if (due > 0) runLoadingSteps();
+    if (stage_.changedSinceDrawn()) needsDraw_ = true;
     if (needsDraw_ && clock_->timerMs() - lastDrawMs_ >= drawIntervalMs_ - kDrawSlackMs) render();
 }
 
@@ -277,6 +289,7 @@ void Engine::drawNow() {
 
 void Engine::render() {
     window_->show(stage_, viewport_);
+    stage_.forgetChanges();
     ++framesDrawn_;
     lastDrawMs_ = clock_->timerMs();
     needsDraw_ = false;

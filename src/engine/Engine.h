@@ -7,8 +7,10 @@
 // animations, then the end-of-sound check.
 //
 // With a window, one pass of the loop (runFrame) runs the ticks that are due, then loading
-// steps within a time budget, then draws, but only when a tick ran, and no more often than
-// the display refreshes; between passes the loop sleeps until the next tick is due.
+// steps within a time budget, then draws, but only when something shown on the stage changed
+// (or the window needs its picture again), and no more often than the display refreshes: a
+// still screen is ticked but not drawn. Between passes the loop waits for the window's events
+// until the next tick is due.
 //
 // Game code reaches the running engine through Engine::current(); tests make a headless one.
 // The window, the renderer, the audio device and the decoders are SDL's, behind sdl/: no
@@ -55,6 +57,10 @@ struct WindowMode {
     int width = 1024, height = 768;
     bool operator==(const WindowMode&) const = default;
 };
+
+// Which video driver and renderer a window on this machine is drawn with, and why, one line
+// each; found with a hidden window, before any engine runs.
+std::string describeWindow();
 
 struct EngineOptions {
     bool headless = false;  // offscreen software rendering, virtual clocks, no audio device
@@ -140,8 +146,8 @@ public:
 #endif
 
     // One pass of the windowed loop: input, the ticks now due (at most a few after a stall),
-    // loading steps within the frame's budget, and a drawing if a tick ran and the refresh
-    // rate allows. run() calls it in a loop; a host with its own frame callback calls it once
+    // loading steps within the frame's budget, and a drawing if the stage changed since the
+    // last one and the refresh rate allows. run() calls it in a loop; a host with its own frame callback calls it once
     // a frame instead.
     void runFrame();
     // How long until runFrame has something to do, in milliseconds (0: at once).
@@ -203,7 +209,7 @@ private:
     double pendingMs_ = 0;    // time not yet turned into ticks
     double lastDrawMs_ = -1e9;
     double drawIntervalMs_ = 0;  // 0 when vsync paces the drawing
-    bool needsDraw_ = true;      // a tick ran (or the window was exposed) since the last drawing
+    bool needsDraw_ = true;      // the stage changed (or the window was exposed) since the last drawing
     bool running_ = true;
     bool active_ = true;
     bool quit_ = false;

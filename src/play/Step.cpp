@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace play {
@@ -334,13 +333,16 @@ void playAfterDead(PlayState& s) {
     s.safeTimeCount = rulesOf(s.mode).safeTimeAfterPoison;
 }
 
-std::string clockText(int timeLeftTicks) {
-    if (timeLeftTicks <= 0) return "00:00";
-    // Whole seconds left, rounded up: the clock turns as each second of play has passed.
-    const int seconds = (timeLeftTicks + kTicksPerSecond - 1) / kTicksPerSecond;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
-    return text;
+int clockSeconds(int timeLeftTicks) {
+    // Rounded up: the clock turns as each second of play has passed.
+    return timeLeftTicks <= 0 ? 0 : (timeLeftTicks + kTicksPerSecond - 1) / kTicksPerSecond;
+}
+
+std::string clockFace(int seconds) {
+    const int minutes = seconds / 60 % 100;
+    seconds %= 60;
+    return {char('0' + minutes / 10), char('0' + minutes % 10), ':', char('0' + seconds / 10),
+            char('0' + seconds % 10)};
 }
 
 }  // namespace play

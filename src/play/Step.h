@@ -87,7 +87,9 @@ void resume(PlayState& s);
 // Play resumes after the poison episode: thrown back and safe for a while.
 void playAfterDead(PlayState& s);
 
-// "MM:SS" of the time left; "00:00" once it has run out.
-std::string clockText(int timeLeftTicks);
+// Whole seconds left on the clock, rounded up (0 once the time has run out), and the clock's
+// face for them ("MM:SS"). The clock shows clockFace(clockSeconds(time left)).
+int clockSeconds(int timeLeftTicks);
+std::string clockFace(int seconds);
 
 }  // namespace play

@@ -1,6 +1,7 @@
 #include "screens/InGame.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "Assets.h"
@@ -36,11 +37,13 @@ constexpr engine::Color kHudText = parts::kPlum;
 
 InGame::InGame() : Screen("InGame") {}
 
-std::string InGame::showScoreText(double value) {
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%.0f", value);
-    std::string s = std::string("000000") + digits;
-    return s.substr(s.size() - 6);
+std::string InGame::showScoreText(long long value) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    std::string s = "000000";
+    const auto n = std::min<std::ptrdiff_t>(end - digits, 6);
+    std::copy(end - n, end, s.end() - n);
+    return s;
 }
 
 void InGame::buildGame() {
@@ -72,6 +75,9 @@ void InGame::buildGame() {
     highScoreLabel = parts::addText(*this, "highScoreLabel", "HighScore", 770, 20, 130, 30, 20, kHudText);
     highScoreTxt = parts::addText(*this, "highScore", "000000", 770, 45, 130, 30, 20, kHudText);
     for (engine::TextField* t : {timeTxt, scoreTxt, highScoreLabel, highScoreTxt}) t->setContainer(topBar);
+    shownTime.emplace(*timeTxt, [](long long seconds) { return clockFace(static_cast<int>(seconds)); });
+    shownScore.emplace(*scoreTxt, showScoreText);
+    shownBest.emplace(*highScoreTxt, showScoreText);
     pauseBtn = parts::addButton(*this, "pauseBtn", Assets::layout("pauseBtn0000"), 936, 10);
     hudBottom = std::max(topBar->stageBounds().bottom(), pauseBtn->stageBounds().bottom());
 
@@ -95,7 +101,7 @@ void InGame::buildGame() {
 
 void InGame::readHighScore() {
     HGscore = localStore(easy()).getLocalStore();
-    highScoreTxt->setText(showScoreText(HGscore));
+    shownBest->show(HGscore);
     bestRechecked = false;
 }
 
@@ -106,11 +112,11 @@ void InGame::passBest(double total, double reached) {
         bestRechecked = true;
         HGscore = localStore::bestWith(HGscore, easy());
         if (reached <= HGscore) {
-            highScoreTxt->setText(showScoreText(HGscore));
+            shownBest->show(HGscore);
             return;
         }
     }
-    highScoreTxt->setText(showScoreText(total));
+    shownBest->show(std::llround(total));
 }
 
 void InGame::startTicking() {
@@ -303,7 +309,7 @@ void InGame::onGameTick() {
 // The clock, and the end of the game when it has run out (false: nothing else is shown);
 // the first-run guide comes while the first scene is the left one.
 bool InGame::showClock(const Events& ev, int lvlBefore) {
-    timeTxt->setText(clockText(ev.timeLeftTicks));
+    shownTime->show(clockSeconds(ev.timeLeftTicks));
     if (ev.timeOver) {
         PDpause();
         raiseChangeScreen(
@@ -321,7 +327,7 @@ bool InGame::showClock(const Events& ev, int lvlBefore) {
 }
 
 void InGame::showScore(const Events& ev) {
-    scoreTxt->setText(ev.reached > 0 ? showScoreText(ev.total) : "000000");
+    shownScore->show(ev.reached > 0 ? std::llround(ev.total) : 0);
     if (ev.reached > HGscore) passBest(ev.total, ev.reached);
 }
 

@@ -7,8 +7,10 @@
 // poison is touched with no life left (lost). Pausing is not stepping.
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "objects/ShownNumber.h"
 #include "play/Step.h"
 #include "screens/Screen.h"
 
@@ -54,7 +56,7 @@ public:
     void heroCrashCloud(double heroY);
 
     // "000000" followed by the value, of which the last six characters are shown.
-    static std::string showScoreText(double value);
+    static std::string showScoreText(long long value);
 
     bool _pause() const { return pause; }
     // The game is played by the easy mode's rules.
@@ -119,6 +121,8 @@ private:
     void onKey(engine::Event& e);
     void startTicking();
     bool ticking = false;
+    // The HUD's numbers, each formatted when it changes (made with their fields).
+    std::optional<ShownNumber> shownTime, shownScore, shownBest;
     // The last fruit whose points rose, and how high above the usual path they rose.
     ItemFruit* lastPopup = nullptr;
     int lastPopupLane = 0;

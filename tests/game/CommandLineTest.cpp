@@ -57,6 +57,7 @@ TEST(CommandLine, OptionsAndTheirValues) {
          [](CommandLine& c) { c.slotReadout = c.listFrames = c.listSounds = true; }},
         {{"-h"}, [](CommandLine& c) { c.help = true; }},
         {{"--help", "--version"}, [](CommandLine& c) { c.help = c.version = true; }},
+        {{"--version", "--verbose"}, [](CommandLine& c) { c.version = c.verbose = true; }},
     };
     for (const Case& c : cases) {
         std::string what = c.words.empty() ? "(nothing)" : c.words.front();
@@ -77,6 +78,7 @@ TEST(CommandLine, OptionsAndTheirValues) {
         EXPECT_EQ(got.listSounds, want.listSounds) << what;
         EXPECT_EQ(got.help, want.help) << what;
         EXPECT_EQ(got.version, want.version) << what;
+        EXPECT_EQ(got.verbose, want.verbose) << what;
     }
 }
 
@@ -102,8 +104,8 @@ TEST(CommandLine, ErrorsNameWhatWasWrong) {
 
 TEST(CommandLine, HelpHasALineForEveryOption) {
     // The automation contract's options and the developers' readout.
-    const char* options[] = {"help",     "version",      "windowed",    "headless",    "script",       "data-dir",
-                             "autoplay", "slot-readout", "list-frames", "list-sounds", "render-scenes"};
+    const char* options[] = {"help",     "version",  "verbose",      "windowed",    "headless",    "script",
+                             "data-dir", "autoplay", "slot-readout", "list-frames", "list-sounds", "render-scenes"};
     std::string help = commandLineHelp("pilko-grabsnut");
     EXPECT_EQ(help.rfind("Usage: pilko-grabsnut [OPTION]...\n", 0), 0u);
     for (const char* name : options) {

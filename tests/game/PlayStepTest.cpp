@@ -330,7 +330,8 @@ TEST(PlayStep, TheCountdownCountsTicksOfPlay) {
     } cases[] = {{0, "04:00"},    {59, "04:00"} /* 983 ms */,      {60, "03:59"} /* 1 s */,
                  {3600, "03:00"}, {14399, "00:01"} /* 3:59.983 */, {14400, "00:00"} /* 4:00 */,
                  {15000, "00:00"}};
-    for (const Case& c : cases) EXPECT_EQ(play::clockText(play::kStartTicks - c.played), c.text) << c.played;
+    for (const Case& c : cases)
+        EXPECT_EQ(play::clockFace(play::clockSeconds(play::kStartTicks - c.played)), c.text) << c.played;
 
     SmallHouse h;
     PlayState s = h.start();
@@ -338,7 +339,7 @@ TEST(PlayStep, TheCountdownCountsTicksOfPlay) {
     Events ev;
     while (!(ev = play::step(s, h.course, {})).timeOver && ticks < 20000) ++ticks;
     EXPECT_EQ(ticks, play::kStartTicks) << "the tick that reads 00:00 wins";
-    EXPECT_EQ(play::clockText(ev.timeLeftTicks), "00:00");
+    EXPECT_EQ(play::clockFace(play::clockSeconds(ev.timeLeftTicks)), "00:00");
     EXPECT_TRUE(s.timeOver);
     EXPECT_FALSE(play::step(s, h.course, {}).timeOver) << "the time-out is raised once";
 }

@@ -20,6 +20,7 @@
 #include "objects/ItemPoison.h"
 #include "objects/Lives.h"
 #include "objects/NaviGuide.h"
+#include "objects/ShownNumber.h"
 #include "objects/pauseSplash.h"
 #include "play/Step.h"
 #include "screens/InGame.h"
@@ -323,8 +324,23 @@ TEST(ScoreText, SixDigits) {
     struct Case {
         double value;
         const char* text;
-    } cases[] = {{0, "000000"}, {42, "000042"}, {950, "000950"}, {123456, "123456"}, {1234567, "234567"}};
+    } cases[] = {{0, "000000"},      {42, "000042"},     {950, "000950"},
+                 {123456, "123456"}, {999999, "999999"}, {1234567, "234567"}};
     for (const Case& c : cases) EXPECT_EQ(InGame::showScoreText(c.value), c.text) << c.value;
+}
+
+// The HUD formats a number only when it changes; the first one always shows.
+TEST(ScoreText, AShownNumberIsFormattedOncePerChange) {
+    static int formatted;
+    formatted = 0;
+    engine::TextField field(100, 20, "-");
+    ShownNumber shown(field, [](long long v) {
+        ++formatted;
+        return InGame::showScoreText(v);
+    });
+    for (long long v : {0, 0, 0, 7, 7, 8, 8, 8}) shown.show(v);
+    EXPECT_EQ(field.text(), "000008");
+    EXPECT_EQ(formatted, 3);
 }
 
 TEST_F(GameFixture, HeroPictureFollowsWhatHappens) {

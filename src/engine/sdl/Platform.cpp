@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -68,8 +67,6 @@ std::filesystem::path platform::userDataFolder() {
 }
 
 void platform::openInBrowser(const std::string& url) { SDL_OpenURL(url.c_str()); }
-
-void platform::sleepMs(double ms) { SDL_Delay(static_cast<Uint32>(std::ceil(ms))); }
 
 RealClock::RealClock() : startCounter_(SDL_GetPerformanceCounter()) {}
 double RealClock::timerMs() const {

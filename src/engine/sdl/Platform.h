@@ -14,6 +14,5 @@ void start(bool withWindow, const std::string& windowClass);
 // The user's data folder for the game, made if need be; empty when there is none.
 std::filesystem::path userDataFolder();
 void openInBrowser(const std::string& url);
-void sleepMs(double ms);
 
 }  // namespace engine::platform

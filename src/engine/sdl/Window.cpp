@@ -3,7 +3,10 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "RenderSupport.h"
 #include "Renderer.h"
@@ -29,6 +32,65 @@ const char* keyName(SDL_Keycode k, Uint16 mod) {
         case SDLK_F11: return "f11";
         default: return nullptr;
     }
+}
+// Mesa's llvmpipe and softpipe and Google's SwiftShader are OpenGL on the processor: SDL's own
+// software renderer draws this game faster there, and without the rasteriser's code (most of
+// it libLLVM) in memory.
+const char* softwareRasteriser(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return nullptr;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return nullptr;
+    for (const char* rasteriser : {"llvmpipe", "softpipe", "SwiftShader"})
+        if (SDL_strcasestr(name, rasteriser)) return rasteriser;
+    return nullptr;
+}
+
+#ifndef __EMSCRIPTEN__
+// Whether the machine has a graphics device a GPU driver could use: a DRM render node, or
+// NVIDIA's own driver's device. Without one, OpenGL can only be a software rasteriser; asking
+// for it would load that rasteriser (some 50 MB of it stays resident after it is let go).
+bool hasGpuDevice() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return std::filesystem::exists("/dev/nvidia0", ec);
+}
+#endif
+
+// SDL's accelerated renderer with vsync, unless it is only a software rasteriser; else SDL's
+// software renderer. A renderer asked for by name (SDL_RENDER_DRIVER) is taken as it is.
+// `why` says which it is and why.
+SDL_Renderer* createRenderer(SDL_Window* window, std::string& why) {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+#ifdef __EMSCRIPTEN__
+    bool named = true;  // the page's WebGL, whatever draws it: the browser chose
+#else
+    bool named = asked && *asked;
+    if (!named && !hasGpuDevice()) {
+        why = "software (no graphics device for an accelerated one)";
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+#endif
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_RendererInfo info{};
+    if (r && SDL_GetRendererInfo(r, &info) == 0) why = info.name;
+    if (r && named) {
+        if (asked && *asked) why += std::string(" (asked for by SDL_RENDER_DRIVER=") + asked + ")";
+    } else if (const char* rasteriser = r ? softwareRasteriser(r) : nullptr) {
+        why = std::string("software (the accelerated one, ") + info.name + ", is " + rasteriser +
+              ", a software rasteriser)";
+        SDL_DestroyRenderer(r);
+        r = nullptr;
+    }
+    if (!r) {
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (why.empty()) why = "software (no accelerated one)";
+    }
+    return r;
 }
 }  // namespace
 
@@ -65,8 +127,7 @@ Window::Window(const EngineOptions& options) : windowedSize_{options.windowWidth
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options.windowWidth, options.windowHeight, flags);
     if (!window_) throw std::runtime_error(SDL_GetError());
-    SDL_Renderer* r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* r = createRenderer(window_, rendererChoice_);
     if (!r) {
         SDL_DestroyWindow(window_);
         throw std::runtime_error(SDL_GetError());
@@ -83,6 +144,15 @@ Window::Window(const EngineOptions& options) : windowedSize_{options.windowWidth
                      : 60;
         drawIntervalMs_ = 1000.0 / hz;
     }
+}
+
+std::string Window::probe() {
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+    if (!window) return std::string("window: none (") + SDL_GetError() + ")\n";
+    std::string why;
+    if (SDL_Renderer* r = createRenderer(window, why)) SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(window);
+    return std::string("video driver: ") + SDL_GetCurrentVideoDriver() + "\nrenderer: " + why + "\n";
 }
 
 Window::~Window() {
@@ -196,6 +266,15 @@ void Window::poll(WindowEvents& to) {
             default: break;
         }
     }
+}
+
+void Window::waitForEvents(double ms) {
+    // SDL waits on the window system's connection where it can; with a controller attached it
+    // would look for events every millisecond instead, where a plain sleep costs less.
+    if (SDL_NumJoysticks() > 0)
+        SDL_Delay(static_cast<Uint32>(std::ceil(ms)));
+    else
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(ms)));
 }
 
 #ifdef __EMSCRIPTEN__

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "Gamepad.h"
 #include "Renderer.h"
@@ -50,14 +51,21 @@ public:
         int width = 0, height = 0;
     };
 
-    // Opens a resizable window (full screen unless `windowed`) with a vsync renderer, or a
-    // software one where there is none. Throws std::runtime_error when it cannot.
+    // Opens a resizable window (full screen unless `windowed`) with an accelerated vsync
+    // renderer, or SDL's software one where there is none or the accelerated one is only a
+    // software rasteriser. Throws std::runtime_error when it cannot.
     explicit Window(const EngineOptions& options);
     ~Window();
+    // What a window here is drawn with, found with a hidden one: SDL's video driver and
+    // rendererChoice(), one line each.
+    static std::string probe();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
     Renderer& renderer() { return *renderer_; }
+    // Which of SDL's renderers draws, and why ("software (the accelerated one, opengl, is
+    // llvmpipe, a software rasteriser)").
+    const std::string& rendererChoice() const { return rendererChoice_; }
     // The renderer's output, in device pixels.
     Size outputSize() const;
     // How often a drawing may be shown, in milliseconds: 0 when vsync paces the drawing.
@@ -78,6 +86,9 @@ public:
     // Hands every waiting event on to `to`: window and app notices, pointers, keys (F11 also
     // switches full screen here; Ctrl+Q is "ctrl_q") and controller buttons.
     void poll(WindowEvents& to);
+    // Sleeps until an event arrives or `ms` have passed (with a controller attached, `ms`);
+    // the event stays for poll().
+    void waitForEvents(double ms);
 #ifdef __EMSCRIPTEN__
     // The page sends each finger or mouse button as one pointer; SDL's own copies would count twice.
     void leavePointersToPage();
@@ -86,6 +97,7 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    std::string rendererChoice_;
     double drawIntervalMs_ = 0;
     Gamepads gamepads_;
     bool mouseDown_ = false;
