@@ -10,5 +10,5 @@ bool SoundSetting::muted() {
 void SoundSetting::setMuted(bool muted) {
     engine::KeyValueStore store(kStoreName);
     store.set(kKey, muted ? "1" : "0");
-    store.flush();
+    store.flushLater();
 }
