@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -131,10 +132,12 @@ public:
     // Time a windowed frame may spend on loading steps after its ticks.
     static constexpr double kLoadingBudgetMs = 12;
 
-    // Draws the stage into a 1024 × 768 PNG. False if it could not be written.
-    bool saveShot(const std::filesystem::path& file);
+    // Draws the stage into a 1024 × 768 PNG, the regular file `file` (created or replaced; see
+    // writeRegularFile). Nothing when written, otherwise why not.
+    std::optional<std::string> saveShot(const std::filesystem::path& file);
     // Draws any display object (for example one room) into a PNG of the given size.
-    bool saveShot(DisplayObject& object, int width, int height, const std::filesystem::path& file);
+    std::optional<std::string> saveShot(DisplayObject& object, int width, int height,
+                                        const std::filesystem::path& file);
 
 #ifdef __EMSCRIPTEN__
     // The page's side (Browser.cpp). A pointer phase at a point of the canvas in CSS pixels.

@@ -4,6 +4,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "FileWriting.h"
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -163,17 +165,6 @@ std::optional<std::filesystem::path> setAside(const std::filesystem::path& file)
     return std::nullopt;
 }
 
-bool writeAll(int fd, const std::string& s) {
-    size_t done = 0;
-    while (done < s.size()) {
-        ssize_t n = ::write(fd, s.data() + done, s.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // Writes `values` to `target` by way of a temporary file of our own beside it. Nothing when
 // done, otherwise why not. The caller holds the folder's lock.
 std::optional<std::string> writeFile(const std::filesystem::path& target, const KeyValueStore::Values& values) {
@@ -182,27 +173,8 @@ std::optional<std::string> writeFile(const std::filesystem::path& target, const 
     text += std::string(kFooter) + '\n';
     std::filesystem::path temp = target;
     temp += ".tmp";
-    // Left behind by a copy killed while writing: under the lock nobody else writes it. A link
-    // is removed, not followed.
-    ::unlink(temp.c_str());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
-    if (fd < 0) return "cannot create " + temp.string() + ": " + lastError();
-    std::optional<std::string> error;
-    if (!writeAll(fd, text) || ::fsync(fd) != 0) error = "cannot write " + temp.string() + ": " + lastError();
-    if (::close(fd) != 0 && !error) error = "cannot write " + temp.string() + ": " + lastError();
-    if (!error && std::rename(temp.c_str(), target.c_str()) != 0)
-        error = "cannot replace " + target.string() + ": " + lastError();
-    if (error) {
-        ::unlink(temp.c_str());
-        return error;
-    }
-    // Make the rename itself durable.
-    int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return std::nullopt;
+    // One left by a copy killed while writing goes first: under the lock nobody else writes it.
+    return replaceFile(target, temp, text, 0600, true);
 }
 
 // An advisory lock on the data folder, held while it lives (closing the file releases it).

@@ -204,9 +204,9 @@ Renderer* OffscreenCamera::renderer(int width, int height) {
     return renderer_.get();
 }
 
-bool OffscreenCamera::savePng(DisplayObject& object, int width, int height, const char* file) {
+std::optional<std::string> OffscreenCamera::png(DisplayObject& object, int width, int height) {
     Renderer* renderer = this->renderer(width, height);
-    if (!renderer) return false;
+    if (!renderer) return std::nullopt;
     SDL_Renderer* r = renderer->get();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
@@ -214,7 +214,16 @@ bool OffscreenCamera::savePng(DisplayObject& object, int width, int height, cons
     object.render(support, object.transformationMatrix().inverted(), 1);
     support.flush();
     SDL_RenderPresent(r);
-    return IMG_SavePNG(surface_, file) == 0;
+    // Room for the pixels uncompressed, each row's filter byte and the chunks around them.
+    std::string bytes(static_cast<size_t>(width) * height * 4 + height + 65536, '\0');
+    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return std::nullopt;
+    const bool saved = IMG_SavePNG_RW(surface_, rw, 0) == 0;
+    const Sint64 size = SDL_RWtell(rw);
+    SDL_RWclose(rw);
+    if (!saved || size <= 0) return std::nullopt;
+    bytes.resize(static_cast<size_t>(size));
+    return bytes;
 }
 
 }  // namespace engine
