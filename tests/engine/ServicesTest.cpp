@@ -14,6 +14,7 @@
 #include "TestSupport.h"
 #include "engine/Engine.h"
 #include "engine/Storage.h"
+#include "engine/sdl/Platform.h"
 
 using namespace engine;
 
@@ -334,4 +335,40 @@ TEST_F(StoreFixture, AnUnwritableFolderKeepsTheValueInMemory) {
     s.set("HighScore", "77");
     EXPECT_FALSE(s.flush());
     EXPECT_EQ(KeyValueStore("Scores").get("HighScore").value_or(""), "77");
+}
+
+// The XDG rule for the data folder: XDG_DATA_HOME when it is an absolute path, otherwise
+// HOME's .local/share; a relative or empty one is ignored, and without an absolute HOME there
+// is none.
+TEST(DataFolder, FollowsTheXdgRule) {
+    struct Case {
+        std::optional<std::string> xdg, home;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"/x/data", "/home/a", "/x/data/Hjertebo/PilkoGrabsnut"},
+        {std::nullopt, "/home/a", "/home/a/.local/share/Hjertebo/PilkoGrabsnut"},
+        {"relative/data", "/home/a", "/home/a/.local/share/Hjertebo/PilkoGrabsnut"},
+        {"", "/home/a", "/home/a/.local/share/Hjertebo/PilkoGrabsnut"},
+        {"relative/data", std::nullopt, ""},
+        {std::nullopt, "relative/home", ""},
+    };
+    auto set = [](const char* name, const std::optional<std::string>& value) {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    };
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const std::optional<std::string> xdgBefore = xdg ? std::optional<std::string>(xdg) : std::nullopt;
+    const std::optional<std::string> homeBefore = home ? std::optional<std::string>(home) : std::nullopt;
+    for (const Case& c : cases) {
+        set("XDG_DATA_HOME", c.xdg);
+        set("HOME", c.home);
+        EXPECT_EQ(platform::userDataFolder().string(), c.folder)
+            << c.xdg.value_or("(unset)") << " " << c.home.value_or("(unset)");
+    }
+    set("XDG_DATA_HOME", xdgBefore);
+    set("HOME", homeBefore);
 }

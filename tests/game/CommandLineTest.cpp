@@ -53,6 +53,12 @@ TEST(CommandLine, OptionsAndTheirValues) {
              c.engine.windowHeight = 600;
              c.autoplay = true;
          }},
+        {{"--windowed=16384x1"},
+         [](CommandLine& c) {
+             c.engine.windowed = true;
+             c.engine.windowWidth = 16384;
+             c.engine.windowHeight = 1;
+         }},
         {{"--slot-readout", "--list-frames", "--list-sounds"},
          [](CommandLine& c) { c.slotReadout = c.listFrames = c.listSounds = true; }},
         {{"-h"}, [](CommandLine& c) { c.help = true; }},
@@ -91,8 +97,27 @@ TEST(CommandLine, ErrorsNameWhatWasWrong) {
         {{"--headless", "--bogus", "--autoplay"}, "unknown option --bogus"},
         {{"--script"}, "option --script needs a value"},
         {{"--data-dir="}, "option --data-dir needs a value"},
-        {{"--windowed=big"}, "bad value for --windowed: big (expected WxH, e.g. 1280x960)"},
-        {{"--windowed=0x600"}, "bad value for --windowed: 0x600 (expected WxH, e.g. 1280x960)"},
+        {{"--windowed=big"}, "bad value for --windowed: big (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=0x600"},
+         "bad value for --windowed: 0x600 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=4294967297x600"},
+         "bad value for --windowed: 4294967297x600 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=16385x768"},
+         "bad value for --windowed: 16385x768 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=-5x600"},
+         "bad value for --windowed: -5x600 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=+5x600"},
+         "bad value for --windowed: +5x600 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=1280x960x"},
+         "bad value for --windowed: 1280x960x (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed= 1280x960"},
+         "bad value for --windowed:  1280x960 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=1280x"},
+         "bad value for --windowed: 1280x (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=x960"},
+         "bad value for --windowed: x960 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=1e3x600"},
+         "bad value for --windowed: 1e3x600 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
         {{"--windowed", "big"}, "unexpected argument big"},
         {{"--headless=yes"}, "option --headless takes no value"},
         {{"stray"}, "unexpected argument stray"},

@@ -61,6 +61,14 @@ std::optional<PointerInput> pointerFromSdl(const SDL_Event& ev, int windowWidth,
 Window::Window(const EngineOptions& options) {
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
     if (!options.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // A window larger than the display would only be cut by it (and one of thousands of pixels
+    // a side takes minutes to draw in software).
+    SDL_DisplayMode display{};
+    if (options.windowed && SDL_GetDesktopDisplayMode(0, &display) == 0 &&
+        (options.windowWidth > display.w || options.windowHeight > display.h))
+        throw std::runtime_error("a window of " + std::to_string(options.windowWidth) + "x" +
+                                 std::to_string(options.windowHeight) + " does not fit the display, which is " +
+                                 std::to_string(display.w) + "x" + std::to_string(display.h));
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options.windowWidth, options.windowHeight, flags);
     if (!window_) throw std::runtime_error(SDL_GetError());
