@@ -4,8 +4,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "FileWriting.h"
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -16,6 +14,8 @@
 #include <ctime>
 #include <iostream>
 #include <stdexcept>
+
+#include "FileWriting.h"
 
 namespace engine {
 
@@ -45,6 +45,7 @@ constexpr std::chrono::milliseconds kRetryPause{100};
 constexpr std::chrono::milliseconds kLockPoll{10};
 
 std::string lastError() { return std::strerror(errno); }
+
 // Makes the folder (0700) when it is missing and checks that it is a directory of this user.
 // Nothing when it can be used, otherwise why not.
 std::optional<std::string> prepareFolder(const std::filesystem::path& folder) {
