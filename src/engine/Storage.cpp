@@ -350,11 +350,11 @@ void StoreFolder::work() {
         if (stopping_) return;
         StoreData* data = *queue_.begin();
         queue_.erase(queue_.begin());
-        busy_ = true;
+        busy_ = data;
         lock.unlock();
         const Saved saved = save(*data, kThreadLockWait);
         lock.lock();
-        busy_ = false;
+        busy_ = nullptr;
         if (saved == Saved::LockBusy) {
             queue_.insert(data);
             tell((path_ / kLockName).string() + " is held by another program; saving waits for it");
@@ -369,7 +369,9 @@ void StoreFolder::work() {
 bool StoreFolder::finishSaves(std::chrono::milliseconds limit) {
     std::unique_lock lock(mutex_);
     if (idle_.wait_for(lock, limit, [this] { return queue_.empty() && !busy_; })) return true;
-    for (const StoreData* data : queue_)
+    std::set<StoreData*> left = queue_;
+    if (busy_) left.insert(busy_);
+    for (const StoreData* data : left)
         std::cerr << "pilko: could not save " << data->name << " before the end (" << (path_ / kLockName).string()
                   << " is held by another program)\n";
     return false;

@@ -90,7 +90,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::set<StoreData*> queue_;  // stores with values to write
-    bool busy_ = false;           // the thread is writing one
+    StoreData* busy_ = nullptr;   // the one the thread is writing
     bool stopping_ = false;
     std::thread worker_;  // started at the first flushLater()
 };
