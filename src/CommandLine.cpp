@@ -116,8 +116,10 @@ CommandLine parseCommandLine(int argc, char** argv) {
                                   std::to_string(kMaxWindowSide) + ")";
                         return c;
                     }
+                    c.engine.windowSizeAsked = true;
                 } else if (optind < argc && parseSize(argv[optind], c.engine.windowWidth, c.engine.windowHeight)) {
                     ++optind;  // "--windowed 1280x960": the size may also follow as its own word
+                    c.engine.windowSizeAsked = true;
                 }
                 break;
             case kHeadless: c.engine.headless = true; break;

@@ -54,6 +54,7 @@ struct EngineOptions {
     bool windowed = false;  // a resizable window instead of full screen
     int windowWidth = 1024;
     int windowHeight = 768;
+    bool windowSizeAsked = false;  // given by the player: refused when larger than the display
     std::string title = "Pilko Grabsnut";
     // How the desktop knows the window (X11 class, Wayland app id): the desktop entry's name.
     std::string windowClass = "dk.hjertebo.PilkoGrabsnut";

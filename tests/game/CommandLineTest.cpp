@@ -45,12 +45,14 @@ TEST(CommandLine, OptionsAndTheirValues) {
              c.engine.windowed = true;
              c.engine.windowWidth = 1280;
              c.engine.windowHeight = 960;
+             c.engine.windowSizeAsked = true;
          }},
         {{"--windowed=800x600", "--autoplay"},
          [](CommandLine& c) {
              c.engine.windowed = true;
              c.engine.windowWidth = 800;
              c.engine.windowHeight = 600;
+             c.engine.windowSizeAsked = true;
              c.autoplay = true;
          }},
         {{"--windowed=16384x1"},
@@ -58,6 +60,7 @@ TEST(CommandLine, OptionsAndTheirValues) {
              c.engine.windowed = true;
              c.engine.windowWidth = 16384;
              c.engine.windowHeight = 1;
+             c.engine.windowSizeAsked = true;
          }},
         {{"--slot-readout", "--list-frames", "--list-sounds"},
          [](CommandLine& c) { c.slotReadout = c.listFrames = c.listSounds = true; }},
@@ -74,6 +77,7 @@ TEST(CommandLine, OptionsAndTheirValues) {
         EXPECT_EQ(got.engine.windowed, want.engine.windowed) << what;
         EXPECT_EQ(got.engine.windowWidth, want.engine.windowWidth) << what;
         EXPECT_EQ(got.engine.windowHeight, want.engine.windowHeight) << what;
+        EXPECT_EQ(got.engine.windowSizeAsked, want.engine.windowSizeAsked) << what;
         EXPECT_EQ(got.engine.scriptPath, want.engine.scriptPath) << what;
         EXPECT_EQ(got.engine.dataDir, want.engine.dataDir) << what;
         EXPECT_EQ(got.renderScenes, want.renderScenes) << what;

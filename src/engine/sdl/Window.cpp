@@ -61,10 +61,11 @@ std::optional<PointerInput> pointerFromSdl(const SDL_Event& ev, int windowWidth,
 Window::Window(const EngineOptions& options) {
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
     if (!options.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    // A window larger than the display would only be cut by it (and one of thousands of pixels
-    // a side takes minutes to draw in software).
+    // A window asked for larger than the display would only be cut by it (and one of thousands
+    // of pixels a side takes minutes to draw in software). The default size is left to the
+    // window manager, and a web page's canvas to the page.
     SDL_DisplayMode display{};
-    if (options.windowed && SDL_GetDesktopDisplayMode(0, &display) == 0 &&
+    if (options.windowed && options.windowSizeAsked && SDL_GetDesktopDisplayMode(0, &display) == 0 &&
         (options.windowWidth > display.w || options.windowHeight > display.h))
         throw std::runtime_error("a window of " + std::to_string(options.windowWidth) + "x" +
                                  std::to_string(options.windowHeight) + " does not fit the display, which is " +
