@@ -2,8 +2,10 @@
 
 #include <getopt.h>
 
+#include <charconv>
 #include <cstdio>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -48,11 +50,19 @@ constexpr OptionRow kOptions[] = {
     {"render-scenes", required_argument, kRenderScenes, "DIR", "write a PNG of each room scene into DIR, then exit"},
 };
 
-// "1280x960" with both sides positive.
-bool parseSize(const char* text, int& width, int& height) {
+// The longest side a window may have: what SDL's renderers take as a texture's side.
+constexpr int kMaxWindowSide = 16384;
+
+// "1280x960": two whole numbers, each from 1 to kMaxWindowSide, and nothing else.
+bool parseSize(std::string_view text, int& width, int& height) {
+    auto side = [](std::string_view digits, int& out) {
+        if (digits.empty() || digits.front() < '0' || digits.front() > '9') return false;
+        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+        return error == std::errc() && end == digits.data() + digits.size() && out >= 1 && out <= kMaxWindowSide;
+    };
+    const size_t x = text.find('x');
     int w = 0, h = 0;
-    char extra = 0;
-    if (std::sscanf(text, "%dx%d%c", &w, &h, &extra) != 2 || w <= 0 || h <= 0) return false;
+    if (x == std::string_view::npos || !side(text.substr(0, x), w) || !side(text.substr(x + 1), h)) return false;
     width = w;
     height = h;
     return true;
@@ -105,11 +115,15 @@ CommandLine parseCommandLine(int argc, char** argv) {
                 c.engine.windowed = true;
                 if (optarg) {
                     if (!parseSize(optarg, c.engine.windowWidth, c.engine.windowHeight)) {
-                        c.error = "bad value for --windowed: " + std::string(optarg) + " (expected WxH, e.g. 1280x960)";
+                        c.error = "bad value for --windowed: " + std::string(optarg) +
+                                  " (expected WxH, e.g. 1280x960, each side from 1 to " +
+                                  std::to_string(kMaxWindowSide) + ")";
                         return c;
                     }
+                    c.engine.windowSizeAsked = true;
                 } else if (optind < argc && parseSize(argv[optind], c.engine.windowWidth, c.engine.windowHeight)) {
                     ++optind;  // "--windowed 1280x960": the size may also follow as its own word
+                    c.engine.windowSizeAsked = true;
                 }
                 break;
             case kHeadless: c.engine.headless = true; break;

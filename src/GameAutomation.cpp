@@ -95,7 +95,7 @@ void registerGameAutomation(engine::Engine& engine, Main& main) {
     });
     a.setSoundState([] { return nlohmann::json{{"muted", Sounds::muted()}, {"musicPlaying", Sounds::isPlaying()}}; });
     a.addSection("store", [] {
-        auto v = engine::KeyValueStore(localStore::kStoreName).get(localStore::kKey);
-        return nlohmann::json{{"HighScore", v ? nlohmann::json(localStore::toScore(*v)) : nlohmann::json(nullptr)}};
+        auto v = localStore::stored();
+        return nlohmann::json{{"HighScore", v ? nlohmann::json(*v) : nlohmann::json(nullptr)}};
     });
 }

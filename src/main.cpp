@@ -70,9 +70,11 @@ int main(int argc, char** argv) {
             return 0;
         }
         engine::Engine star(args.engine);
-        if (!args.engine.scriptPath.empty() && !star.automation().loadScript(args.engine.scriptPath)) {
-            std::cerr << program << ": cannot read script " << args.engine.scriptPath << '\n';
-            return 2;
+        if (!args.engine.scriptPath.empty()) {
+            if (auto error = star.automation().loadScript(args.engine.scriptPath)) {
+                std::cerr << program << ": cannot read script " << args.engine.scriptPath << ": " << *error << '\n';
+                return 2;
+            }
         }
         if (!args.renderScenes.empty()) {
             std::filesystem::create_directories(args.renderScenes);

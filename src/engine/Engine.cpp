@@ -12,6 +12,7 @@
 
 #include "Audio.h"
 #include "Automation.h"
+#include "FileWriting.h"
 #include "Storage.h"
 #include "sdl/Platform.h"
 #include "sdl/Window.h"
@@ -296,7 +297,7 @@ void Engine::render() {
     if (options_.onPresent) options_.onPresent();
 }
 
-bool Engine::saveShot(const std::filesystem::path& file) {
+std::optional<std::string> Engine::saveShot(const std::filesystem::path& file) {
     return saveShot(stage_, static_cast<int>(kStageWidth), static_cast<int>(kStageHeight), file);
 }
 
@@ -304,8 +305,11 @@ void Engine::recordDrawsInto(std::vector<DrawRecord>* records) {
     if (window_) window_->renderer().recordInto(records);
 }
 
-bool Engine::saveShot(DisplayObject& object, int width, int height, const std::filesystem::path& file) {
-    return camera_->savePng(object, width, height, file.c_str());
+std::optional<std::string> Engine::saveShot(DisplayObject& object, int width, int height,
+                                            const std::filesystem::path& file) {
+    std::optional<std::string> png = camera_->png(object, width, height);
+    if (!png) return "cannot draw the picture";
+    return writeRegularFile(file, *png);
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -67,6 +68,7 @@ struct EngineOptions {
     bool windowed = false;  // a resizable window instead of full screen
     int windowWidth = 1024;
     int windowHeight = 768;
+    bool windowSizeAsked = false;  // given by the player: refused when larger than the display
     std::string title = "Pilko Grabsnut";
     // How the desktop knows the window (X11 class, Wayland app id): the desktop entry's name.
     std::string windowClass = "dk.hjertebo.PilkoGrabsnut";
@@ -163,10 +165,12 @@ public:
     // Time a windowed frame may spend on loading steps after its ticks.
     static constexpr double kLoadingBudgetMs = 12;
 
-    // Draws the stage into a 1024 × 768 PNG. False if it could not be written.
-    bool saveShot(const std::filesystem::path& file);
+    // Draws the stage into a 1024 × 768 PNG, the regular file `file` (created or replaced; see
+    // writeRegularFile). Nothing when written, otherwise why not.
+    std::optional<std::string> saveShot(const std::filesystem::path& file);
     // Draws any display object (for example one room) into a PNG of the given size.
-    bool saveShot(DisplayObject& object, int width, int height, const std::filesystem::path& file);
+    std::optional<std::string> saveShot(DisplayObject& object, int width, int height,
+                                        const std::filesystem::path& file);
 
 #ifdef __EMSCRIPTEN__
     // The page's side (Browser.cpp). A pointer phase at a point of the canvas in CSS pixels.

@@ -10,5 +10,5 @@ bool StoredSwitch::on() const {
 void StoredSwitch::set(bool on) const {
     engine::KeyValueStore store(storeName);
     store.set(key, on ? "1" : "0");
-    store.flush();
+    store.flushLater();  // beside the frame: a switch never stalls a tick
 }

@@ -28,5 +28,5 @@ void WindowSetting::store(const engine::WindowMode& mode) {
     store.set("fullScreen", mode.fullScreen ? "1" : "0");
     store.set("width", std::to_string(mode.width));
     store.set("height", std::to_string(mode.height));
-    store.flush();
+    store.flushLater();  // beside the frame, like every setting
 }

@@ -41,6 +41,7 @@ for size in 16 32 48 64 128 256 512; do
 done
 "$root/usr/games/pilko-grabsnut" --version | head -n 1 | grep -qx "Pilko Grabsnut $version" ||
   { echo "the packaged program does not start"; exit 1; }
+bash "$(dirname "$0")/check_hardening.sh" "$root/usr/games/pilko-grabsnut"
 # The manual page describes every option that --help lists.
 manual=$(gzip -dc "$root/usr/share/man/man6/pilko-grabsnut.6.gz" | sed 's/\\-/-/g')
 for option in $("$root/usr/games/pilko-grabsnut" --help | grep -o -- '--[a-z-]*' | sort -u); do

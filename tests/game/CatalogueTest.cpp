@@ -192,13 +192,20 @@ TEST_F(GameFixture, HighScoreStore) {
     localStore().setLocalStore(0);
     EXPECT_EQ(localStore().getLocalStore(), 0) << "a stored 0 reads like a missing one";
     localStore().setLocalStore(950);
-    engine::StoreFolder restarted(dataDir);  // the app ends and starts again
+    ASSERT_TRUE(engine::StoreFolder::current().finishSaves(engine::StoreFolder::kQuitWait));  // the app ends
+    engine::StoreFolder restarted(dataDir);                                                   // and starts again
     EXPECT_EQ(localStore().getLocalStore(), 950);
 
     struct Stored {
         const char* text;
         int value;
-    } stored[] = {{"12.9", 12}, {"-3.7", -3}, {"4294967297", 1}, {"2147483648", -2147483648}, {"abc", 0}};
+    };
+    // Beyond the range of a score nothing is read (a store holding such a text is damaged).
+    const Stored stored[] = {{"12.9", 12},      {"2147483647", 2147483647},
+                             {"-3.7", 0},       {"4294967297", 0},
+                             {"2147483648", 0}, {"3000000000", 0},
+                             {"abc", 0},        {"12abc", 0},
+                             {" 12", 0},        {"", 0}};
     for (const auto& s : stored) {
         engine::KeyValueStore raw(localStore::kStoreName);
         raw.set(localStore::kKey, s.text);
@@ -231,6 +238,7 @@ TEST_F(GameFixture, ANewBestIsAScoreStrictlyAboveTheStoredOne) {
         // In memory only, so that the file shows whether the rule wrote.
         if (c.stored) engine::KeyValueStore(localStore::kStoreName).set(localStore::kKey, c.stored);
         EXPECT_EQ(localStore::keepIfBest(c.score), c.kept) << stored << " " << c.score;
+        ASSERT_TRUE(freshRun.finishSaves(engine::StoreFolder::kQuitWait));
         EXPECT_EQ(std::filesystem::exists(file), c.kept) << "written only when kept: " << c.score;
         EXPECT_EQ(localStore().getLocalStore(), c.after) << stored << " " << c.score;
         EXPECT_EQ(localStore::bestWith(300), c.bestWith300) << stored << " " << c.score;

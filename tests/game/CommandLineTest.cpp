@@ -45,13 +45,22 @@ TEST(CommandLine, OptionsAndTheirValues) {
              c.engine.windowed = true;
              c.engine.windowWidth = 1280;
              c.engine.windowHeight = 960;
+             c.engine.windowSizeAsked = true;
          }},
         {{"--windowed=800x600", "--autoplay"},
          [](CommandLine& c) {
              c.engine.windowed = true;
              c.engine.windowWidth = 800;
              c.engine.windowHeight = 600;
+             c.engine.windowSizeAsked = true;
              c.autoplay = true;
+         }},
+        {{"--windowed=16384x1"},
+         [](CommandLine& c) {
+             c.engine.windowed = true;
+             c.engine.windowWidth = 16384;
+             c.engine.windowHeight = 1;
+             c.engine.windowSizeAsked = true;
          }},
         {{"--slot-readout", "--list-frames", "--list-sounds"},
          [](CommandLine& c) { c.slotReadout = c.listFrames = c.listSounds = true; }},
@@ -69,6 +78,7 @@ TEST(CommandLine, OptionsAndTheirValues) {
         EXPECT_EQ(got.engine.windowed, want.engine.windowed) << what;
         EXPECT_EQ(got.engine.windowWidth, want.engine.windowWidth) << what;
         EXPECT_EQ(got.engine.windowHeight, want.engine.windowHeight) << what;
+        EXPECT_EQ(got.engine.windowSizeAsked, want.engine.windowSizeAsked) << what;
         EXPECT_EQ(got.engine.scriptPath, want.engine.scriptPath) << what;
         EXPECT_EQ(got.engine.dataDir, want.engine.dataDir) << what;
         EXPECT_EQ(got.renderScenes, want.renderScenes) << what;
@@ -93,8 +103,27 @@ TEST(CommandLine, ErrorsNameWhatWasWrong) {
         {{"--headless", "--bogus", "--autoplay"}, "unknown option --bogus"},
         {{"--script"}, "option --script needs a value"},
         {{"--data-dir="}, "option --data-dir needs a value"},
-        {{"--windowed=big"}, "bad value for --windowed: big (expected WxH, e.g. 1280x960)"},
-        {{"--windowed=0x600"}, "bad value for --windowed: 0x600 (expected WxH, e.g. 1280x960)"},
+        {{"--windowed=big"}, "bad value for --windowed: big (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=0x600"},
+         "bad value for --windowed: 0x600 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=4294967297x600"},
+         "bad value for --windowed: 4294967297x600 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=16385x768"},
+         "bad value for --windowed: 16385x768 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=-5x600"},
+         "bad value for --windowed: -5x600 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=+5x600"},
+         "bad value for --windowed: +5x600 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=1280x960x"},
+         "bad value for --windowed: 1280x960x (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed= 1280x960"},
+         "bad value for --windowed:  1280x960 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=1280x"},
+         "bad value for --windowed: 1280x (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=x960"},
+         "bad value for --windowed: x960 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=1e3x600"},
+         "bad value for --windowed: 1e3x600 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
         {{"--windowed", "big"}, "unexpected argument big"},
         {{"--headless=yes"}, "option --headless takes no value"},
         {{"stray"}, "unexpected argument stray"},

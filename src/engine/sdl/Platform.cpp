@@ -58,12 +58,19 @@ void platform::start(bool withWindow, const std::string& windowClass) {
 }
 
 std::filesystem::path platform::userDataFolder() {
-    std::filesystem::path folder;
-    if (char* pref = SDL_GetPrefPath("Hjertebo", "PilkoGrabsnut")) {
-        folder = pref;
-        SDL_free(pref);
-    }
-    return folder;
+    // The XDG rule, which SDL_GetPrefPath does not keep: an XDG_DATA_HOME that is not an
+    // absolute path (relative, or empty) is ignored, and so is such a HOME.
+    auto absolute = [](const char* v) { return v && v[0] == '/'; };
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base;
+    if (absolute(xdg))
+        base = xdg;
+    else if (absolute(home))
+        base = std::filesystem::path(home) / ".local" / "share";
+    else
+        return {};
+    return base / "Hjertebo" / "PilkoGrabsnut";
 }
 
 void platform::openInBrowser(const std::string& url) { SDL_OpenURL(url.c_str()); }

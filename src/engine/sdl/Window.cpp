@@ -124,6 +124,15 @@ std::optional<PointerInput> pointerFromSdl(const SDL_Event& ev, int windowWidth,
 Window::Window(const EngineOptions& options) : windowedSize_{options.windowWidth, options.windowHeight} {
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
     if (!options.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // A window asked for larger than the display would only be cut by it (and one of thousands
+    // of pixels a side takes minutes to draw in software). The default size is left to the
+    // window manager, and a web page's canvas to the page.
+    SDL_DisplayMode display{};
+    if (options.windowed && options.windowSizeAsked && SDL_GetDesktopDisplayMode(0, &display) == 0 &&
+        (options.windowWidth > display.w || options.windowHeight > display.h))
+        throw std::runtime_error("a window of " + std::to_string(options.windowWidth) + "x" +
+                                 std::to_string(options.windowHeight) + " does not fit the display, which is " +
+                                 std::to_string(display.w) + "x" + std::to_string(display.h));
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options.windowWidth, options.windowHeight, flags);
     if (!window_) throw std::runtime_error(SDL_GetError());
@@ -302,9 +311,9 @@ Renderer* OffscreenCamera::renderer(int width, int height) {
     return renderer_.get();
 }
 
-bool OffscreenCamera::savePng(DisplayObject& object, int width, int height, const char* file) {
+std::optional<std::string> OffscreenCamera::png(DisplayObject& object, int width, int height) {
     Renderer* renderer = this->renderer(width, height);
-    if (!renderer) return false;
+    if (!renderer) return std::nullopt;
     SDL_Renderer* r = renderer->get();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
@@ -312,7 +321,16 @@ bool OffscreenCamera::savePng(DisplayObject& object, int width, int height, cons
     object.render(support, object.transformationMatrix().inverted(), 1);
     support.flush();
     SDL_RenderPresent(r);
-    return IMG_SavePNG(surface_, file) == 0;
+    // Room for the pixels uncompressed, each row's filter byte and the chunks around them.
+    std::string bytes(static_cast<size_t>(width) * height * 4 + height + 65536, '\0');
+    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return std::nullopt;
+    const bool saved = IMG_SavePNG_RW(surface_, rw, 0) == 0;
+    const Sint64 size = SDL_RWtell(rw);
+    SDL_RWclose(rw);
+    if (!saved || size <= 0) return std::nullopt;
+    bytes.resize(static_cast<size_t>(size));
+    return bytes;
 }
 
 }  // namespace engine

@@ -112,9 +112,9 @@ public:
     OffscreenCamera(const OffscreenCamera&) = delete;
     OffscreenCamera& operator=(const OffscreenCamera&) = delete;
 
-    // Draws `object` in its own coordinates, wherever it stands, into a PNG of the given size.
-    // False if it could not be written.
-    bool savePng(DisplayObject& object, int width, int height, const char* file);
+    // Draws `object` in its own coordinates, wherever it stands, into a PNG of the given size:
+    // its bytes, or nothing when it could not be made.
+    std::optional<std::string> png(DisplayObject& object, int width, int height);
 
 private:
     Renderer* renderer(int width, int height);
