@@ -105,3 +105,18 @@ std::string GameText::voiceSound(const std::string& file) {
     const std::string own = state.language + "/" + file;
     return engine::findEmbedded(own) ? own : file;
 }
+
+std::string fillIn(std::string text, std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+    for (const auto& [name, value] : values) {
+        const std::string field = "{" + std::string(name) + "}";
+        for (std::size_t at = text.find(field); at != std::string::npos; at = text.find(field, at + value.size()))
+            text.replace(at, field.size(), value);
+    }
+    return text;
+}
+
+std::vector<std::string> translateAll(std::span<const char* const> danish) {
+    std::vector<std::string> out;
+    for (const char* text : danish) out.push_back(tr(text));
+    return out;
+}

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "GameText.h"
 // Every text the game shows or speaks, in the run's language. The texts are written in Danish
 // where they are used (tr("Start spil")) and in the voice files of assets/voice/; the build
 // gathers them into the translators' template (po/pilko.pot) and compiles each language's
@@ -9,9 +11,12 @@
 // the block's lines. The voice build speaks the same files (and, for a language, the blocks as
 // its catalogue translates them), so what a child hears is what the screen shows.
 
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class GameText {
@@ -54,3 +59,9 @@ inline std::string trn(std::string_view one, std::string_view other, unsigned lo
     return GameText::translatePlural(one, other, n);
 }
 constexpr const char* N_(const char* danish) { return danish; }
+// Each text of a table marked with N_, translated.
+std::vector<std::string> translateAll(std::span<const char* const> danish);
+
+// `text` with each "{name}" of `values` replaced by its value, so that a translation can put
+// the number where its language wants it.
+std::string fillIn(std::string text, std::initializer_list<std::pair<std::string_view, std::string_view>> values);

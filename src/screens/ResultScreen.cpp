@@ -77,9 +77,9 @@ void ResultScreen::drawOnce() {
 
 void ResultScreen::addWaysOn() {
     const auto& frame = Assets::layout("btnSmall0000");
-    frontBtn = parts::addButton(*this, "frontBtn", frame, kFrontX, kButtonsY, "Til forsiden", kButtonLabelSize,
+    frontBtn = parts::addButton(*this, "frontBtn", frame, kFrontX, kButtonsY, tr("Til forsiden"), kButtonLabelSize,
                                 parts::kLilac, kButtonLabelShift);
-    againBtn = parts::addButton(*this, "againBtn", frame, kAgainX, kButtonsY, "Spil igen", kButtonLabelSize,
+    againBtn = parts::addButton(*this, "againBtn", frame, kAgainX, kButtonsY, tr("Spil igen"), kButtonLabelSize,
                                 parts::kLilac, kButtonLabelShift);
 }
 

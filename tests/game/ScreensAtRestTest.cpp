@@ -11,9 +11,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "GameFixture.h"
+#include "GameText.h"
 #include "ScreenReading.h"
 #include "engine/Picture.h"
 #include "objects/ItemPoison.h"
@@ -62,6 +64,7 @@ void PrintTo(const State& s, std::ostream* os) { *os << s.name; }
 
 struct Fixture : GameFixture {
     void TestBody() override {}
+    using GameFixture::language;
     using GameFixture::loadAll;
     using GameFixture::main;
     using GameFixture::poisonNextTick;
@@ -88,7 +91,7 @@ struct Fixture : GameFixture {
         startGame();
         ticks(30);
         touchPoison(kind);
-        for (int i = 1; i < screens; ++i) press("Videre");
+        for (int i = 1; i < screens; ++i) press(tr("Videre"));
         ticks(60);
     }
 };
@@ -99,13 +102,13 @@ const State kStates[] = {
     {"IntroLoading",
      [](Fixture& f) {
          while (f.main->stepsDone() < 17) f.ticks(1);
-         f.press("Start spil");
+         f.press(tr("Start spil"));
          f.ticks(2);
      }},
     {"Intro",
      [](Fixture& f) {
          f.loadAll();
-         f.press("Start spil");
+         f.press(tr("Start spil"));
          f.ticks(30);
      }},
     {"Game", [](Fixture& f) { f.startGame(), f.ticks(40); }},
@@ -233,11 +236,16 @@ std::string where(const engine::Picture* p) {
     return owner + p->name();
 }
 
-class ScreensAtRest : public ::testing::TestWithParam<State> {
+// Each screen in each language of the game: a text that does not fit fails with its language
+// (in the test's name), its screen and its field.
+using Case = std::tuple<State, std::string>;
+
+class ScreensAtRest : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
+        fixture.language = std::get<1>(GetParam());
         fixture.SetUp();
-        GetParam().reach(fixture);
+        std::get<0>(GetParam()).reach(fixture);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_FALSE(fixture.main->visibleScreens().empty());
         r = read(fixture, camera);
@@ -428,7 +436,10 @@ TEST_P(ScreensAtRest, NoButtonStandsOverACharacter) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreensAtRest, ::testing::ValuesIn(kStates),
-                         [](const ::testing::TestParamInfo<State>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, ScreensAtRest,
+                         ::testing::Combine(::testing::ValuesIn(kStates), ::testing::ValuesIn(GameText::languages())),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+                         });
 
 }  // namespace

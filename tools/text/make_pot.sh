@@ -12,10 +12,9 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cd "$root"
 find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort > "$tmp/files"
-# --omit-header: msgcat takes the header from the voice texts, and no date makes the template
-# differ from one build to the next.
+# xgettext's own header (with its date) gives way to ours, the first that msgcat reads.
 xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=tr --keyword=trn:1,2 --keyword=N_ \
-    --add-comments=TRANSLATORS: --files-from="$tmp/files" --omit-header -o "$tmp/code.pot"
+    --add-comments=TRANSLATORS: --files-from="$tmp/files" -o "$tmp/code.pot"
 # A text that stands in two blocks is one text to translate.
 bash "$(dirname "$0")/voice_pot.sh" assets/voice/*.txt | msguniq --use-first -o "$tmp/voice.pot" -
 {
@@ -27,6 +26,5 @@ bash "$(dirname "$0")/voice_pot.sh" assets/voice/*.txt | msguniq --use-first -o 
     printf '"Language: \\n"\n"MIME-Version: 1.0\\n"\n"Content-Type: text/plain; charset=UTF-8\\n"\n'
     printf '"Content-Transfer-Encoding: 8bit\\n"\n"Plural-Forms: nplurals=INTEGER; plural=EXPRESSION;\\n"\n\n'
 } > "$tmp/header.pot"
-touch "$tmp/code.pot"
 msgcat --use-first "$tmp/header.pot" "$tmp/code.pot" "$tmp/voice.pot" -o "$tmp/all.pot"
 mv -f "$tmp/all.pot" "$out"
