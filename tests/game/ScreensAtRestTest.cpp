@@ -5,6 +5,8 @@
 // and no bubble drawn over her; the characters and the bubbles wholly on the stage, and no
 // button over a character. A failure names the screen and the field.
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <memory>
@@ -436,8 +438,43 @@ TEST_P(ScreensAtRest, NoButtonStandsOverACharacter) {
     }
 }
 
+TEST_P(ScreensAtRest, EveryTextIsInTheScreensLanguage) {
+    // Danish is the source; a shipped translation leaves no Danish on any screen: no Danish
+    // letter, and no field showing what it shows in Danish, but for the names and the words
+    // both languages write alike.
+    if (fixture.language == GameText::kSourceLanguage) return;
+    Fixture danish;
+    danish.SetUp();
+    std::get<0>(GetParam()).reach(danish);
+    Reading inDanish = read(danish, camera);
+    std::map<std::string, std::string> danishText;
+    for (const Writing& w : inDanish.writings) danishText[w.where] = w.field->text();
+    danish.TearDown();
+    const std::set<std::string> alike = {"PILKO GRABSNUT", "Hjertebo", "DUDEVAVIDI", "SUPER!", "POINTS:", "TOTAL:"};
+    for (const Writing& w : r.writings) {
+        const std::string& text = w.field->text();
+        for (const char* letter : {"æ", "ø", "å", "Æ", "Ø", "Å"})
+            EXPECT_EQ(text.find(letter), std::string::npos) << w.where << " \"" << text << "\"";
+        // A score or a count ("2 points", "+ 3x") may read alike.
+        bool letters = false, digits = false;
+        for (unsigned char c : text) letters |= std::isalpha(c) != 0, digits |= std::isdigit(c) != 0;
+        const bool words = letters && !digits;
+        auto same = danishText.find(w.where);
+        if (words && same != danishText.end() && same->second == text && !alike.count(text) &&
+            text.find("www.") == std::string::npos && text.rfind("VERSION", 0) != 0)
+            ADD_FAILURE() << w.where << " \"" << text << "\" is still Danish";
+    }
+}
+
+// The languages the game ships (the tests' half-done one is checked on its own).
+std::vector<std::string> shippedLanguages() {
+    std::vector<std::string> all = GameText::languages();
+    all.erase(std::remove(all.begin(), all.end(), PILKO_PARTIAL_LANGUAGE), all.end());
+    return all;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreensAtRest,
-                         ::testing::Combine(::testing::ValuesIn(kStates), ::testing::ValuesIn(GameText::languages())),
+                         ::testing::Combine(::testing::ValuesIn(kStates), ::testing::ValuesIn(shippedLanguages())),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
                          });
