@@ -69,7 +69,7 @@ function(pilko_build_texts OUTDIR SOUND_OUTDIR EMBED_PAIRS_VAR)
         COMMENT "Gathering the texts into pilko.pot"
         VERBATIM)
     set(outputs "${pot}")
-    set(pairs)
+    set(pairs "po/LINGUAS" "${PILKO_PO_DIR}/LINGUAS")
     set(updates)
     foreach(lang IN LISTS PILKO_LANGUAGES)
         set(po "${PILKO_PO_DIR}/${lang}.po")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 #include "GameContext.h"
@@ -37,14 +38,16 @@ std::shared_ptr<GameText::State> GameText::newState(const std::string& language)
     return state;
 }
 
+// The list the build compiled in (po/LINGUAS, one code a line), so that nothing has to look
+// through every file (in a web page that would read them all).
 std::vector<std::string> GameText::languages() {
     std::vector<std::string> out{kSourceLanguage};
-    for (const engine::EmbeddedFile& f : engine::embeddedFiles()) {
-        std::string_view key = f.key;
-        if (key.size() > kCataloguePrefix.size() + kCatalogueSuffix.size() && key.starts_with(kCataloguePrefix) &&
-            key.ends_with(kCatalogueSuffix))
-            out.emplace_back(
-                key.substr(kCataloguePrefix.size(), key.size() - kCataloguePrefix.size() - kCatalogueSuffix.size()));
+    if (const engine::EmbeddedFile* f = engine::findEmbedded(std::string(kCataloguePrefix) + "LINGUAS")) {
+        std::istringstream in(std::string(reinterpret_cast<const char*>(f->bytes.data()), f->bytes.size()));
+        std::string line;
+        while (std::getline(in, line))
+            if (!line.empty() && line[0] >= 'a' && line[0] <= 'z' && engine::findEmbedded(catalogueKey(line)))
+                out.push_back(line);
     }
     std::sort(out.begin(), out.end());
     return out;

@@ -30,7 +30,7 @@ public:
     struct State;
     static std::shared_ptr<State> newState(const std::string& language);
 
-    // Danish and every language with a catalogue in the game, in the order of their codes.
+    // Danish and every language the game ships (po/LINGUAS), in the order of their codes.
     static std::vector<std::string> languages();
     // The first of `wanted` (most wanted first) that the game speaks, Danish when none.
     static std::string chooseLanguage(const std::vector<std::string>& wanted);

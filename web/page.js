@@ -425,6 +425,11 @@
     }
     if (headless) loading.hidden = true;
     const listing = await (await fetch("assets.json")).json();
+    // ?lang=en shows and speaks the game in that language, as --language does, when the site
+    // has its catalogue; otherwise the game takes the browser's languages (Danish headless).
+    const lang = new URLSearchParams(location.search).get("lang");
+    if (lang && (lang === "da" || listing.files.some((f) => f.key === `po/${lang}.mo`)))
+      Module.arguments.push("--language", lang);
     const resolution = doubleResolution() ? "x2" : "x1";
     const first = listing.files.filter((f) => f.group === "core" || f.group === resolution || (headless && f.group === "later"));
     const later = headless ? [] : listing.files.filter((f) => f.group === "later");

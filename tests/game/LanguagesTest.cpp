@@ -57,6 +57,8 @@ TEST(LanguageChoice, TheFirstWantedLanguageTheGameSpeaksOrDanish) {
     const std::vector<std::string> languages = GameText::languages();
     EXPECT_EQ(languages.front(), "da");
     EXPECT_NE(std::find(languages.begin(), languages.end(), "en"), languages.end());
+    // A catalogue the build did not list (the tests' own) is no language to choose by itself.
+    EXPECT_EQ(std::find(languages.begin(), languages.end(), PILKO_PARTIAL_LANGUAGE), languages.end());
 }
 
 TEST_F(Language, EnglishShowsAndSpeaksEveryVoiceLineInEnglish) {

@@ -466,15 +466,8 @@ TEST_P(ScreensAtRest, EveryTextIsInTheScreensLanguage) {
     }
 }
 
-// The languages the game ships (the tests' half-done one is checked on its own).
-std::vector<std::string> shippedLanguages() {
-    std::vector<std::string> all = GameText::languages();
-    all.erase(std::remove(all.begin(), all.end(), PILKO_PARTIAL_LANGUAGE), all.end());
-    return all;
-}
-
 INSTANTIATE_TEST_SUITE_P(Screens, ScreensAtRest,
-                         ::testing::Combine(::testing::ValuesIn(kStates), ::testing::ValuesIn(shippedLanguages())),
+                         ::testing::Combine(::testing::ValuesIn(kStates), ::testing::ValuesIn(GameText::languages())),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
                          });
