@@ -86,6 +86,7 @@ void ResultScreen::addWaysOn() {
 void ResultScreen::addBadge() {
     hgs = parts::addPicture(*this, Assets::layout("highScore0000"), kBadgeX, look_.badgeLowY, 2, "highScore");
     hgs->setPivot(hgs->localBounds().width / 2, 0);
+    parts::addArtWords(*hgs, tr("NY REKORD!"), {130, 240, 57, 30, 0x5C2D61});
     hgs->setVisible(false);
     hgs->setAlpha(0);
 }

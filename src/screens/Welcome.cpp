@@ -51,6 +51,8 @@ void Welcome::build() {
         parts::addButton(*this, "giftLogo", Assets::layout("giftLogoIndex0000"), 236, 596, {}, 18, 0xFFFFFF, 0, 2.3);
     firstHelpBtn = parts::addButton(*this, "firstHelpBtn", Assets::layout("frontBtn0000"), 430, 614);
     aboutBtn = parts::addButton(*this, "aboutBtn", Assets::layout("frontBtnTwo0000"), -545, 476);
+    parts::addArtWords(*firstHelpBtn, tr("Råd og\nførstehjælp"), {228, 250, 57, 34, 0xFFFFFF});
+    parts::addArtWords(*aboutBtn, tr("Kampagne"), {150, 280, 70, 44, 0x6A3670});
     playBtn = parts::addGoArrow(*this, "playBtn", 798, 520, tr("Start spil"), 2.2);
     // The mode switch: the snail for the easy mode, the hare over it for the normal game.
     easyModeBtn =

@@ -30,6 +30,10 @@ void undersideA::draw() {
                                0xFFFFFF, 0, kGroupScale);
     button1 = parts::addButton(*this, "aetsBtn0000", Assets::layout("aetsBtn0000"), kGroupX[1], kGroupY, {}, 18,
                                0xFFFFFF, 0, kGroupScale);
+    // The two cards' names, where their art had them, under the picture.
+    const parts::ArtWords cardName{180, 340, 222, 42, 0x874B8B};
+    parts::addArtWords(*button0, tr("Forgiftning"), cardName);
+    parts::addArtWords(*button1, tr("Ætsning"), cardName);
     button2 = parts::addButton(*this, "andreBtn0000", Assets::layout("andreBtn0000"), kGroupX[2], kGroupY,
                                tr("Andre farer"), kGroupLabelSize, kGroupLabelColor, 0, kGroupScale);
     // The label stands in the card's lower band, under the picture.

@@ -260,9 +260,9 @@ protected:
             if (screen->name() != "InGame") gather(*screen, figures);
         for (engine::Button* b : r.buttons) {
             std::string label = b->label();
-            b->setLabel("");
+            b->labelField().setText("");
             buttonArt.push_back(camera.alone(*b));
-            b->setLabel(label);
+            b->labelField().setText(label);
         }
     }
     void TearDown() override { fixture.TearDown(); }
@@ -450,7 +450,8 @@ TEST_P(ScreensAtRest, EveryTextIsInTheScreensLanguage) {
     std::map<std::string, std::string> danishText;
     for (const Writing& w : inDanish.writings) danishText[w.where] = w.field->text();
     danish.TearDown();
-    const std::set<std::string> alike = {"PILKO GRABSNUT", "Hjertebo", "DUDEVAVIDI", "SUPER!", "POINTS:", "TOTAL:"};
+    const std::set<std::string> alike = {"PILKO GRABSNUT", "Hjertebo", "DUDEVAVIDI", "SUPER!",
+                                         "POINTS:",        "TOTAL:",   "PAUSE"};
     for (const Writing& w : r.writings) {
         const std::string& text = w.field->text();
         for (const char* letter : {"æ", "ø", "å", "Æ", "Ø", "Å"})
