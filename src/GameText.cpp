@@ -111,7 +111,8 @@ std::string GameText::voiceSound(const std::string& file) {
 
 std::string fillIn(std::string text, std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
     for (const auto& [name, value] : values) {
-        const std::string field = "{" + std::string(name) + "}";
+        std::string field(1, '{');  // appended, not joined with +: GCC 12 warns falsely (-Wrestrict)
+        (field += name) += '}';
         for (std::size_t at = text.find(field); at != std::string::npos; at = text.find(field, at + value.size()))
             text.replace(at, field.size(), value);
     }

@@ -155,7 +155,11 @@ std::optional<std::filesystem::path> setAside(const std::filesystem::path& file)
     std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", ::gmtime_r(&now, &utc));
     for (int n = 1; n < 100; ++n) {
         std::filesystem::path aside = file;
-        aside += std::string(".damaged-") + stamp + (n > 1 ? "-" + std::to_string(n) : "");
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "-" + std::to_string(n).
+        std::string suffix = ".damaged-";
+        suffix += stamp;
+        if (n > 1) (suffix += '-') += std::to_string(n);
+        aside += suffix;
         struct stat st {};
         if (::lstat(aside.c_str(), &st) == 0) continue;
         if (errno != ENOENT) return std::nullopt;

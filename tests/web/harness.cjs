@@ -45,11 +45,12 @@ async function serve() {
 }
 
 // The browser flags that keep Chromium off the network it cannot reach here.
+// A Danish family's browser (its languages Danish first), unless a test's context says otherwise.
 async function launch(extraArgs = []) {
   return chromium.launch({
     executablePath: findChromium(),
     args: ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
-           "--disable-quic", ...extraArgs],
+           "--disable-quic", "--lang=da-DK", ...extraArgs],
   });
 }
 

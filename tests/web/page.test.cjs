@@ -75,6 +75,18 @@ test("one click and one touch each reach the game as exactly one pointer press",
   }
 });
 
+test("a browser that reads English first shows the game in English, and ?lang=da keeps it Danish", async () => {
+  for (const c of [{query: "", language: "en", play: "Play"}, {query: "?lang=da", language: "da", play: "Start spil"}]) {
+    const context = await site.browser.newContext({viewport, locale: "en-US"});
+    const page = await h.openPage(context, site.server.url + c.query);
+    const front = await h.waitForDump(page, (d) => d.screen === "Welcome" && d.ui.some((o) => o.name === "playBtn"),
+                                      "the front page with its play button");
+    assert.equal(front.main.language, c.language);
+    assert.equal(front.ui.find((o) => o.name === "playBtn").text, c.play);
+    await context.close();
+  }
+});
+
 test("without WebGL the page says in Danish why the game cannot run", async () => {
   const plain = await h.launch(["--disable-webgl", "--disable-3d-apis"]);
   const page = await (await plain.newContext({viewport})).newPage();
