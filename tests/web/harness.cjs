@@ -45,12 +45,11 @@ async function serve() {
 }
 
 // The browser flags that keep Chromium off the network it cannot reach here.
-// A Danish family's browser (its languages Danish first), unless a test's context says otherwise.
 async function launch(extraArgs = []) {
   return chromium.launch({
     executablePath: findChromium(),
     args: ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
-           "--disable-quic", "--lang=da-DK", ...extraArgs],
+           "--disable-quic", ...extraArgs],
   });
 }
 
@@ -61,6 +60,10 @@ function useSite(test) {
   test.before(async () => {
     site.server = await serve();
     site.browser = await launch();
+    // A Danish family's browser (its languages Danish first), unless a test's context says
+    // otherwise: the game takes its language from the browser's.
+    const newContext = site.browser.newContext.bind(site.browser);
+    site.browser.newContext = (options = {}) => newContext({locale: "da-DK", ...options});
   });
   test.after(async () => {
     await site.browser.close();
