@@ -3,8 +3,8 @@
 #   include(Texts)    # once, after project() and include(Sounds)
 #
 #   pilko_build_texts(<OUTDIR> <SOUND_OUTDIR> <EMBED_PAIRS_VAR>)
-#       <OUTDIR>/pilko.pot           the template: what tr/trn/N_ mark in src/ and the blocks
-#                                    of assets/voice/*.txt (tools/text/make_pot.sh)
+#       <OUTDIR>/pilko.pot           the template: what tr/trn/N_ mark in src/ and web/page.js
+#                                    and the blocks of assets/voice/*.txt (tools/text/make_pot.sh)
 #       <OUTDIR>/LANG.mo             po/LANG.po compiled (msgfmt --check), for each language
 #                                    of po/LINGUAS
 #       <OUTDIR>/voice/LANG/X.txt    the voice files as LANG's catalogue translates them
@@ -65,7 +65,7 @@ function(pilko_build_texts OUTDIR SOUND_OUTDIR EMBED_PAIRS_VAR)
     add_custom_command(
         OUTPUT "${pot}"
         COMMAND "${PILKO_BASH}" "${tools}/make_pot.sh" "${root}" "${pot}" "${PROJECT_VERSION}" "${PILKO_BUG_TRACKER}"
-        DEPENDS ${sources} ${voices} "${tools}/make_pot.sh" "${tools}/voice_pot.sh"
+        DEPENDS ${sources} ${voices} "${root}/web/page.js" "${tools}/make_pot.sh" "${tools}/voice_pot.sh"
         COMMENT "Gathering the texts into pilko.pot"
         VERBATIM)
     set(outputs "${pot}")

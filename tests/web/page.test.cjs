@@ -87,13 +87,16 @@ test("a browser that reads English first shows the game in English, and ?lang=da
   }
 });
 
-test("without WebGL the page says in Danish why the game cannot run", async () => {
+test("without WebGL the page says why the game cannot run, in the browser's language", async () => {
   const plain = await h.launch(["--disable-webgl", "--disable-3d-apis"]);
-  const page = await (await plain.newContext({viewport})).newPage();
-  await page.goto(site.server.url);
-  const notice = page.locator("#notice");
-  await notice.waitFor({state: "visible"});
-  assert.match(await notice.textContent(), /mangler WebAssembly eller WebGL/);
-  assert.equal(await page.locator("#canvas").isVisible(), false);
+  for (const c of [{locale: "da-DK", says: /mangler WebAssembly eller WebGL/},
+                   {locale: "en-US", says: /lacks WebAssembly or WebGL/}]) {
+    const page = await (await plain.newContext({viewport, locale: c.locale})).newPage();
+    await page.goto(site.server.url);
+    const notice = page.locator("#notice");
+    await notice.waitFor({state: "visible"});
+    assert.match(await notice.textContent(), c.says);
+    assert.equal(await page.locator("#canvas").isVisible(), false);
+  }
   await plain.close();
 });

@@ -16,6 +16,9 @@ find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort > "$tmp/files"
 xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=tr --keyword=trn:1,2 --keyword=N_ \
     --add-comments=TRANSLATORS: --files-from="$tmp/files" -o "$tmp/code.pot"
 # A text that stands in two blocks is one text to translate.
+# The web page's own notices (web/page.js reads the same catalogues).
+xgettext --from-code=UTF-8 --language=JavaScript --keyword= --keyword=tr --add-comments=TRANSLATORS: \
+    web/page.js -o "$tmp/page.pot"
 bash "$(dirname "$0")/voice_pot.sh" assets/voice/*.txt | msguniq --use-first -o "$tmp/voice.pot" -
 {
     printf '# The texts of Pilko Grabsnut, a home-safety game for children.\n'
@@ -26,5 +29,5 @@ bash "$(dirname "$0")/voice_pot.sh" assets/voice/*.txt | msguniq --use-first -o 
     printf '"Language: \\n"\n"MIME-Version: 1.0\\n"\n"Content-Type: text/plain; charset=UTF-8\\n"\n'
     printf '"Content-Transfer-Encoding: 8bit\\n"\n"Plural-Forms: nplurals=INTEGER; plural=EXPRESSION;\\n"\n\n'
 } > "$tmp/header.pot"
-msgcat --use-first "$tmp/header.pot" "$tmp/code.pot" "$tmp/voice.pot" -o "$tmp/all.pot"
+msgcat --use-first "$tmp/header.pot" "$tmp/code.pot" "$tmp/page.pot" "$tmp/voice.pot" -o "$tmp/all.pot"
 mv -f "$tmp/all.pot" "$out"
