@@ -1,5 +1,6 @@
 #include "Autoplayer.h"
 
+#include "GameText.h"
 #include "Main.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
@@ -59,9 +60,9 @@ void Autoplayer::onFrame() {
     if (ticksOnScreen < kLookTicks) return;
     ticksOnScreen = 0;
     // Each screen's way on into the next game.
-    for (const char* name : {"Start spil", "Videre", "Spil igen"}) {
+    for (const std::string& name : {tr("Start spil"), tr("Videre"), tr("Spil igen")}) {
         if (engine::Engine::current().automation().findPressable(name)) {
-            press(name);
+            press(name.c_str());
             return;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "GameText.h"
 #include "HouseAutomation.h"
 #include "Main.h"
 #include "Sounds.h"
@@ -29,7 +30,8 @@ void registerGameAutomation(engine::Engine& engine, Main& main) {
                          {"firstTime", main.firstTime},
                          {"_GameLoad", main._GameLoad},
                          {"_GameLoad1", main._GameLoad1},
-                         {"easyMode", EasyModeSetting::easy()}};
+                         {"easyMode", EasyModeSetting::easy()},
+                         {"language", GameText::language()}};
         j["_iLoadQ"] =
             main._iLoadQ < 0 ? nlohmann::json(nullptr) : nlohmann::json(std::round(main._iLoadQ * 1000) / 1000);
         return j;

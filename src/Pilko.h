@@ -4,6 +4,8 @@
 // activate notices by stopping and starting the engine. It owns the run's catalogues: the
 // root and everything the game made go with it.
 
+#include <string>
+
 #include "GameContext.h"
 #include "engine/Event.h"
 
@@ -15,7 +17,8 @@ class Main;
 
 class Pilko {
 public:
-    explicit Pilko(engine::Engine& star);
+    // The game shows and speaks `language` (one of GameText::languages()).
+    explicit Pilko(engine::Engine& star, const std::string& language = GameText::kSourceLanguage);
     ~Pilko();
     Pilko(const Pilko&) = delete;
     Pilko& operator=(const Pilko&) = delete;

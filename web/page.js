@@ -13,6 +13,46 @@
   const notice = document.getElementById("notice");
   const kDataDir = "/data";
 
+  // ---- Texts. The page's own words come from the game's catalogues (assets/po/CODE.mo, as
+  // msgfmt writes them), in the language the game takes: ?lang= when the site has it, otherwise
+  // the browser's first language the site speaks (po/LINGUAS), Danish when it speaks none and
+  // in a headless page. A text the catalogue lacks stays Danish.
+  let catalogue = new Map();
+  function tr(danish) {
+    return catalogue.get(danish) || danish;
+  }
+  // A .mo file's originals and translations (the first form of each).
+  function readCatalogue(bytes) {
+    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    const little = view.getUint32(0, true) === 0x950412de;
+    if (!little && view.getUint32(0, false) !== 0x950412de) return new Map();
+    const word = (at) => view.getUint32(at, little);
+    const decoder = new TextDecoder();
+    const text = (table, i) => {
+      const length = word(table + 8 * i), offset = word(table + 8 * i + 4);
+      return decoder.decode(bytes.subarray(offset, offset + length)).split("\0")[0];
+    };
+    const texts = new Map();
+    for (let i = 0, n = word(8); i < n; ++i) {
+      const original = text(word(12), i), translation = text(word(16), i);
+      if (original && translation) texts.set(original, translation);
+    }
+    return texts;
+  }
+  async function loadTexts() {
+    try {
+      const spoken = (await (await fetch("assets/po/LINGUAS")).text()).split("\n").filter((l) => /^[a-z]/.test(l));
+      const known = (code) => code === "da" || spoken.includes(code);
+      const asked = new URLSearchParams(location.search).get("lang");
+      const wanted = known(asked) ? [asked] : headless ? [] : navigator.languages.map((l) => l.split("-")[0].toLowerCase());
+      const language = wanted.find(known) || "da";
+      document.documentElement.lang = language;
+      if (language !== "da") catalogue = readCatalogue(new Uint8Array(await (await fetch(`assets/po/${language}.mo`)).arrayBuffer()));
+    } catch (e) {
+      console.warn("pilko: the page's texts stay Danish:", e);
+    }
+  }
+
   function showNotice(text) {
     canvas.style.display = "none";
     loading.hidden = true;
@@ -119,8 +159,8 @@
     const note = document.createElement("p");
     note.setAttribute("role", "status");
     note.id = "storage-note";
-    note.textContent = "Den bedste score kunne ikke gemmes i browserens lager (det er fuldt eller slået fra). " +
-                       "Spillet husker den, så længe siden er åben.";
+    note.textContent = tr("Den bedste score kunne ikke gemmes i browserens lager (det er fuldt eller slået fra). " +
+                          "Spillet husker den, så længe siden er åben.");
     note.style.cssText = "position:fixed;left:0;right:0;bottom:0;margin:0;padding:0.6em 1em;background:#fff6c8;" +
                          "color:#222;font:16px sans-serif;text-align:center;z-index:10";
     note.addEventListener("click", () => note.remove());
@@ -413,18 +453,24 @@
       storageWritten();
     },
     onAbort() {
-      showNotice("Spillet stødte på en fejl og måtte stoppe. Genindlæs siden for at spille igen.");
+      showNotice(tr("Spillet stødte på en fejl og måtte stoppe. Genindlæs siden for at spille igen."));
     },
   });
 
   async function start() {
+    await loadTexts();
     if (typeof WebAssembly !== "object" || (!headless && !hasWebGL())) {
-      showNotice("Pilko Grabsnut kan ikke køre i denne browser, fordi den mangler WebAssembly eller WebGL. " +
-                 "Prøv med en nyere udgave af Chrome, Safari, Firefox eller Edge.");
+      showNotice(tr("Pilko Grabsnut kan ikke køre i denne browser, fordi den mangler WebAssembly eller WebGL. " +
+                    "Prøv med en nyere udgave af Chrome, Safari, Firefox eller Edge."));
       return;
     }
     if (headless) loading.hidden = true;
     const listing = await (await fetch("assets.json")).json();
+    // ?lang=en shows and speaks the game in that language, as --language does, when the site
+    // has its catalogue; otherwise the game takes the browser's languages (Danish headless).
+    const lang = new URLSearchParams(location.search).get("lang");
+    if (lang && (lang === "da" || listing.files.some((f) => f.key === `po/${lang}.mo`)))
+      Module.arguments.push("--language", lang);
     const resolution = doubleResolution() ? "x2" : "x1";
     const first = listing.files.filter((f) => f.group === "core" || f.group === resolution || (headless && f.group === "later"));
     const later = headless ? [] : listing.files.filter((f) => f.group === "later");
@@ -457,7 +503,7 @@
     Module.FS.writeFile(path, bytes);
   }
   function failed() {
-    showNotice("Spillet kunne ikke hentes. Tjek forbindelsen til internettet, og prøv igen.");
+    showNotice(tr("Spillet kunne ikke hentes. Tjek forbindelsen til internettet, og prøv igen."));
   }
 
   start().catch(failed);

@@ -4,7 +4,8 @@
 #   SITE/sw.js        the service worker, with the list of files it keeps and a version that
 #                     changes whenever any of them does (screenshots/ left out)
 # Groups: "core" before the game starts; "x1" or "x2", the pictures for the screen's
-# resolution, before the game starts and only the one it needs; "later", the voice lines and
+# resolution, before the game starts and only the one it needs; "later", the voice lines (of
+# every language, en/Gift_*.ogg too, so that the installed app speaks each offline) and
 # the music, just after the game starts (nothing is heard before the first tap).
 
 cmake_minimum_required(VERSION 3.25)
@@ -13,7 +14,7 @@ file(STRINGS "${KEYS}" keys)
 set(entries "")
 set(by_resolution "")
 foreach(key ${keys})
-  if(key MATCHES "^Gift_.*\\.ogg$" OR key STREQUAL "baggrundsmusik.ogg")
+  if(key MATCHES "^([a-z]+/)?Gift_.*\\.ogg$" OR key STREQUAL "baggrundsmusik.ogg")
     set(group later)
   elseif(key MATCHES "@2x")
     set(group x2)

@@ -46,6 +46,8 @@ public:
     double lineHeight(double size);
     // Where a rendered line's top stands relative to its line box (negative: above it).
     double glyphOffset(double size);
+    // How far a rendered line's baseline stands below its top.
+    double ascent(double size);
     double measure(std::string_view text, double size);
     // Breaks `text` into lines: at each "\n", and between words where a line would grow wider
     // than `maxWidth` (no wrapping when maxWidth <= 0). Runs of spaces are kept.

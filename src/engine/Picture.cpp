@@ -14,12 +14,30 @@ void Quad::render(RenderSupport& support, const Matrix& parentMatrix, double par
 }
 
 Picture::Picture(const Frame& frame) : frame_(&frame) { setName(frame.name); }
+Picture::~Picture() = default;
+
+TextField& Picture::setCaption(std::string text, const std::string& fontName, double fontSize, Color color,
+                               const Rect& area) {
+    caption_ = std::make_unique<TextField>(area.width, area.height, std::move(text), fontName, fontSize, color);
+    caption_->setPosition(area.x, area.y);
+    caption_->setAlign(HAlign::Center, VAlign::Center);
+    caption_->setWrap(false);
+    drawAsPart(*caption_);
+    showChanged();
+    return *caption_;
+}
 
 void Picture::render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) {
     double a = parentAlpha * alpha();
     if (a <= 0) return;
-    support.drawTexture(*frame_->texture, frame_->pixels, parentMatrix * transformationMatrix(), frame_->width(),
-                        frame_->height(), 0xFFFFFF, a);
+    const Matrix m = parentMatrix * transformationMatrix();
+    support.drawTexture(*frame_->texture, frame_->pixels, m, frame_->width(), frame_->height(), 0xFFFFFF, a);
+    if (caption_ && !caption_->text().empty()) caption_->render(support, m, a);
+}
+
+void Picture::forgetChanges() {
+    DisplayObject::forgetChanges();
+    if (caption_) caption_->forgetChanges();
 }
 
 MovieClip::MovieClip(std::vector<const Frame*> frames, double fps)

@@ -1,5 +1,6 @@
 #include "screens/HitPoison.h"
 
+#include "GameText.h"
 #include "Sounds.h"
 #include "events/NavigationEvent.h"
 #include "objects/BadBrother.h"
@@ -36,7 +37,7 @@ void HitPoison::draw() {
     badBrother = add<BadBrother>();
     badBrother->setPosition(90, 300);
 
-    continueBtn = parts::addGoArrow(*this, "continueBtn", 800, 652, "Videre");
+    continueBtn = parts::addGoArrow(*this, "continueBtn", 800, 652, tr("Videre"));
 
     addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
     screenDrawn = true;

@@ -1,5 +1,6 @@
 #include "screens/HitPoisonExplain.h"
 
+#include "GameText.h"
 #include "Sounds.h"
 #include "events/NavigationEvent.h"
 #include "objects/Girl.h"
@@ -48,7 +49,7 @@ void HitPoisonExplain::draw() {
     auto* stop = parts::addButton(*this, "readLoudBtnStop", Assets::layout("readLoudBtnStop0000"), 20, 20);
     readLoud = std::make_unique<ReadAloud>(start, stop, true);
 
-    continueBtn = parts::addGoArrow(*this, "continueBtn", 800, 652, "Videre");
+    continueBtn = parts::addGoArrow(*this, "continueBtn", 800, 652, tr("Videre"));
 
     addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
     screenDrawn = true;

@@ -66,7 +66,7 @@ void HitPoisonResponse::draw() {
     stop->setRotation(0.2);
     readLoud = std::make_unique<ReadAloud>(start, stop, true);
 
-    continueBtn = parts::addGoArrow(*this, "continueBtn", 800, 652, "Videre");
+    continueBtn = parts::addGoArrow(*this, "continueBtn", 800, 652, tr("Videre"));
 
     addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
     screenDrawn = true;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Assets.h"
+#include "GameText.h"
 #include "Sounds.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -72,7 +73,7 @@ void InGame::buildGame() {
     fruitPanel = add<showScoreItems>();
     fruitPanel->setPosition(528, 48);
     scoreTxt = parts::addText(*this, "score", "000000", 572, 22, 160, 50, 38, kHudText);
-    highScoreLabel = parts::addText(*this, "highScoreLabel", "HighScore", 770, 20, 130, 30, 20, kHudText);
+    highScoreLabel = parts::addText(*this, "highScoreLabel", tr("HighScore"), 770, 20, 130, 30, 20, kHudText);
     highScoreTxt = parts::addText(*this, "highScore", "000000", 770, 45, 130, 30, 20, kHudText);
     for (engine::TextField* t : {timeTxt, scoreTxt, highScoreLabel, highScoreTxt}) t->setContainer(topBar);
     shownTime.emplace(*timeTxt, [](long long seconds) { return clockFace(static_cast<int>(seconds)); });

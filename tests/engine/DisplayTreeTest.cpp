@@ -158,6 +158,12 @@ TEST(Changes, WhatShowsMarksTheStageAndWhatDoesNotShowLeavesItStill) {
         {"a text", [](Parts& p) { p.text->setText("nyt"); }, true},
         {"a text colour", [](Parts& p) { p.text->setColor(0xFF0000); }, true},
         {"a button's label", [](Parts& p) { p.button->setLabel("Videre"); }, true},
+        {"a button's caption", [](Parts& p) { p.button->setCaption("Fortsæt"); }, true},
+        {"a picture's caption",
+         [](Parts& p) {
+             p.picture->setCaption("PAUSE", {}, 12, 0xFFFFFF, {0, 0, 20, 20});
+         },
+         true},
         {"a child added", [](Parts& p) { p.layer->add<Quad>(1, 1); }, true},
         {"a child removed", [](Parts& p) { p.layer->removeChild(p.quad); }, true},
         {"a child moved to the top", [](Parts& p) { p.layer->moveToTop(p.quad); }, true},
@@ -190,6 +196,26 @@ TEST(Changes, WhatShowsMarksTheStageAndWhatDoesNotShowLeavesItStill) {
         c.act(p);
         EXPECT_EQ(p.stage.changedSinceDrawn(), c.shows) << c.what;
     }
+}
+
+// The words of a picture's or a button's art, drawn as text: changing them shows, but like the
+// art they name nothing to the automation, where a label does.
+TEST(Changes, ACaptionShowsItsChangesAndNamesNothing) {
+    auto atlas = testing_support::makeAtlas("pilko-atlas 1\nframe a0000 0 0 20 20\n");
+    const Frame& a = *atlas->getTexture("a0000");
+    Stage stage{1024, 768};
+    auto* picture = stage.add<Picture>(a);
+    auto* button = stage.add<Button>(a);
+    TextField& caption = picture->setCaption("PAUSE", {}, 12, 0xFFFFFF, {0, 0, 20, 20});
+    button->setCaption("Fortsæt");
+    EXPECT_EQ(picture->caption(), &caption);
+    EXPECT_EQ(button->automationText(), "");
+    EXPECT_EQ(button->label(), "Fortsæt");
+    stage.forgetChanges();
+    caption.setText("PAUSE!");
+    EXPECT_TRUE(stage.changedSinceDrawn());
+    button->setLabel("Videre");
+    EXPECT_EQ(button->automationText(), "Videre");
 }
 
 // Changes in a hidden part are kept until it shows again, and a drawing forgets them all.

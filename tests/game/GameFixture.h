@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "GameText.h"
 #include "Main.h"
 #include "Pilko.h"
 #include "Sounds.h"
@@ -24,6 +25,8 @@ protected:
     std::unique_ptr<engine::Engine> star;
     std::unique_ptr<Pilko> pilko;
     Main* main = nullptr;
+    // The language the game shows and speaks; set before SetUp.
+    std::string language = GameText::kSourceLanguage;
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -35,7 +38,7 @@ protected:
         options.dataDir = dataDir;
         star = std::make_unique<engine::Engine>(options);
         engine::AudioSystem::setLogging(true);  // tests read the sounds played, as the dump does
-        pilko = std::make_unique<Pilko>(*star);
+        pilko = std::make_unique<Pilko>(*star, language);
         main = &pilko->root();
     }
     void TearDown() override {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GameText.h"
 #include "InfoFixture.h"
 
 namespace {
@@ -31,9 +32,11 @@ Box stageBox(const engine::DisplayObject& o) {
 }
 std::string describe(const engine::TextField& t) { return t.name() + " \"" + t.text().substr(0, 40) + "\""; }
 
-class InfoTextFitTest : public InfoFixture {
+// In every language of the game (the test's name ends in it).
+class InfoTextFitTest : public InfoFixture, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
+        language = GetParam();
         InfoFixture::SetUp();
         loadAll();
     }
@@ -55,7 +58,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(InfoTextFitTest, EveryTextStaysInsideItsFieldAndTheStage) {
+TEST_P(InfoTextFitTest, EveryTextStaysInsideItsFieldAndTheStage) {
     for (InfoPage* page : pages()) {
         SCOPED_TRACE(page->name());
         auto texts = childrenOf<engine::TextField>(page);
@@ -73,7 +76,7 @@ TEST_F(InfoTextFitTest, EveryTextStaysInsideItsFieldAndTheStage) {
     }
 }
 
-TEST_F(InfoTextFitTest, TextsKeepClearOfEachOtherAndOfSignsAndButtons) {
+TEST_P(InfoTextFitTest, TextsKeepClearOfEachOtherAndOfSignsAndButtons) {
     for (InfoPage* page : pages()) {
         SCOPED_TRACE(page->name());
         auto texts = childrenOf<engine::TextField>(page);
@@ -93,7 +96,7 @@ TEST_F(InfoTextFitTest, TextsKeepClearOfEachOtherAndOfSignsAndButtons) {
     }
 }
 
-TEST_F(InfoTextFitTest, ButtonLabelsFitTheirButtons) {
+TEST_P(InfoTextFitTest, ButtonLabelsFitTheirButtons) {
     for (InfoPage* page : pages()) {
         SCOPED_TRACE(page->name());
         auto buttons = childrenOf<engine::Button>(page);
@@ -111,7 +114,7 @@ TEST_F(InfoTextFitTest, ButtonLabelsFitTheirButtons) {
     }
 }
 
-TEST_F(InfoTextFitTest, EachAdviceParagraphStartsBesideItsBulletAndEndsBeforeTheNext) {
+TEST_P(InfoTextFitTest, EachAdviceParagraphStartsBesideItsBulletAndEndsBeforeTheNext) {
     const int counts[kAdvicePages] = {0, 12, 6, 0, 7, 9, 5, 5, 5, 5};
     for (int n = 0; n < kAdvicePages; ++n) {
         AdvicePage* page = advice(n);
@@ -140,7 +143,7 @@ TEST_F(InfoTextFitTest, EachAdviceParagraphStartsBesideItsBulletAndEndsBeforeThe
     }
 }
 
-TEST_F(InfoTextFitTest, EachSymptomOfTheOneLineListFollowsItsBullet) {
+TEST_P(InfoTextFitTest, EachSymptomOfTheOneLineListFollowsItsBullet) {
     undersideA_2* page = main->screenSideA_2;
     ASSERT_NE(page->symptomTxt, nullptr);
     const engine::TextField& t = *page->symptomTxt;
@@ -160,3 +163,6 @@ TEST_F(InfoTextFitTest, EachSymptomOfTheOneLineListFollowsItsBullet) {
         EXPECT_NEAR(t.y() + t.textBounds().y, bullet->y() - AdvicePage::kBulletToLine, 1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, InfoTextFitTest, ::testing::ValuesIn(GameText::languages()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });

@@ -5,12 +5,12 @@
 #include "GameFixture.h"
 #include "engine/Quad.h"
 #include "events/NavigationEvent.h"
+#include "play/Step.h"
 #include "screens/GameOver.h"
 #include "screens/GameWin.h"
 #include "screens/HitPoison.h"
 #include "screens/HitPoisonExplain.h"
 #include "screens/HitPoisonResponse.h"
-#include "play/Step.h"
 #include "screens/InGame.h"
 #include "screens/Welcome.h"
 #include "screens/gameIntro.h"
@@ -275,9 +275,9 @@ TEST(IntroLabels, ProgressLabelsAtTheirBoundaries) {
     struct Case {
         double value;
         const char* label;
-    } cases[] = {{0.1, "Henter baggrunde"}, {0.3, "Henter elementer"}, {0.45, "Henter lyde"},
+    } cases[] = {{0.1, "Henter baggrunde"},   {0.3, "Henter elementer"},  {0.45, "Henter lyde"},
                  {0.5, "Henter animationer"}, {0.65, "Bygger baggrunde"}, {0.7, "Bygger scener"},
-                 {0.8, "Bygger animationer"}, {0.9, "Klargør spillet"}, {0.999, "Klargør spillet"}};
+                 {0.8, "Bygger animationer"}, {0.9, "Klargør spillet"},   {0.999, "Klargør spillet"}};
     for (const Case& c : cases) EXPECT_STREQ(gameIntro::loadLabel(c.value), c.label) << c.value;
     EXPECT_EQ(gameIntro::loadLabel(1), nullptr) << "1 or more leaves the label unchanged";
 }

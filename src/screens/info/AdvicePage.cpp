@@ -1,5 +1,8 @@
 #include "screens/info/AdvicePage.h"
 
+#include <algorithm>
+
+#include "GameText.h"
 #include "engine/Engine.h"
 #include "events/NavigationEvent.h"
 #include "screens/ScreenParts.h"
@@ -43,9 +46,9 @@ void AdvicePage::draw() {
     for (int i = 0; i < count; ++i) {
         bool isOwn = i == own;
         const std::string frame = art + (isOwn ? "0000" : "0001");
-        auto* tab =
-            parts::addButton(*this, frame, Assets::layout(frame), kTabsLeft + step * i, kTabY,
-                             tabLabels_[static_cast<size_t>(i)], kTabLabelSize, isOwn ? kOwnTabLabel : parts::kGreen);
+        auto* tab = parts::addButton(*this, frame, Assets::layout(frame), kTabsLeft + step * i, kTabY,
+                                     tr(tabLabels_[static_cast<size_t>(i)]), kTabLabelSize,
+                                     isOwn ? kOwnTabLabel : parts::kGreen);
         // The longer labels take two lines of the tab.
         tab->labelField().setWrap(true);
         tabs_.push_back(tab);
@@ -122,11 +125,16 @@ engine::Picture* AdvicePage::addBullet(double x, double y) {
 void AdvicePage::addBulletedColumn(const std::string& name, double x, double width, const std::vector<double>& bullets,
                                    const std::vector<std::string>& paragraphs) {
     const double bulletX = x - (kLeftX - kLeftBulletX);
+    const size_t first = bulleted_.size();
+    double below = 0;  // where the paragraph before ends
     for (size_t i = 0; i < paragraphs.size() && i < bullets.size(); ++i) {
-        double top = bullets[i] - kBulletToLine;
+        // A paragraph that a language makes longer pushes the rest of its column down.
+        const double bullet = std::max(bullets[i], below + kParagraphGap + kBulletToLine);
+        const double top = bullet - kBulletToLine;
         auto* t = addBody(name + std::to_string(i), paragraphs[i], x, top, width);
-        double next = i + 1 < bullets.size() ? bullets[i + 1] - kBulletToLine : 0;
-        bulleted_.push_back({t, addBullet(bulletX, bullets[i]), next});
+        bulleted_.push_back({t, addBullet(bulletX, bullet), 0});
+        if (i > 0) bulleted_[first + i - 1].nextTop = top;
+        below = top + t->layout().height;
     }
 }
 
