@@ -89,7 +89,7 @@ engine::EngineOptions options(bool headless) {
 
 bool inPlay(Main& main) {
     InGame* game = main.screenInGame;
-    return game && game->visible() && !game->pause;
+    return game && game->visible() && !main.session().paused();
 }
 
 // ---- frame ----
@@ -253,7 +253,7 @@ int recordTaps(int playTicks) {
         }
         star.tick();
     }
-    if (start) std::printf("score %.0f\n", main.screenInGame->state.totalScore);
+    if (start) std::printf("score %.0f\n", main.session().state.totalScore);
     return start ? 0 : 1;
 }
 
@@ -292,7 +292,7 @@ int timeTicks(std::uint64_t start, const std::set<std::uint64_t>& taps, double e
     for (double g : gameUs) std::printf("game %.4f\n", g);
     for (double b : bareUs) std::printf("bare %.4f\n", b);
     for (double n : news) std::printf("new %.4f\n", n);
-    std::printf("match %d\n", game.state.totalScore == expectedScore || !inPlay(main) ? 1 : 0);
+    std::printf("match %d\n", main.session().state.totalScore == expectedScore || !inPlay(main) ? 1 : 0);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include <cassert>
 #include <type_traits>
 #include <utility>
 
@@ -78,7 +79,7 @@ Main::Main()
       }),
       gameJobs_({
           [this] {
-              screenInGame = makeScreen<InGame>();
+              screenInGame = makeScreen<InGame>(session_);
               deactivateListener = engine::Engine::current().nativeStage().addEventListener(
                   engine::event_type::kDeactivate, [this](engine::Event&) { stage_deactivateHandler(); });
               screenWelcome->GameLoaded();
@@ -102,9 +103,9 @@ Main::Main()
     });
 }
 
-template <class T>
-T* Main::makeScreen() {
-    auto screen = std::make_unique<T>();
+template <class T, class... Args>
+T* Main::makeScreen(Args&... args) {
+    auto screen = std::make_unique<T>(args...);
     screen->disposeTemporarily();
     return addChild(std::move(screen));
 }
@@ -203,7 +204,7 @@ void Main::askQuit(const NavigationParams&) {
         engine::Engine::current().quit(0);
         return;
     }
-    if (screenInGame && screenInGame->visible() && !screenInGame->_pause()) screenInGame->myPauseGame();
+    if (screenInGame && screenInGame->visible() && !session_.paused()) screenInGame->myPauseGame(play::Pause::Player);
     moveToTop(screenQuit);
     screenQuit->initialize();
 }
@@ -269,7 +270,12 @@ const Main::Routes& Main::routes() {
 }
 
 void Main::onChangeScreen(NavigationEvent& event) {
-    const auto it = routes().find(event.params.id);
+    engine::Engine::current().afterFrameNotice([this, params = event.params] { navigate(params); });
+}
+
+void Main::navigate(const NavigationParams& params) {
+    const auto it = routes().find(params.id);
+    assert(it != routes().end() && "a navigation id the router does not know");
     if (it == routes().end()) return;
     const Route& route = it->second;
     // The about pages are made late in the start-up; a logo pressed before then is ignored.
@@ -281,7 +287,7 @@ void Main::onChangeScreen(NavigationEvent& event) {
         }
     if (route.reset) resetGame();
     if (route.action)
-        (this->*route.action)(event.params);
+        (this->*route.action)(params);
     else if (route.to)
         route.to.open(*this);
 }
@@ -291,7 +297,7 @@ void Main::stage_deactivateHandler() {
     native.removeEventListener(deactivateListener);
     activateListener =
         native.addEventListener(engine::event_type::kActivate, [this](engine::Event&) { stage_activateHandler(); });
-    if (!screenInGame->_pause()) screenInGame->myPauseGame();
+    if (!session_.paused()) screenInGame->myPauseGame(play::Pause::Background);
 }
 
 void Main::stage_activateHandler() {

@@ -12,6 +12,7 @@
 #include "BuildJobs.h"
 #include "engine/Container.h"
 #include "engine/Event.h"
+#include "play/Session.h"
 
 class Welcome;
 class QuitDialog;
@@ -83,6 +84,10 @@ public:
     const LastGame& lastGame() const { return lastGame_; }
     bool firstTime = true;  // until the first "play"
 
+    // The game in progress (or the last one), which the game screen steps and shows.
+    play::Session& session() { return session_; }
+    const play::Session& session() const { return session_; }
+
     // Loading state.
     int _GameLoad = 0;
     int _GameLoad1 = 0;
@@ -91,8 +96,10 @@ public:
 
     // Forgets the last game.
     void resetGame();
-    // Hides the screen the id comes from and shows the one it leads to; an unknown id, or one
-    // that leads to a screen not made yet, changes nothing.
+    // Hides the screen the id comes from and shows the one it leads to, once the frame notice
+    // that asked for it has ended (screens change between ticks, never inside one). An id
+    // that leads to a screen not made yet changes nothing; an unknown one is a fault (it
+    // stops a debug build, a release build ignores it).
     void onChangeScreen(NavigationEvent& event);
     // The top progress rectangle shows `value`; at exactly 1 it fades out shortly after.
     void loadQ(double value);
@@ -140,13 +147,15 @@ private:
     bool houseComplete() const;
     void stage_deactivateHandler();
     void stage_activateHandler();
-    template <class T>
-    T* makeScreen();
+    void navigate(const NavigationParams& params);
+    template <class T, class... Args>
+    T* makeScreen(Args&... args);
     engine::ListenerId welcomeOkListener = 0;
     engine::ListenerId deactivateListener = 0;
     engine::ListenerId activateListener = 0;
     engine::ListenerId closeListener = 0;
     LastGame lastGame_;
+    play::Session session_;
     BuildJobs screenJobs_, gameJobs_;
     mutable std::vector<engine::DisplayObject*> visibleScreens_;
     mutable unsigned long long visibleScreensRevision_ = ~0ull;  // none worked out yet

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "Audio.h"
 #include "Automation.h"
@@ -203,7 +204,10 @@ void Engine::refit() {
 void Engine::tick() {
     if (running_) {
         input_.process(stage_);
+        inFrameNotice_ = true;
         broadcastEnterFrame(&stage_);
+        inFrameNotice_ = false;
+        for (auto& call : std::exchange(afterFrameNotice_, {})) call();
         juggler_.advanceTime(kTickMs / 1000.0);
         focus_.update();
     } else {
@@ -212,6 +216,13 @@ void Engine::tick() {
     AudioSystem::update();
     ++ticks_;
     if (virtualClock_) virtualClock_->advanceTick();
+}
+
+void Engine::afterFrameNotice(std::function<void()> call) {
+    if (inFrameNotice_)
+        afterFrameNotice_.push_back(std::move(call));
+    else
+        call();
 }
 
 void Engine::quit(int status) {

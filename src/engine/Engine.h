@@ -3,8 +3,9 @@
 // fixed 60 Hz frame tick, input, the platform services and the automation script.
 //
 // Within a tick: queued touches and keys first, then the frame notice through the display
-// tree (a container before its children, in child order), then tweens, deferred calls and
-// animations, then the end-of-sound check.
+// tree (a container before its children, in child order), then what its listeners asked to
+// run after it (afterFrameNotice), then tweens, deferred calls and animations, then the
+// end-of-sound check.
 //
 // With a window, one pass of the loop (runFrame) runs the ticks that are due, then loading
 // steps within a time budget, then draws, but only when something shown on the stage changed
@@ -135,6 +136,11 @@ public:
     // One frame tick.
     void tick();
     std::uint64_t tickCount() const { return ticks_; }
+    // `call` runs when the frame notice that runs now has reached every listener, before the
+    // tweens and deferred calls of the tick; at once when none runs. What a listener asks for
+    // that changes the tree's shape (a screen shown in place of another) thus waits for the
+    // notice to end, and every listener of one notice sees the same tree.
+    void afterFrameNotice(std::function<void()> call);
     // Runs frames until quit() or the script ends; returns the exit status.
     int run();
     void quit(int status);
@@ -208,6 +214,8 @@ private:
     std::vector<std::string> openedUrls_;
     std::uint64_t ticks_ = 0;
     std::uint64_t framesDrawn_ = 0;
+    bool inFrameNotice_ = false;
+    std::vector<std::function<void()>> afterFrameNotice_;
     // Pacing of the windowed loop, on the real clock.
     double lastPassMs_ = -1;  // when runFrame last counted time (-1: not yet)
     double pendingMs_ = 0;    // time not yet turned into ticks

@@ -44,8 +44,6 @@ public:
     // Only level 0 is defined (slots 0 to 32), once building has ended.
     std::vector<LevelRange> lvlLength;
 
-    // The house stands still (the game is paused); shown in the dump.
-    bool pause = false;
     // The slot readout over the scenes: slot number and the room of its scene. It is for the
     // game's developers and stays hidden unless `showSlotReadout` was set before building.
     engine::TextField* currScreen = nullptr;

@@ -122,8 +122,8 @@ CourseSearch::SceneReport CourseSearch::checkScene(int scene, int speed, Mode mo
             open.pop_back();
             for (int action = 0; action < 2; ++action) {
                 PlayState s = states[id];
-                if (action == 1 && !playerJumpTap(s)) continue;
-                const Events ev = step(s, course, {});
+                if (action == 1 && !canJump(s)) continue;
+                const Events ev = step(s, course, {action == 1});
                 for (size_t i = 0; i < fruit.size(); ++i)
                     if (s.spent.test(static_cast<size_t>(fruit[i]->id)) && !poisonIgnored) reached[i] = true;
                 keepWayOnly(s, poison, poisonIgnored);

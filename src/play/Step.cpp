@@ -244,19 +244,20 @@ void scroll(PlayState& s, const Course& course, Events& ev, double creep) {
     s.currFrameLvl = s._currFrame - course.firstSlot;
     s.ActiveFrame = s.leftX <= heroX && s.rightX > heroX ? 0 : 1;
 }
-}  // namespace
 
+// A jump as a tap starts it; false (nothing changes) during a jump or a fall.
 bool playerJumpTap(PlayState& s) {
-    if (isJumping(s.motion)) return false;
+    if (!canJump(s)) return false;
     s.motion = onLedge(s.motion) ? RisingFromLedge : Rising;
     s.jumpHeightLimit = static_cast<int>(std::trunc(s.heroY - rulesOf(s.mode).jumpHeight));
     s.rdyForPause = 0;
     return true;
 }
+}  // namespace
 
 Events step(PlayState& s, const Course& course, Input input) {
     Events ev;
-    if (input.tap) playerJumpTap(s);
+    if (input.tap) ev.jumped = playerJumpTap(s);
     const Rules& rules = rulesOf(s.mode);
     const int bgSpeed = rules.lapSpeeds.at(static_cast<size_t>(s._round));
     if (s.rdyForPause >= stuckThreshold) {

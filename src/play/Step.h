@@ -11,11 +11,13 @@
 
 namespace play {
 
+// What the player did before the tick, as the tick takes it.
 struct Input {
-    bool tap = false;  // a tap on the jump surface before the tick
+    bool tap = false;  // a tap on the jump surface
 };
 
 struct Events {
+    bool jumped = false;  // the input's tap started a jump
     // Six crashes into the same obstacle: the pause overlay opens (`stuck`), or in the easy
     // mode the guide comes back while play goes on (`stuckHint`).
     bool stuck = false;
@@ -73,9 +75,9 @@ inline constexpr int kTicksPerSecond = 60;
 inline constexpr int kStartTicks = kNormalRules.startTicks;
 inline constexpr double kSceneWidth = 1152;
 
-// A jump as a tap starts it; false (nothing changes) during a jump or a fall.
-bool playerJumpTap(PlayState& s);
-// One tick. Never called while play is paused.
+// Whether a tap starts a jump now: not during a jump or a fall.
+inline bool canJump(const PlayState& s) { return !isJumping(s.motion); }
+// One tick, the input's tap first. Never called while play is paused.
 Events step(PlayState& s, const Course& course, Input input);
 
 // A fresh game by the rules of `mode`: the hero on the floor, the first pair of scenes at the

@@ -68,8 +68,8 @@ TEST_F(DesktopSettings, TheModeSwitchIsKeptBetweenRunsAndEachModeKeepsItsOwnBest
     restart();
     EXPECT_TRUE(EasyModeSetting::easy());
     startGame();
-    EXPECT_EQ(main->screenInGame->state.mode, play::Mode::Easy);
-    EXPECT_EQ(main->screenInGame->state.speed, 6) << "the easy mode's first lap";
+    EXPECT_EQ(main->session().state.mode, play::Mode::Easy);
+    EXPECT_EQ(main->session().state.speed, 6) << "the easy mode's first lap";
     EXPECT_EQ(main->screenInGame->highScoreTxt->text(), "000700") << "the easy best";
     EXPECT_EQ(localStore().getLocalStore(), 950) << "the normal best as it was";
     restart();
@@ -77,7 +77,7 @@ TEST_F(DesktopSettings, TheModeSwitchIsKeptBetweenRunsAndEachModeKeepsItsOwnBest
     press("easyModeBtn");
     restart();
     startGame();
-    EXPECT_EQ(main->screenInGame->state.mode, play::Mode::Normal);
+    EXPECT_EQ(main->session().state.mode, play::Mode::Normal);
     EXPECT_EQ(main->screenInGame->highScoreTxt->text(), "000950");
     EXPECT_EQ(localStore(true).getLocalStore(), 700);
 }

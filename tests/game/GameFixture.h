@@ -76,13 +76,12 @@ protected:
     // tick of play touches it: the house moves so that the poison stands under him, and he
     // stands (or falls) where it stands.
     void poisonNextTick(int kind) {
-        InGame& game = *main->screenInGame;
-        const play::Course& course = *game.course;
+        const play::Course& course = *main->screenInGame->course;
         for (int slot = course.firstSlot; slot < course.endSlot; ++slot) {
             const int scene = course.sceneAt(slot);
             for (const play::CourseItem& item : course.scenes[static_cast<size_t>(scene)].items) {
                 if (item.kind != play::ItemKind::Poison || item.type != kind) continue;
-                play::PlayState& s = game.state;
+                play::PlayState& s = main->session().state;
                 s._currFrame = slot;
                 s.left = scene;
                 s.right = course.sceneAt(course.nextSlot(slot));

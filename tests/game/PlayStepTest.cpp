@@ -68,19 +68,24 @@ constexpr double kFront = 487;
 TEST(PlayStep, AJumpRisesAndFallsInItsStepsAndLandsOnThe32ndTick) {
     SmallHouse h;
     PlayState s = h.start();
-    ASSERT_TRUE(play::playerJumpTap(s));
-    EXPECT_FALSE(play::playerJumpTap(s)) << "no jump during a jump";
     std::vector<int> expected(11, -20);
     for (int d : {-16, -13, -10, -8, -7, 7, 10, 14, 20}) expected.push_back(d);
     std::vector<int> seen;
     int ticks = 0;
-    while (play::isJumping(s.motion) && ticks < 60) {
+    do {
+        if (ticks == 1) {
+            PlayState tapped = s, untapped = s;
+            EXPECT_FALSE(play::step(tapped, h.course, {.tap = true}).jumped) << "no jump during a jump";
+            play::step(untapped, h.course, {});
+            EXPECT_EQ(tapped, untapped) << "a tap in a jump changes nothing";
+        }
         double before = s.heroY;
-        play::Events ev = play::step(s, h.course, {});
+        play::Events ev = play::step(s, h.course, {.tap = ticks == 0});
+        EXPECT_EQ(ev.jumped, ticks == 0);
         ++ticks;
         seen.push_back(static_cast<int>(s.heroY - before));
         EXPECT_EQ(ev.landedOnFloor, !play::isJumping(s.motion));
-    }
+    } while (play::isJumping(s.motion) && ticks < 60);
     seen.resize(expected.size());
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(ticks, 32);
@@ -94,10 +99,9 @@ TEST(PlayStep, LandsOnAFootholdInTheSlowingRiseAndWalksOffItsEnd) {
     h.foothold(512 - 60, 400, 200);
     PlayState s = h.start();
     s.speed = 0;  // the house stands still until he is on the board
-    ASSERT_TRUE(play::playerJumpTap(s));
     std::vector<double> ys;
     while (s.motion != HeroMotion::OnLedge && ys.size() < 40) {
-        play::step(s, h.course, {});
+        EXPECT_EQ(play::step(s, h.course, {.tap = ys.empty()}).jumped, ys.empty());
         ys.push_back(s.heroY);
     }
     ASSERT_EQ(ys.size(), 13u) << "through the board on the full-speed rise, onto it in the slowing part";
@@ -117,7 +121,7 @@ TEST(PlayStep, LandsOnAFootholdInTheSlowingRiseAndWalksOffItsEnd) {
     }
     EXPECT_EQ(onBoard, 21);
     EXPECT_EQ(s.motion, HeroMotion::Falling);
-    EXPECT_FALSE(play::playerJumpTap(s)) << "no jump during a fall";
+    EXPECT_FALSE(play::step(s, h.course, {.tap = true}).jumped) << "no jump during a fall";
     for (int i = 0; i < 60 && play::isJumping(s.motion); ++i) play::step(s, h.course, {});
     EXPECT_EQ(s.heroY, play::groundYpos);
 }
@@ -130,11 +134,9 @@ TEST(PlayStep, AJumpFromFurnitureKeepsOnLedgeUntilTheFirstLandingTestAfterItsTop
     s.heroY = 410;
     s.motion = HeroMotion::OnLedge;
     s.onGround = false;
-    ASSERT_TRUE(play::playerJumpTap(s));
-    EXPECT_EQ(s.motion, HeroMotion::RisingFromLedge);
     std::vector<HeroMotion> seen;
     for (int i = 0; i < 40 && seen.size() < 3; ++i) {
-        play::step(s, h.course, {});
+        EXPECT_EQ(play::step(s, h.course, {.tap = i == 0}).jumped, i == 0);
         if (seen.empty() || seen.back() != s.motion) seen.push_back(s.motion);
     }
     EXPECT_EQ(seen,
@@ -464,7 +466,7 @@ protected:
     }
     void expectShown(long tick) {
         SCOPED_TRACE("tick " + std::to_string(tick));
-        const PlayState& state = game->state;
+        const PlayState& state = main->session().state;
         ASSERT_EQ(game->hero->y(), state.heroY);
         const GameBackground& bg = *game->bg;
         ASSERT_EQ(bg._arr[0]->layer, state.left);
@@ -500,16 +502,16 @@ TEST_F(TheScreenShowsThePlay, OverWholeGames) {
         // Long stretches without taps get the hero stuck at obstacles now and then.
         const bool calm = (tick / 600) % 4 == 3;
         if (!calm && nextTap()) game->playerJumpTap();
-        const int livesBefore = game->state.LivesLeft, slotBefore = game->state._currFrame;
+        const int livesBefore = main->session().state.LivesLeft, slotBefore = main->session().state._currFrame;
         star->tick();
-        if (game->pauseOverlay->visible()) {
+        if (main->session().overlayShown()) {
             ++stucks;
             tapBeforeNextTick("continueBtn");
             continue;
         }
         if (visibleScreen() == "HitPoison") {
             ++poisons;
-            EXPECT_EQ(game->state.LivesLeft, livesBefore - 1);
+            EXPECT_EQ(main->session().state.LivesLeft, livesBefore - 1);
             press("Videre");
             press("Videre");
             tapBeforeNextTick("Videre");
@@ -526,12 +528,13 @@ TEST_F(TheScreenShowsThePlay, OverWholeGames) {
             expectShown(tick);
             if (games == 3) {
                 // The last game ignores poison, so that it runs through laps to the time-out.
-                game->state.safeTimeCount = 1 << 30;
+                main->session().state.safeTimeCount = 1 << 30;
             }
             continue;
         }
         ASSERT_EQ(visibleScreen(), "InGame") << "tick " << tick;
-        laps += game->state._currFrame == 0 && slotBefore != 0 && game->state._round > 0;
+        const PlayState& state = main->session().state;
+        laps += state._currFrame == 0 && slotBefore != 0 && state._round > 0;
         expectShown(tick);
     }
     EXPECT_GT(poisons, 0);

@@ -53,16 +53,14 @@ protected:
         ticks(1);
         ASSERT_EQ(visibleScreen(), "InGame");
     }
-    // The game screen reports poison of `kind` touched with a life to spare, as its tick does:
-    // play stops, one life is taken, "hitPoison" goes up with the kind. Every episode here
-    // takes the first life, so a game holds as many episodes as a test needs.
+    // The next tick touches poison of `kind` with a life to spare: play stops, one life is
+    // taken, "hitPoison" goes up with the kind. Every episode here takes the first life, so a
+    // game holds as many episodes as a test needs.
     void touchPoison(int kind) {
-        InGame& game = *main->screenInGame;
-        game.state.whichPoison = kind;
-        game.setPlayerDead(true);
-        game.state.LivesLeft = play::LivesTotal - 1;
+        poisonNextTick(kind);
+        main->session().state.LivesLeft = play::LivesTotal;
+        main->session().state.safeTimeCount = 0;
         engine::AudioSystem::takeLog();
-        raiseChangeScreen(game, {.id = "hitPoison", .whichPoison = kind});
         ticks(1);
     }
     // The episode's own sounds (the game's music and effects left out).

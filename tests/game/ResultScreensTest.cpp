@@ -243,7 +243,7 @@ TEST_F(ResultTest, ABestSavedByAnotherCopyDuringTheGameIsNeitherLostNorBeaten) {
             other << "pilko-store 1\nHighScore=65672\nend\n";
         }
         ticks(30);  // the score passes the best the game started with
-        EXPECT_GT(main->screenInGame->state.totalScore, 0);
+        EXPECT_GT(main->session().state.totalScore, 0);
         EXPECT_EQ(main->screenInGame->highScoreTxt->text(), "065672") << "the HUD asks the store again";
         endGame(c.id, c.score, c.lives);
         ResultScreen* screen =

@@ -5,12 +5,12 @@
 #include "GameFixture.h"
 #include "engine/Quad.h"
 #include "events/NavigationEvent.h"
+#include "play/Step.h"
 #include "screens/GameOver.h"
 #include "screens/GameWin.h"
 #include "screens/HitPoison.h"
 #include "screens/HitPoisonExplain.h"
 #include "screens/HitPoisonResponse.h"
-#include "play/Step.h"
 #include "screens/InGame.h"
 #include "screens/Welcome.h"
 #include "screens/gameIntro.h"
@@ -105,11 +105,13 @@ TEST_F(RouterTest, EachIdHidesItsSenderAndShowsItsTarget) {
     }
 }
 
-TEST_F(RouterTest, AnUnknownIdChangesNothing) {
+// A screen that asks for an id the router does not know is a fault: it stops a debug build
+// there; a release build changes nothing.
+TEST_F(RouterTest, AnUnknownIdStopsADebugBuildAndChangesNothingInARelease) {
     end("gameOver", 500);
     for (const char* id :
          {"levelComplete", "noSuchScreen", "", "GAMEOVER", "toUndersideA_3from0", "backBtnUndersideA_10"}) {
-        go(id);
+        EXPECT_DEBUG_DEATH(go(id), "navigation id the router does not know") << id;
         EXPECT_EQ(visibleScreen(), "GameOver") << id;
         EXPECT_EQ(main->lastGame().totalPoints, 500) << id;
     }
@@ -126,7 +128,7 @@ TEST_F(RouterTest, TheResultScreensGetTheScoreAndTheLivesTheEventCarries) {
     };
     for (const Case& c : cases) {
         // What the game screen holds must not matter: the router keeps what the event carried.
-        main->screenInGame->state.LivesLeft = 1;
+        main->session().state.LivesLeft = 1;
         end(c.id, c.score, c.lives);
         EXPECT_EQ(main->lastGame().totalPoints, c.score) << c.id;
         EXPECT_EQ(main->lastGame().livesLeft, c.keptLives) << c.id;
@@ -174,11 +176,11 @@ TEST_F(RouterTest, TheFirstPlayStartsTheGameAndLaterOnesRestartItWithoutAReset) 
     // A later "play" restarts the game screen (its lives come back) and leaves the router's
     // record alone: every way to the story intro has forgotten it already.
     end("gameOver", 300);
-    main->screenInGame->state.LivesLeft = 1;
+    main->session().state.LivesLeft = 1;
     showOnly(main->screenGameIntro);
     go("play");
     EXPECT_EQ(visibleScreen(), "InGame");
-    EXPECT_EQ(main->screenInGame->state.LivesLeft, play::LivesTotal);
+    EXPECT_EQ(main->session().state.LivesLeft, play::LivesTotal);
     EXPECT_EQ(main->lastGame().totalPoints, 300);
     EXPECT_FALSE(main->firstTime);
 }
@@ -187,7 +189,7 @@ TEST_F(RouterTest, ThePoisonKindTravelsWithTheEpisode) {
     go("playIntro");
     go("play");
     for (int kind : {4, 0, 5}) {
-        main->screenInGame->state.whichPoison = 1;  // the router no longer reads it back
+        main->session().state.whichPoison = 1;  // the router no longer reads it back
         raiseChangeScreen(*main->screenInGame, {.id = "hitPoison", .whichPoison = kind});
         ticks(1);
         EXPECT_EQ(main->screenHitPoison->which, kind);
@@ -275,9 +277,9 @@ TEST(IntroLabels, ProgressLabelsAtTheirBoundaries) {
     struct Case {
         double value;
         const char* label;
-    } cases[] = {{0.1, "Henter baggrunde"}, {0.3, "Henter elementer"}, {0.45, "Henter lyde"},
+    } cases[] = {{0.1, "Henter baggrunde"},   {0.3, "Henter elementer"},  {0.45, "Henter lyde"},
                  {0.5, "Henter animationer"}, {0.65, "Bygger baggrunde"}, {0.7, "Bygger scener"},
-                 {0.8, "Bygger animationer"}, {0.9, "Klargør spillet"}, {0.999, "Klargør spillet"}};
+                 {0.8, "Bygger animationer"}, {0.9, "Klargør spillet"},   {0.999, "Klargør spillet"}};
     for (const Case& c : cases) EXPECT_STREQ(gameIntro::loadLabel(c.value), c.label) << c.value;
     EXPECT_EQ(gameIntro::loadLabel(1), nullptr) << "1 or more leaves the label unchanged";
 }

@@ -126,16 +126,16 @@ const State kStates[] = {
     {"GameOver",
      [](Fixture& f) {
          f.startGame(), f.ticks(10);
-         f.game().state.LivesLeft = 0;
-         f.game().state.totalScore = 123456;
+         f.main->session().state.LivesLeft = 0;
+         f.main->session().state.totalScore = 123456;
          f.touchPoison(2);
          f.ticks(150);  // the new-best badge has risen
      }},
     {"GameWon",
      [](Fixture& f) {
          f.startGame(), f.ticks(10);
-         f.game().state.scorePoints = 123456;
-         f.game().state.timeLeftTicks = 0;
+         f.main->session().state.scorePoints = 123456;
+         f.main->session().state.timeLeftTicks = 0;
          f.ticks(600);  // the count has ended and the badge has risen
      }},
     {"InfoHub", [](Fixture& f) { f.showPage(&Main::screenSideA); }},
