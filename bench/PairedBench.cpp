@@ -88,7 +88,7 @@ engine::EngineOptions options(bool headless) {
 }
 
 bool inPlay(Main& main) {
-    InGame* game = main.screenInGame;
+    InGame* game = main.screen<InGame>();
     return game && game->visible() && !main.session().paused();
 }
 
@@ -267,7 +267,7 @@ int timeTicks(std::uint64_t start, const std::set<std::uint64_t>& taps, double e
     autoplayer.setEnabled(true);
     while (star.tickCount() < start) star.tick();
     autoplayer.setEnabled(false);
-    InGame& game = *main.screenInGame;
+    InGame& game = *main.screen<InGame>();
     constexpr int kBlock = 60;
     std::vector<double> gameUs, bareUs, news;
     BareNumbers numbers;

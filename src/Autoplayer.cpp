@@ -44,7 +44,7 @@ void Autoplayer::onFrame() {
         if (autopilot) autopilot->forget();
     }
     ++ticksOnScreen;
-    InGame* game = main.screenInGame;
+    InGame* game = main.screen<InGame>();
     if (screen == game) {
         const play::Session& session = main.session();
         if (session.paused()) {

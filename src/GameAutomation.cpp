@@ -38,7 +38,7 @@ void registerGameAutomation(engine::Engine& engine, Main& main) {
         return v == std::floor(v) && std::abs(v) < 1e15 ? nlohmann::json(static_cast<long long>(v)) : nlohmann::json(v);
     };
     a.addSection("game", [&main, round3, num] {
-        InGame* g = main.screenInGame;
+        InGame* g = main.screen<InGame>();
         if (!g || !g->hero) return nlohmann::json(nullptr);
         const play::Session& session = main.session();
         const play::PlayState& p = session.state;
@@ -65,7 +65,7 @@ void registerGameAutomation(engine::Engine& engine, Main& main) {
                               {"guideActive", session.guide.shown}};
     });
     a.addSection("hero", [&main, round3, num] {
-        InGame* g = main.screenInGame;
+        InGame* g = main.screen<InGame>();
         if (!g || !g->hero) return nlohmann::json(nullptr);
         const Hero* h = g->hero;
         const play::PlayState& p = main.session().state;
@@ -82,7 +82,7 @@ void registerGameAutomation(engine::Engine& engine, Main& main) {
                               {"alpha", num(round3(h->alpha()))}};
     });
     a.addSection("bg", [&main] {
-        const InGame* g = main.screenInGame;
+        const InGame* g = main.screen<InGame>();
         // The house has stood still only once a game has begun.
         const bool still = !main.firstTime && main.session().paused();
         return g ? houseDump(g->bg, main.session().state, still) : houseDump(nullptr, {}, false);

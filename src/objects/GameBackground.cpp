@@ -8,6 +8,7 @@
 #include "Assets.h"
 #include "engine/Engine.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "levels/SceneOrder.h"
 #include "objects/BgLayer.h"
 #include "play/Step.h"
@@ -61,7 +62,7 @@ void GameBackground::buildLast() {
     currScreen->setPosition(engine::Engine::kStageWidth / 2 - 50 + 250, 140);
     currScreen->setTouchable(false);
     currScreen->setVisible(showSlotReadout);
-    raiseChangeScreen(*this, "GameLoaded1");
+    raiseChangeScreen(*this, nav::kGameLoaded1);
 }
 
 BgLayer* GameBackground::sceneAtSlot(int slot) const {

@@ -3,13 +3,21 @@
 #include "Sounds.h"
 #include "engine/TextField.h"
 #include "events/EasyModeSetting.h"
+#include "events/NavigationIds.h"
 #include "events/localStore.h"
 #include "screens/ScreenParts.h"
 
 namespace {
 const ResultScreen::Look kLook{
-    "GameOver", "Gift_GameOver", &Sounds::gamePoisonGameOver, 7, "boySad0000",
-    "welcomeFromGameOver", "TOintroFROMGameOver", 540, 2,
+    "GameOver",
+    "Gift_GameOver",
+    &Sounds::gamePoisonGameOver,
+    7,
+    "boySad0000",
+    nav::kWelcomeFromGameOver,
+    nav::kIntroFromGameOver,
+    540,
+    2,
 };
 // The score line in the left half, above the badge and clear of the bubble's tail; the value
 // follows the label.
@@ -32,8 +40,8 @@ void GameOver::drawBehind() {
     label = addText("scoreLabel", "Du fik", kScoreX, kScoreY, 200, kScoreSize, parts::kPlum);
     double labelWidth = Assets::getFont().measure(label->text(), kScoreSize);
     label->setSize(labelWidth + 4, label->boxHeight());
-    value = addText("scoreValue", scoreText(0), kScoreX + labelWidth + kScoreGap, kScoreY, 460,
-                    kScoreSize, parts::kPlum);
+    value =
+        addText("scoreValue", scoreText(0), kScoreX + labelWidth + kScoreGap, kScoreY, 460, kScoreSize, parts::kPlum);
     auto* dou = parts::addPicture(*this, Assets::layout("giftDou0000"), 80, 170, 1, "giftDou");
     dou->setAlpha(0.6);
     auto* dou2 = parts::addPicture(*this, Assets::layout("giftDou20000"), 290, 170, 1, "giftDou2");

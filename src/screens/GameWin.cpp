@@ -4,13 +4,21 @@
 #include "engine/Picture.h"
 #include "engine/TextField.h"
 #include "events/EasyModeSetting.h"
+#include "events/NavigationIds.h"
 #include "events/localStore.h"
 #include "screens/ScreenParts.h"
 
 namespace {
 const ResultScreen::Look kLook{
-    "GameWin", "Gift_SUPER", &Sounds::gamePoisonGameWin, 1, "boyGlad0000",
-    "TOWelcomeFROMgamewin", "TOintroFROMgamewin", 524, 1,
+    "GameWin",
+    "Gift_SUPER",
+    &Sounds::gamePoisonGameWin,
+    1,
+    "boyGlad0000",
+    nav::kWelcomeFromGameWin,
+    nav::kIntroFromGameWin,
+    524,
+    1,
 };
 // The three count lines, one under the other in the left half, above the badge. The counted
 // values are right-aligned beside the labels, score and total on one right edge. The total
@@ -103,9 +111,12 @@ void GameWin::init2() {
 void GameWin::runNumber(int value, int line) {
     runTimes = line;
     genPointsStart = 0;
-    if (line == 0) genPointsCalc = totalPoints;
-    else if (line == 1) genPointsCalc = kLifeBonus * livesPoints;
-    else genPointsCalc = value;
+    if (line == 0)
+        genPointsCalc = totalPoints;
+    else if (line == 1)
+        genPointsCalc = kLifeBonus * livesPoints;
+    else
+        genPointsCalc = value;
     if (tickListener) removeEventListener(tickListener);
     // Added now, first called on the next frame notice.
     tickListener = addEventListener(engine::event_type::kEnterFrame, [this](engine::Event&) { onTick(); });

@@ -2,6 +2,7 @@
 
 #include "Sounds.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "objects/BadBrother.h"
 #include "screens/ScreenParts.h"
 
@@ -46,5 +47,5 @@ void HitPoison::draw() {
 void HitPoison::onButton(engine::Event& e) {
     if (e.target() != continueBtn) return;
     if (stopCall) stopCall->stop();
-    raiseChangeScreen(*this, {.id = "toHitPoisonExplain", .whichPoison = which});
+    raiseChangeScreen(*this, {.id = nav::kToHitPoisonExplain, .whichPoison = which});
 }

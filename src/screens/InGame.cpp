@@ -14,6 +14,7 @@
 #include "engine/Touch.h"
 #include "events/EasyModeSetting.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "events/localStore.h"
 #include "objects/BgLayer.h"
 #include "objects/CloudItem.h"
@@ -302,7 +303,8 @@ bool InGame::showClock(const Events& ev, int lvlBefore) {
     if (ev.timeOver) {
         PDpause(play::Pause::Ended);
         raiseChangeScreen(
-            *this, {.id = "gameWin", .totalPoints = static_cast<int>(state.totalScore), .livesLeft = state.LivesLeft});
+            *this,
+            {.id = nav::kGameWin, .totalPoints = static_cast<int>(state.totalScore), .livesLeft = state.LivesLeft});
         return false;
     }
     Session::Guide& g = session.guide;
@@ -373,10 +375,10 @@ void InGame::hitPoison(const Events::Poison& poison) {
     static_cast<ItemPoison*>(shownItem(poison.scene, poison.index))->itemHit();
     PDpause(poison.gameOver ? play::Pause::Ended : play::Pause::Episode);
     if (!poison.gameOver) {
-        raiseChangeScreen(*this, {.id = "hitPoison", .whichPoison = poison.type});
+        raiseChangeScreen(*this, {.id = nav::kHitPoison, .whichPoison = poison.type});
         return;
     }
-    raiseChangeScreen(*this, {.id = "gameOver", .totalPoints = static_cast<int>(session.state.totalScore)});
+    raiseChangeScreen(*this, {.id = nav::kGameOver, .totalPoints = static_cast<int>(session.state.totalScore)});
 }
 
 void InGame::heroCrashCloud(double y) {

@@ -4,9 +4,10 @@
 #include "engine/Engine.h"
 #include "engine/Picture.h"
 #include "engine/TextField.h"
-#include "events/EasyModeSetting.h"
 #include "engine/Touch.h"
+#include "events/EasyModeSetting.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "screens/ScreenParts.h"
 
 using engine::Color;
@@ -30,7 +31,7 @@ Welcome::Welcome() : Screen("Welcome") {
         auto* key = dynamic_cast<engine::KeyEvent*>(&e);
         if (!key || !visible() || e.stopped() || (key->key() != "escape" && key->key() != "button_b")) return;
         e.stopPropagation();
-        raiseChangeScreen(*this, "askQuit");
+        raiseChangeScreen(*this, nav::kAskQuit);
     });
 }
 
@@ -46,13 +47,14 @@ void Welcome::build() {
     intro->setRotation(-0.06);
     parts::addText(*this, "versionTxt", testvar, 20, 732, 300, 34, 24, parts::kPlum);
     logo = parts::addButton(*this, "logo", Assets::layout("hjbLogo0000"), 24, 590, {}, 18, 0xFFFFFF, 0, 2.4);
-    giftLogo = parts::addButton(*this, "giftLogo", Assets::layout("giftLogoIndex0000"), 236, 596, {}, 18, 0xFFFFFF, 0, 2.3);
+    giftLogo =
+        parts::addButton(*this, "giftLogo", Assets::layout("giftLogoIndex0000"), 236, 596, {}, 18, 0xFFFFFF, 0, 2.3);
     firstHelpBtn = parts::addButton(*this, "firstHelpBtn", Assets::layout("frontBtn0000"), 430, 614);
     aboutBtn = parts::addButton(*this, "aboutBtn", Assets::layout("frontBtnTwo0000"), -545, 476);
     playBtn = parts::addGoArrow(*this, "playBtn", 798, 520, "Start spil", 2.2);
     // The mode switch: the snail for the easy mode, the hare over it for the normal game.
-    easyModeBtn = parts::addButton(*this, "easyModeBtn", Assets::layout("easySnail0000"), 650, 490, {}, 18, 0xFFFFFF,
-                                   0, 2.4);
+    easyModeBtn =
+        parts::addButton(*this, "easyModeBtn", Assets::layout("easySnail0000"), 650, 490, {}, 18, 0xFFFFFF, 0, 2.4);
     hare = parts::addPicture(*this, Assets::layout("easyHare0000"), 650, 490, 2.4, "easyModeHare");
     hare->setTouchable(false);
     modeTxt = parts::addText(*this, "modeTxt", "", 330, 530, 310, 40, 26, parts::kPlum);
@@ -111,10 +113,16 @@ void Welcome::switchMode() {
 }
 
 void Welcome::onButton(engine::Event& e) {
-    if (e.target() == playBtn) raiseChangeScreen(*this, "playIntro");
-    else if (e.target() == firstHelpBtn) raiseChangeScreen(*this, "undersideA");
-    else if (e.target() == aboutBtn) raiseChangeScreen(*this, "undersideB_0");
-    else if (e.target() == logo) raiseChangeScreen(*this, "omFondenBtn");
-    else if (e.target() == giftLogo) raiseChangeScreen(*this, "omForeningenBtn");
-    else if (e.target() == easyModeBtn) switchMode();
+    if (e.target() == playBtn)
+        raiseChangeScreen(*this, nav::kPlayIntro);
+    else if (e.target() == firstHelpBtn)
+        raiseChangeScreen(*this, nav::kHub);
+    else if (e.target() == aboutBtn)
+        raiseChangeScreen(*this, nav::kCampaign);
+    else if (e.target() == logo)
+        raiseChangeScreen(*this, nav::kFoundation);
+    else if (e.target() == giftLogo)
+        raiseChangeScreen(*this, nav::kHotline);
+    else if (e.target() == easyModeBtn)
+        switchMode();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Links.h"
+#include "events/NavigationIds.h"
 #include "screens/ScreenParts.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr const char* kBody[] = {
 constexpr double kBodyWidth = 450;
 }  // namespace
 
-undersideB_1::undersideB_1() : AboutPage("undersideB_1", "backBtnUndersideB_1") {}
+undersideB_1::undersideB_1() : AboutPage("undersideB_1", nav::kFoundationBack) {}
 
 void undersideB_1::drawContent() {
     parts::addPicture(*this, Assets::layout("hjbLogo0000"), kLogoX, kLogoY, 2, "hjbLogo");

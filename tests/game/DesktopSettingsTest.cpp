@@ -48,7 +48,7 @@ TEST_F(DesktopSettings, TheSoundSwitchIsKeptBetweenRunsApartFromTheHighScore) {
         EXPECT_EQ(Sounds::muted(), c.mutedNextRun) << c.presses;
         startGame();
         press("pauseBtn");
-        EXPECT_EQ(main->screenInGame->pauseOverlay->soundOn->visible(), !c.mutedNextRun)
+        EXPECT_EQ(main->screen<InGame>()->pauseOverlay->soundOn->visible(), !c.mutedNextRun)
             << "the switch shows the kept setting";
         EXPECT_FALSE(engine::KeyValueStore(localStore::kStoreName).get(SoundSetting::kKey))
             << "the high score's store holds only the high score";
@@ -70,7 +70,7 @@ TEST_F(DesktopSettings, TheModeSwitchIsKeptBetweenRunsAndEachModeKeepsItsOwnBest
     startGame();
     EXPECT_EQ(main->session().state.mode, play::Mode::Easy);
     EXPECT_EQ(main->session().state.speed, 6) << "the easy mode's first lap";
-    EXPECT_EQ(main->screenInGame->highScoreTxt->text(), "000700") << "the easy best";
+    EXPECT_EQ(main->screen<InGame>()->highScoreTxt->text(), "000700") << "the easy best";
     EXPECT_EQ(localStore().getLocalStore(), 950) << "the normal best as it was";
     restart();
     loadAll();
@@ -78,7 +78,7 @@ TEST_F(DesktopSettings, TheModeSwitchIsKeptBetweenRunsAndEachModeKeepsItsOwnBest
     restart();
     startGame();
     EXPECT_EQ(main->session().state.mode, play::Mode::Normal);
-    EXPECT_EQ(main->screenInGame->highScoreTxt->text(), "000950");
+    EXPECT_EQ(main->screen<InGame>()->highScoreTxt->text(), "000950");
     EXPECT_EQ(localStore(true).getLocalStore(), 700);
 }
 
@@ -123,7 +123,7 @@ TEST_F(DesktopSettings, TheSlotReadoutShowsOnlyWhenAskedFor) {
         restart();
         startGame();
         ticks(5);
-        engine::TextField* readout = main->screenInGame->bg->currScreen;
+        engine::TextField* readout = main->screen<InGame>()->bg->currScreen;
         ASSERT_NE(readout, nullptr);
         EXPECT_EQ(readout->visibleOnStage(), asked);
         EXPECT_EQ(readout->text(), "0 - Bryggers") << "kept up to date either way";

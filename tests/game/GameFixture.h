@@ -49,7 +49,7 @@ protected:
     // Runs frames until every start-up step has run and the house is complete.
     void loadAll(int limit = 2000) {
         for (int i = 0; i < limit; ++i) {
-            if (main->stepsDone() == 28 && main->_GameLoad == 22 && main->_GameLoad1 == 1) return;
+            if (main->loaded()) return;
             star->tick();
         }
         FAIL() << "start-up did not finish";
@@ -76,7 +76,7 @@ protected:
     // tick of play touches it: the house moves so that the poison stands under him, and he
     // stands (or falls) where it stands.
     void poisonNextTick(int kind) {
-        const play::Course& course = *main->screenInGame->course;
+        const play::Course& course = *main->screen<InGame>()->course;
         for (int slot = course.firstSlot; slot < course.endSlot; ++slot) {
             const int scene = course.sceneAt(slot);
             for (const play::CourseItem& item : course.scenes[static_cast<size_t>(scene)].items) {

@@ -496,7 +496,7 @@ protected:
 
 TEST_F(TheScreenShowsThePlay, OverWholeGames) {
     startGame();
-    game = main->screenInGame;
+    game = main->screen<InGame>();
     int poisons = 0, stucks = 0, laps = 0, games = 1, wins = 0;
     for (long tick = 0; tick < 40000 && games <= 3; ++tick) {
         // Long stretches without taps get the hero stuck at obstacles now and then.

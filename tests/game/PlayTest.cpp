@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         startGame();
-        game = main->screenInGame;
+        game = main->screen<InGame>();
     }
     // The first obstacle of the house brought to the boy's front: the next tick crashes.
     void obstacleNextTick() {
@@ -67,7 +67,7 @@ protected:
         GameFixture::SetUp();
         EasyModeSetting::setEasy(true);
         startGame();
-        game = main->screenInGame;
+        game = main->screen<InGame>();
     }
     // The n-th poison on the floor of the house brought to the running boy's front: the next
     // tick touches it (the easy mode shies away from poison met in the air).
@@ -390,8 +390,8 @@ TEST_F(PlayTest, EndingFromThePauseLeavesNothingBehindForTheNextGame) {
     press("endgameBtn");
     EXPECT_EQ(visibleScreen(), "Welcome");
     EXPECT_EQ(main->lastGame().totalPoints, 0);
-    raiseChangeScreen(*main->screenWelcome, "playIntro");
-    raiseChangeScreen(*main->screenGameIntro, "play");
+    raiseChangeScreen(*main->screen<Welcome>(), "playIntro");
+    raiseChangeScreen(*main->screen<gameIntro>(), "play");
     ticks(1);
     EXPECT_FALSE(game->pauseOverlay->visible());
     EXPECT_FALSE(main->session().paused());

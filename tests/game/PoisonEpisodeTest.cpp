@@ -47,9 +47,9 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         loadAll();
-        raiseChangeScreen(*main->screenWelcome, "playIntro");
+        raiseChangeScreen(*main->screen<Welcome>(), "playIntro");
         ticks(1);
-        raiseChangeScreen(*main->screenGameIntro, "play");
+        raiseChangeScreen(*main->screen<gameIntro>(), "play");
         ticks(1);
         ASSERT_EQ(visibleScreen(), "InGame");
     }
@@ -70,9 +70,9 @@ protected:
                      [](const std::string& n) { return n.rfind("gamePoison", 0) == 0; });
         return out;
     }
-    HitPoison& hit() { return *main->screenHitPoison; }
-    HitPoisonExplain& explain() { return *main->screenHitPoisonExplain; }
-    HitPoisonResponse& response() { return *main->screenHitPoisonResponse; }
+    HitPoison& hit() { return *main->screen<HitPoison>(); }
+    HitPoisonExplain& explain() { return *main->screen<HitPoisonExplain>(); }
+    HitPoisonResponse& response() { return *main->screen<HitPoisonResponse>(); }
     static int ticksOf(const engine::Sound& s) { return static_cast<int>(std::ceil(s.durationMs() / engine::kTickMs)); }
     static std::vector<int> visibleHands(const BadBrother& b) {
         std::vector<int> v;

@@ -71,15 +71,15 @@ struct Fixture : GameFixture {
     using GameFixture::startGame;
     using GameFixture::TearDown;
     using GameFixture::ticks;
-    InGame& game() { return *main->screenInGame; }
+    InGame& game() { return *main->screen<InGame>(); }
     void touchPoison(int kind) {
         poisonNextTick(kind);
         ticks(1);
     }
     template <class Page>
-    void showPage(Page* Main::*which) {
+    void showPage() {
         loadAll();
-        InfoPage* page = main->*which;
+        InfoPage* page = main->screen<Page>();
         for (engine::DisplayObject* v : main->visibleScreens()) static_cast<Screen*>(v)->disposeTemporarily();
         page->initialize();
         ticks(90);  // the signs have faded in
@@ -138,23 +138,23 @@ const State kStates[] = {
          f.main->session().state.timeLeftTicks = 0;
          f.ticks(600);  // the count has ended and the badge has risen
      }},
-    {"InfoHub", [](Fixture& f) { f.showPage(&Main::screenSideA); }},
-    {"PoisoningWhat", [](Fixture& f) { f.showPage(&Main::screenSideA_0); }},
-    {"PoisoningPrevent", [](Fixture& f) { f.showPage(&Main::screenSideA_1); }},
-    {"PoisoningAccident", [](Fixture& f) { f.showPage(&Main::screenSideA_2); }},
-    {"CorrosionWhat", [](Fixture& f) { f.showPage(&Main::screenSideA_3); }},
-    {"CorrosionPrevent", [](Fixture& f) { f.showPage(&Main::screenSideA_4); }},
-    {"CorrosionAccident", [](Fixture& f) { f.showPage(&Main::screenSideA_5); }},
-    {"CampaignPage", [](Fixture& f) { f.showPage(&Main::screenSideB_0); }},
-    {"AboutFoundation", [](Fixture& f) { f.showPage(&Main::screenSideB_1); }},
-    {"AboutHotline", [](Fixture& f) { f.showPage(&Main::screenSideB_2); }},
-    {"OtherBatteries", [](Fixture& f) { f.showPage(&Main::screenSideA_6); }},
-    {"OtherCapsules", [](Fixture& f) { f.showPage(&Main::screenSideA_7); }},
-    {"OtherNicotine", [](Fixture& f) { f.showPage(&Main::screenSideA_8); }},
-    {"OtherPlants", [](Fixture& f) { f.showPage(&Main::screenSideA_9); }},
+    {"InfoHub", [](Fixture& f) { f.showPage<undersideA>(); }},
+    {"PoisoningWhat", [](Fixture& f) { f.showPage<undersideA_0>(); }},
+    {"PoisoningPrevent", [](Fixture& f) { f.showPage<undersideA_1>(); }},
+    {"PoisoningAccident", [](Fixture& f) { f.showPage<undersideA_2>(); }},
+    {"CorrosionWhat", [](Fixture& f) { f.showPage<undersideA_3>(); }},
+    {"CorrosionPrevent", [](Fixture& f) { f.showPage<undersideA_4>(); }},
+    {"CorrosionAccident", [](Fixture& f) { f.showPage<undersideA_5>(); }},
+    {"CampaignPage", [](Fixture& f) { f.showPage<undersideB_0>(); }},
+    {"AboutFoundation", [](Fixture& f) { f.showPage<undersideB_1>(); }},
+    {"AboutHotline", [](Fixture& f) { f.showPage<undersideB_2>(); }},
+    {"OtherBatteries", [](Fixture& f) { f.showPage<undersideA_6>(); }},
+    {"OtherCapsules", [](Fixture& f) { f.showPage<undersideA_7>(); }},
+    {"OtherNicotine", [](Fixture& f) { f.showPage<undersideA_8>(); }},
+    {"OtherPlants", [](Fixture& f) { f.showPage<undersideA_9>(); }},
     {"ParentGate",
      [](Fixture& f) {
-         f.showPage(&Main::screenSideA_2);
+         f.showPage<undersideA_2>();
          f.press("callHotlineBtn");
      }},
 };

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "screens/ScreenParts.h"
 
 namespace {
@@ -62,12 +63,12 @@ void AdvicePage::initialize() {
 
 void AdvicePage::onButton(engine::Event& e) {
     if (e.target() == backBtn) {
-        leave("backBtnUndersideA_" + std::to_string(page_));
+        leave(nav::backFromPage(page_));
         return;
     }
     for (int i = 0; i < tabCount(); ++i) {
         if (e.target() != tabs_[static_cast<size_t>(i)] || firstOfGroup_ + i == page_) continue;
-        leave("toUndersideA_" + std::to_string(firstOfGroup_ + i) + "from" + std::to_string(page_));
+        leave(nav::pageTab(firstOfGroup_ + i, page_));
     }
 }
 
