@@ -51,12 +51,10 @@ Assets::State& run() { return GameContext::current().assets(); }
 bool Assets::doubleResolution() {
     int& decidedDouble = run().decidedDouble;
     if (decidedDouble < 0) {
-        double width = 1024;
-        try {
-            width = engine::Engine::current().viewport().width;
-        } catch (const std::logic_error&) {
-        }
-        decidedDouble = width >= 1536 ? 1 : 0;
+        // Without an engine (the catalogue listings) the stage's own size decides.
+        const engine::Engine* e = engine::Engine::currentIfAny();
+        const double width = e ? e->viewport().width : engine::Engine::kStageWidth;
+        decidedDouble = width >= kDoubleResolutionWidth ? 1 : 0;
     }
     return decidedDouble == 1;
 }

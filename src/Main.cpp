@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "Constants.h"
 #include "engine/Engine.h"
 #include "engine/Quad.h"
 #include "events/NavigationEvent.h"
@@ -218,7 +219,11 @@ std::vector<BuildJobs::Job> Main::jobsWithGame() {
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i].buildOrder != kNotBuilt) built.push_back(i);
     std::sort(built.begin(), built.end(), [&](size_t a, size_t b) { return rows[a].buildOrder < rows[b].buildOrder; });
-    for (size_t i : built) jobs.push_back([this, i] { screenRows()[i].build(*screens_[i]); });
+    for (size_t i : built)
+        jobs.push_back([this, i] {
+            screenRows()[i].build(*screens_[i]);
+            if (screens_[i] == screen<InGame>()) showSlotReadout(slotReadout_);
+        });
     return jobs;
 }
 
@@ -239,7 +244,7 @@ void Main::doIt() {
     Welcome* welcome = screen<Welcome>();
     welcomeOkListener = welcome->addEventListener(Welcome::SCREEN_WELCOME_OK, [this](engine::Event&) { loadCtrl(); });
     welcome->initialize();
-    loadQuad = add<engine::Quad>(1024, 10, 0xA1C9AE);
+    loadQuad = add<engine::Quad>(Constants::STAGE_WIDTH, 10, 0xA1C9AE);
     loadQuad->setName("loadQuad");
     loadQuad->setAlpha(0.7);
     loadQuad->setScaleX(0);
@@ -297,6 +302,11 @@ void Main::countSceneCycle(const NavigationParams&) {
 }
 
 void Main::resetGame() { lastGame_ = {}; }
+
+void Main::showSlotReadout(bool on) {
+    slotReadout_ = on;
+    if (InGame* game = screen<InGame>(); game && game->bg) game->bg->showSlotReadout(on);
+}
 
 // The first game starts the game screen; every later one restarts it, and needs no reset:
 // every way to the story intro has forgotten the last game already.

@@ -56,6 +56,8 @@ public:
 
     // Forgets the last game.
     void resetGame();
+    // The developers' slot readout over the house (--slot-readout), shown once it exists.
+    void showSlotReadout(bool on);
     // Hides the screen the id comes from and shows the one it leads to, once the frame notice
     // that asked for it has ended (screens change between ticks, never inside one). An id
     // that leads to a screen not made yet changes nothing; an unknown one is a fault (it
@@ -120,6 +122,7 @@ private:
     LastGame lastGame_;
     play::Session session_;
     std::vector<Screen*> screens_;  // by row of the table
+    bool slotReadout_ = false;
     BuildJobs screenJobs_, gameJobs_;
     mutable std::vector<engine::DisplayObject*> visibleScreens_;
     mutable unsigned long long visibleScreensRevision_ = ~0ull;  // none worked out yet

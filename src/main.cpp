@@ -1,5 +1,7 @@
 // Pilko Grabsnut: command line, listings, and the start of the app.
 
+#include "Main.h"
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -17,7 +19,6 @@
 #include "engine/Automation.h"
 #include "engine/Engine.h"
 #include "events/WindowSetting.h"
-#include "objects/GameBackground.h"
 
 namespace {
 std::string units(double v) {
@@ -61,7 +62,6 @@ int main(int argc, char** argv) {
     if (args.help) return printOnly(program, commandLineHelp(program));
     if (args.version)
         return printOnly(program, commandLineVersion() + (args.verbose ? engine::describeWindow() : std::string()));
-    GameBackground::showSlotReadout = args.slotReadout;
     try {
         if (args.listFrames || args.listSounds) {
             GameContext catalogues;
@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
         if (keepsWindow && !args.engine.windowed)
             if (auto kept = WindowSetting::stored()) star.setWindowMode(*kept);
         Pilko pilko(star);
+        pilko.root().showSlotReadout(args.slotReadout);
         registerGameAutomation(star, pilko.root());
         Autoplayer autoplayer(pilko.root());
         star.automation().setAutoplayer([&autoplayer](bool on) { autoplayer.setEnabled(on); });

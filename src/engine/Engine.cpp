@@ -115,6 +115,8 @@ Engine::~Engine() {
     window_.reset();
 }
 
+Engine* Engine::currentIfAny() { return currentEngine; }
+
 Engine& Engine::current() {
     if (!currentEngine) throw std::logic_error("no engine is running");
     return *currentEngine;

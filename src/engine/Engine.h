@@ -133,6 +133,9 @@ public:
     void openUrl(const std::string& url);  // in the system browser; headless only records it
     std::vector<std::string> takeOpenedUrls();
 
+    // The engine running now, or nullptr (a display object outliving its engine asks).
+    static Engine* currentIfAny();
+
     // One frame tick.
     void tick();
     std::uint64_t tickCount() const { return ticks_; }

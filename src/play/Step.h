@@ -64,16 +64,7 @@ struct Events {
 
 // The normal game's run speeds of laps 0 to 4.
 inline constexpr const std::array<int, 5>& _arrSpeed = kNormalRules.lapSpeeds;
-inline constexpr int groundYpos = 768 - 117;  // 651: the hero's feet on the floor
-inline constexpr double heroX = 1024 / 2.0;
-inline constexpr int obstaclePushBack = 20;
-inline constexpr int returnPushBack = 30;
-inline constexpr double distanceFactor = 0.02;
-inline constexpr int LivesTotal = 3;
-inline constexpr int stuckThreshold = 6;
-inline constexpr int kTicksPerSecond = 60;
 inline constexpr int kStartTicks = kNormalRules.startTicks;
-inline constexpr double kSceneWidth = 1152;
 
 // Whether a tap starts a jump now: not during a jump or a fall.
 inline bool canJump(const PlayState& s) { return !isJumping(s.motion); }

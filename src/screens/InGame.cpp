@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Assets.h"
+#include "Constants.h"
 #include "Sounds.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -82,9 +83,11 @@ void InGame::buildGame() {
     pauseBtn = parts::addButton(*this, "pauseBtn", Assets::layout("pauseBtn0000"), 936, 10);
     hudBottom = std::max(topBar->stageBounds().bottom(), pauseBtn->stageBounds().bottom());
 
-    playerJump = add<engine::Quad>(1024, 668);
+    // The jump surface: the stage below the HUD's band.
+    constexpr double kHudBand = 100;
+    playerJump = add<engine::Quad>(Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT - kHudBand);
     playerJump->setName("playerJump");
-    playerJump->setPosition(0, 100);
+    playerJump->setPosition(0, kHudBand);
     playerJump->setAlpha(0);
 
     pauseOverlay = add<pauseSplash>();

@@ -27,10 +27,6 @@ protected:
         pilko = std::make_unique<Pilko>(*star);
         main = &pilko->root();
     }
-    void TearDown() override {
-        GameBackground::showSlotReadout = false;
-        GameFixture::TearDown();
-    }
 };
 
 TEST_F(DesktopSettings, TheSoundSwitchIsKeptBetweenRunsApartFromTheHighScore) {
@@ -119,8 +115,8 @@ TEST_F(DesktopSettings, TheWindowModeIsKeptBetweenRunsAndAnUnreadableOneIsNone) 
 
 TEST_F(DesktopSettings, TheSlotReadoutShowsOnlyWhenAskedFor) {
     for (bool asked : {false, true}) {
-        GameBackground::showSlotReadout = asked;
         restart();
+        main->showSlotReadout(asked);
         startGame();
         ticks(5);
         engine::TextField* readout = main->screen<InGame>()->bg->currScreen;

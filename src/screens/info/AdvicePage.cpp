@@ -1,5 +1,6 @@
 #include "screens/info/AdvicePage.h"
 
+#include "Constants.h"
 #include "engine/Engine.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationIds.h"
@@ -33,7 +34,7 @@ AdvicePage::AdvicePage(std::string className, int page, int firstOfGroup, std::v
 
 void AdvicePage::draw() {
     parts::addBackdrop(*this);
-    auto* panel = add<engine::Quad>(1024, 768 - kPanelY, parts::kBackdropGreen);
+    auto* panel = add<engine::Quad>(Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT - kPanelY, parts::kBackdropGreen);
     panel->setName("contentBg");
     panel->setPosition(0, kPanelY);
     const int own = page_ - firstOfGroup_;
