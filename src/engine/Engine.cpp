@@ -262,8 +262,10 @@ void Engine::runFrame() {
     pendingMs_ += now - lastPassMs_;
     lastPassMs_ = now;
     int due = static_cast<int>(pendingMs_ / kTickMs);
+    double droppedMs = 0;
     if (due > kMaxCatchUpTicks) {
         due = kMaxCatchUpTicks;
+        droppedMs = pendingMs_ - due * kTickMs;
         pendingMs_ = 0;
     } else {
         pendingMs_ -= due * kTickMs;
@@ -274,7 +276,9 @@ void Engine::runFrame() {
             quit(automation_->exitStatus());
             break;
         }
+        tickMs_ = kTickMs + (i == 0 ? droppedMs : 0);
         tick();
+        tickMs_ = kTickMs;
     }
     if (quit_) return;
     if (due > 0) runLoadingSteps();

@@ -139,6 +139,10 @@ public:
     // One frame tick.
     void tick();
     std::uint64_t tickCount() const { return ticks_; }
+    // The milliseconds of the clock the running tick stands for: one frame tick, and after a
+    // stall the first tick of the catch-up also carries the time the loop dropped rather than
+    // tick through. Headless always one frame tick.
+    double tickMs() const { return tickMs_; }
     // `call` runs when the frame notice that runs now has reached every listener, before the
     // tweens and deferred calls of the tick; at once when none runs. What a listener asks for
     // that changes the tree's shape (a screen shown in place of another) thus waits for the
@@ -218,6 +222,7 @@ private:
     std::uint64_t ticks_ = 0;
     std::uint64_t framesDrawn_ = 0;
     bool inFrameNotice_ = false;
+    double tickMs_ = kTickMs;
     std::vector<std::function<void()>> afterFrameNotice_;
     // Pacing of the windowed loop, on the real clock.
     double lastPassMs_ = -1;  // when runFrame last counted time (-1: not yet)

@@ -28,11 +28,10 @@ constexpr int kAlwaysSafe = 1 << 30;
 // way meets it; `onGround` is read afresh at the start of every tick. Ways that differ only
 // there are one state; what is left decides the way on.
 void keepWayOnly(PlayState& s, const std::bitset<kMaxItems>& poison, bool poisonIgnored) {
-    const int startTicks = rulesOf(s.mode).startTicks;
     s.onGround = true;
     s.scoreDistance = s.scorePoints = s.totalScore = 0;
     s.FruitInRow = s.PrevFruit = 0;
-    s.timeLeftTicks = startTicks;
+    s.timeLeftMs = rulesOf(s.mode).countdownMs;
     s.spent &= poison;
     if (poisonIgnored) s.safeTimeCount = kAlwaysSafe;
 }

@@ -54,8 +54,8 @@ struct PlayState {
     double scoreDistance = 0;
     double scorePoints = 0;
     double totalScore = 0;
-    // The countdown: ticks of play left, and whether running out has been handled.
-    int timeLeftTicks = kNormalRules.startTicks;
+    // The countdown: milliseconds of play left, and whether running out has been handled.
+    double timeLeftMs = kNormalRules.countdownMs;
     bool timeOver = false;
     // The scene cycle: slot of the left scene, laps, scroll speed (negative while thrown
     // back), the pair on screen and their x, the scene under the hero.

@@ -36,7 +36,7 @@ struct Rules {
     double jumpDecay, jumpTurn, fallFactor;
     double pushBackSpeed;     // the scroll while thrown back by a crash or after poison
     int safeTimeAfterPoison;  // ticks immune to poison after the episode
-    int startTicks;           // the countdown
+    double countdownMs;       // the countdown's length: milliseconds of play
     bool poisonEndsGame;      // poison with no life left loses the game
     bool stuckPauses;         // the stuck rule opens the pause overlay (else the guide returns)
     // Poison in Pilko's way this near (pixels before his front) slows him to `creepSpeed` (0:
@@ -58,7 +58,7 @@ inline constexpr Rules kNormalRules{
     .fallFactor = 1 + 20 / 50.0,
     .pushBackSpeed = -9 * 1.5,  // one and a half times the first lap's speed, backwards
     .safeTimeAfterPoison = 200,
-    .startTicks = 4 * 60 * kTicksPerSecond,
+    .countdownMs = 4 * 60 * 1000,
     .poisonEndsGame = true,
     .stuckPauses = true,
     .waitBeforePoison = 0,
@@ -79,7 +79,7 @@ inline constexpr Rules kEasyRules{
     .fallFactor = 1.25,
     .pushBackSpeed = -3,
     .safeTimeAfterPoison = 400,
-    .startTicks = 4 * 60 * kTicksPerSecond,
+    .countdownMs = 4 * 60 * 1000,
     .poisonEndsGame = false,
     .stuckPauses = false,
     .waitBeforePoison = 90,

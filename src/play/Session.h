@@ -36,7 +36,7 @@ struct Session {
         bool hintSpoken = false;
     } guide;
     // What the player did since the last tick, taken by the next one.
-    Input queued;
+    bool tapQueued = false;
 
     bool paused() const { return pause != Pause::None; }
     bool overlayShown() const { return pause == Pause::Player || pause == Pause::Stuck || pause == Pause::Background; }
@@ -50,8 +50,9 @@ bool tap(Session& s);
 void setPause(Session& s, Pause why);
 // A new game begins and runs: `state` is its first state; nothing queued is carried over.
 void begin(Session& s, const PlayState& state);
-// One tick of play (none while paused): the queued input goes into the step, and a tick that
-// stops play pauses the session for its reason (stuck, the episode, the end).
-Events tick(Session& s, const Course& course);
+// One tick of play (none while paused), standing for `tickMs` milliseconds of the engine's
+// clock: the queued tap and that time go into the step, and a tick that stops play pauses the
+// session for its reason (stuck, the episode, the end). Time paused is thus never counted.
+Events tick(Session& s, const Course& course, double tickMs);
 
 }  // namespace play

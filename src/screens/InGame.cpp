@@ -269,7 +269,9 @@ void InGame::onGameTick() {
     if (session.paused()) return;
     const PlayState& state = session.state;
     const int slotBefore = state._currFrame, lvlBefore = state.currFrameLvl;
-    const Events ev = play::tick(session, *course);
+    // The countdown counts the milliseconds this tick stands for on the engine's clock, which
+    // after a stall the loop could not catch up with in ticks.
+    const Events ev = play::tick(session, *course, engine::Engine::current().tickMs());
     // Shown in the order the tick ran.
     if (ev.jumped) {
         // In the easy mode the guide stays until the boy jumps.
@@ -301,7 +303,7 @@ void InGame::onGameTick() {
 // The clock, and the end of the game when it has run out (false: nothing else is shown);
 // the first-run guide comes while the first scene is the left one.
 bool InGame::showClock(const Events& ev, int lvlBefore) {
-    shownTime->show(clockSeconds(ev.timeLeftTicks));
+    shownTime->show(clockSeconds(ev.timeLeftMs));
     const PlayState& state = session.state;
     if (ev.timeOver) {
         PDpause(play::Pause::Ended);

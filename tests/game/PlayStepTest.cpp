@@ -325,25 +325,36 @@ TEST(PlayStep, SixCrashesIntoTheSameObstacleMeanStuckUnlessATapCameBetween) {
     }
 }
 
-TEST(PlayStep, TheCountdownCountsTicksOfPlay) {
+TEST(PlayStep, TheCountdownCountsTheMillisecondsOfPlay) {
     struct Case {
-        int played;
+        double playedMs;
         const char* text;
-    } cases[] = {{0, "04:00"},    {59, "04:00"} /* 983 ms */,      {60, "03:59"} /* 1 s */,
-                 {3600, "03:00"}, {14399, "00:01"} /* 3:59.983 */, {14400, "00:00"} /* 4:00 */,
-                 {15000, "00:00"}};
+    } cases[] = {{0, "04:00"},          {999, "04:00"},    {1000, "03:59"},
+                 {60 * 1000, "03:00"},  {100500, "02:20"}, {239999, "00:01"},
+                 {240000, "00:00"},     {250000, "00:00"}, {59 * 1000.0 / 60, "04:00"} /* 59 ticks */,
+                 {999.9999999, "03:59"} /* a sum of 60 ticks */};
     for (const Case& c : cases)
-        EXPECT_EQ(play::clockFace(play::clockSeconds(play::kStartTicks - c.played)), c.text) << c.played;
+        EXPECT_EQ(play::clockFace(play::clockSeconds(play::kNormalRules.countdownMs - c.playedMs)), c.text)
+            << c.playedMs;
 
+    // At one frame tick a tick, the tick that reads 00:00 is the 14400th and wins, once.
     SmallHouse h;
     PlayState s = h.start();
     int ticks = 0;
     Events ev;
     while (!(ev = play::step(s, h.course, {})).timeOver && ticks < 20000) ++ticks;
-    EXPECT_EQ(ticks, play::kStartTicks) << "the tick that reads 00:00 wins";
-    EXPECT_EQ(play::clockFace(play::clockSeconds(ev.timeLeftTicks)), "00:00");
+    EXPECT_EQ(ticks, 4 * 60 * 60) << "the tick that reads 00:00 wins";
+    EXPECT_EQ(play::clockFace(play::clockSeconds(ev.timeLeftMs)), "00:00");
     EXPECT_TRUE(s.timeOver);
     EXPECT_FALSE(play::step(s, h.course, {}).timeOver) << "the time-out is raised once";
+
+    // Ticks that stand for more time (frames dropped) count that time: four ticks of 250 ms
+    // are a second of play, as sixty ordinary ones are.
+    PlayState dropped = h.start(), smooth = h.start();
+    for (int t = 0; t < 4; ++t) play::step(dropped, h.course, {.ms = 250});
+    for (int t = 0; t < 60; ++t) play::step(smooth, h.course, {});
+    EXPECT_EQ(play::clockSeconds(dropped.timeLeftMs), 239);
+    EXPECT_EQ(play::clockSeconds(smooth.timeLeftMs), 239);
 }
 
 TEST(PlayStep, EachLapResetsTheItemsAndSpeedsUpToTheLastLapSpeedOfItsMode) {

@@ -118,7 +118,7 @@ TEST_F(EasyPlayTest, FourPoisonsRunTheirEpisodesAndTheGameGoesOnToTheEndOfTheCou
         EXPECT_FALSE(main->session().state.safeTime());
     }
     for (Lives* l : game->lives) EXPECT_TRUE(l->used());
-    main->session().state.timeLeftTicks = 0;
+    main->session().state.timeLeftMs = 0;
     ticks(1);
     EXPECT_EQ(visibleScreen(), "GameWin");
 }
@@ -222,7 +222,7 @@ TEST_F(PlayTest, ThreeEpisodesThenTheFourthPoisonEndsTheGame) {
 
 TEST_F(PlayTest, TheTimeOutWinsTheGameOnce) {
     ticks(10);
-    main->session().state.timeLeftTicks = 0;
+    main->session().state.timeLeftMs = 0;
     ticks(1);
     EXPECT_EQ(visibleScreen(), "GameWin");
     EXPECT_EQ(game->timeTxt->text(), "00:00");
@@ -248,10 +248,10 @@ TEST_F(PlayTest, PausingStopsTheClockAndTheMusicAndContinuingResumes) {
     EXPECT_FALSE(Sounds::isPlaying());
     EXPECT_EQ(game->hero->picture(), "standing");
     const double x = game->bg->_arr[0]->x();
-    const int left = main->session().state.timeLeftTicks;
+    const double left = main->session().state.timeLeftMs;
     ticks(300);
     EXPECT_EQ(game->timeTxt->text(), before);
-    EXPECT_EQ(main->session().state.timeLeftTicks, left);
+    EXPECT_EQ(main->session().state.timeLeftMs, left);
     EXPECT_EQ(game->bg->_arr[0]->x(), x) << "the house stands still";
     press("continueBtn");
     EXPECT_FALSE(main->session().paused());

@@ -135,7 +135,7 @@ const State kStates[] = {
      [](Fixture& f) {
          f.startGame(), f.ticks(10);
          f.main->session().state.scorePoints = 123456;
-         f.main->session().state.timeLeftTicks = 0;
+         f.main->session().state.timeLeftMs = 0;
          f.ticks(600);  // the count has ended and the badge has risen
      }},
     {"InfoHub", [](Fixture& f) { f.showPage<undersideA>(); }},
