@@ -112,7 +112,7 @@ struct ScreenTable {
 
 // The screens. A new screen is a row here (and its class, with its header included above).
 const std::vector<Main::ScreenRow>& Main::screenRows() {
-    using enum Made;
+    using enum ScreenRow::Made;
     constexpr bool reset = true;
     using T = ScreenTable;
     static const std::vector<ScreenRow> rows = {
