@@ -7,6 +7,7 @@
 #include "GameContext.h"
 #include "engine/Embedded.h"
 #include "engine/Engine.h"
+#include "engine/Host.h"
 
 namespace {
 // Asset keys and the embedded files behind them.
@@ -88,7 +89,7 @@ engine::TextureAtlas& Assets::atlas(const char* textureKey, const char* descript
 }
 
 void Assets::preload() {
-#ifndef __EMSCRIPTEN__  // a web page has one thread: there each atlas is decoded when first asked for
+    if (!engine::host::hasThreads()) return;  // each atlas is decoded when first asked for
     State& s = run();
     for (const char* key : {"AltasLayoutTexture", "AltasCharacterTexture", "AltasElementsTexture"}) {
         if (s.atlases.count(key) || s.decoding.count(key)) continue;
@@ -96,7 +97,6 @@ void Assets::preload() {
         s.decoding.emplace(
             key, std::async(std::launch::async, [bytes] { return engine::Texture::fromLastingImage(bytes, 2); }));
     }
-#endif
 }
 
 engine::TextureAtlas& Assets::getAtlasLayout() { return atlas("AltasLayoutTexture", "AltasLayoutXml"); }

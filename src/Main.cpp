@@ -8,6 +8,7 @@
 
 #include "Constants.h"
 #include "engine/Engine.h"
+#include "engine/Host.h"
 #include "engine/Quad.h"
 #include "events/NavigationEvent.h"
 #include "events/NavigationIds.h"
@@ -339,7 +340,7 @@ void Main::showGameWin(const NavigationParams& p) {
 }
 
 void Main::askQuit(const NavigationParams&) {
-    if (!engine::Engine::kPlayerCanQuit) return;
+    if (!engine::host::playerCanQuit()) return;
     QuitDialog* quit = screen<QuitDialog>();
     if (quit->visible()) {
         engine::Engine::current().quit(0);

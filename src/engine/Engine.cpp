@@ -3,9 +3,6 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
 
 #include <cmath>
 #include <stdexcept>
@@ -172,23 +169,7 @@ void Engine::requestClose() {
 
 void Engine::openUrl(const std::string& url) {
     openedUrls_.push_back(url);
-    if (options_.headless) return;
-#ifdef __EMSCRIPTEN__
-    // In a web page: a new tab, which gets no handle on the game's page; a call goes to the
-    // phone's dialler, and the page stays where it is.
-    EM_ASM(
-        {
-            var address = UTF8ToString($0);
-            if (address.startsWith("tel:"))
-                window.location.href = address;
-            else
-                window.open(address, "_blank", "noopener");
-        },
-        url.c_str());
-    return;
-#endif
-    if (window_) window_->leaveFullScreen();
-    platform::openInBrowser(url);
+    if (!options_.headless) openUrlInHost(url);
 }
 
 std::vector<std::string> Engine::takeOpenedUrls() {
@@ -230,26 +211,6 @@ void Engine::afterFrameNotice(std::function<void()> call) {
 void Engine::quit(int status) {
     quit_ = true;
     exitStatus_ = status;
-}
-
-int Engine::run() {
-#ifdef __EMSCRIPTEN__
-    return runInBrowser();
-#endif
-    if (options_.headless) {
-        bool scripted = automation_->hasScript();
-        while (!quit_) {
-            if (scripted && !automation_->beforeTick()) break;
-            tick();
-        }
-        return quit_ ? exitStatus_ : automation_->exitStatus();
-    }
-    while (!quit_) {
-        runFrame();
-        double wait = msUntilNextFrame();
-        if (!quit_ && wait > 0) window_->waitForEvents(wait);
-    }
-    return exitStatus_;
 }
 
 void Engine::runFrame() {

@@ -148,18 +148,11 @@ public:
     // that changes the tree's shape (a screen shown in place of another) thus waits for the
     // notice to end, and every listener of one notice sees the same tree.
     void afterFrameNotice(std::function<void()> call);
-    // Runs frames until quit() or the script ends; returns the exit status.
+    // Runs frames until quit() or the script ends; returns the exit status. Each host has its
+    // own (Desktop.cpp; in a web page Browser.cpp, where the page's event loop runs the frames).
     int run();
     void quit(int status);
     bool quitting() const { return quit_; }
-    // Whether the player can end the run: not in a web page, which only the browser closes.
-    static constexpr bool kPlayerCanQuit =
-#ifdef __EMSCRIPTEN__
-        false;
-#else
-        true;
-#endif
-
     // One pass of the windowed loop: input, the ticks now due (at most a few after a stall),
     // loading steps within the frame's budget, and a drawing if the stage changed since the
     // last one and the refresh rate allows. run() calls it in a loop; a host with its own frame callback calls it once
@@ -185,19 +178,17 @@ public:
     std::optional<std::string> saveShot(DisplayObject& object, int width, int height,
                                         const std::filesystem::path& file);
 
-#ifdef __EMSCRIPTEN__
-    // The page's side (Browser.cpp). A pointer phase at a point of the canvas in CSS pixels.
+    // The page's side, in a web page only (Browser.cpp). A pointer phase at a point of the
+    // canvas in CSS pixels.
     void browserPointer(int id, TouchPhase phase, double cssX, double cssY);
     // Headless: runs the script's ticks for up to budgetMs of real time.
     void browserScriptStep(double budgetMs);
     // Tells the page that the script has ended, with its status, and forgets it.
     void browserScriptEnded();
-#endif
 
 private:
-#ifdef __EMSCRIPTEN__
-    int runInBrowser();
-#endif
+    // The host's way to open an address: the system browser, or a new tab of the web page.
+    void openUrlInHost(const std::string& url);
     class HeardFromWindow;
     void refit();
     void render();

@@ -135,7 +135,9 @@ TEST_F(PlayTest, AJumpFromTheFloorFollowsItsStepsAndLandsOnThe32ndTick) {
     int ticksToLand = 0;
     do {
         ticks(1);
-        if (ticksToLand == 0) EXPECT_FALSE(game->playerJumpTap()) << "no jump during a jump";
+        if (ticksToLand == 0) {
+            EXPECT_FALSE(game->playerJumpTap()) << "no jump during a jump";
+        }
         ++ticksToLand;
         seen.push_back(static_cast<int>(game->hero->y() - last));
         last = game->hero->y();
