@@ -153,7 +153,10 @@ std::optional<std::filesystem::path> setAside(const std::filesystem::path& file)
     std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", ::gmtime_r(&now, &utc));
     for (int n = 1; n < 100; ++n) {
         std::filesystem::path aside = file;
-        aside += std::string(".damaged-") + stamp + (n > 1 ? "-" + std::to_string(n) : "");
+        std::string suffix = std::string(".damaged-") + stamp;
+        // Appended, not "-" + to_string(n): GCC 12 warns falsely (-Wrestrict) of that operator+.
+        if (n > 1) suffix.append("-").append(std::to_string(n));
+        aside += suffix;
         struct stat st {};
         if (::lstat(aside.c_str(), &st) == 0) continue;
         if (errno != ENOENT) return std::nullopt;
