@@ -71,7 +71,7 @@ struct Scene {
     }
     void draw() {
         engine::RenderSupport support(*renderer, engine::Matrix{}, 1);
-        engine->stage().render(support, engine::Matrix{}, 1);
+        support.draw(engine->stage(), engine::Matrix{}, 1);
         support.flush();
     }
 };

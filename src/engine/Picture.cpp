@@ -2,24 +2,24 @@
 
 #include <cmath>
 
+#include "DrawList.h"
 #include "Quad.h"
-#include "sdl/RenderSupport.h"
 
 namespace engine {
 
-void Quad::render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) {
+void Quad::render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) {
     double a = parentAlpha * alpha();
     if (a <= 0) return;
-    support.drawColor(parentMatrix * transformationMatrix(), w_, h_, corners_, a);
+    draws.drawColor(parentMatrix * transformationMatrix(), w_, h_, corners_, a);
 }
 
 Picture::Picture(const Frame& frame) : frame_(&frame) { setName(frame.name); }
 
-void Picture::render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) {
+void Picture::render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) {
     double a = parentAlpha * alpha();
     if (a <= 0) return;
-    support.drawTexture(*frame_->texture, frame_->pixels, parentMatrix * transformationMatrix(), frame_->width(),
-                        frame_->height(), 0xFFFFFF, a);
+    draws.drawTexture(*frame_->texture, frame_->pixels, parentMatrix * transformationMatrix(), frame_->width(),
+                      frame_->height(), 0xFFFFFF, a);
 }
 
 MovieClip::MovieClip(std::vector<const Frame*> frames, double fps)
@@ -45,14 +45,14 @@ Rect PictureBatch::localBounds() const {
     return r;
 }
 
-void PictureBatch::render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) {
+void PictureBatch::render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) {
     double a = parentAlpha * alpha();
     if (a <= 0) return;
     Matrix m = parentMatrix * transformationMatrix();
     for (const Item& i : items_) {
         Matrix local{i.scaleX, 0, 0, i.scaleY, i.x, i.y};
-        support.drawTexture(*i.frame->texture, i.frame->pixels, m * local, i.frame->width(), i.frame->height(),
-                            0xFFFFFF, a);
+        draws.drawTexture(*i.frame->texture, i.frame->pixels, m * local, i.frame->width(), i.frame->height(), 0xFFFFFF,
+                          a);
     }
 }
 

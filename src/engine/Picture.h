@@ -18,7 +18,7 @@ public:
     void setFrame(const Frame& frame) { change(frame_, &frame); }
 
     Rect localBounds() const override { return {0, 0, frame_->width(), frame_->height()}; }
-    void render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;
+    void render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) override;
     const char* automationKind() const override { return "picture"; }
 
 private:
@@ -47,7 +47,7 @@ public:
     int size() const { return static_cast<int>(items_.size()); }
 
     Rect localBounds() const override;
-    void render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;
+    void render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) override;
 
 private:
     struct Item {

@@ -183,7 +183,7 @@ Reading read(Fixture& f, reading::Camera& camera) {
         r.drawn.push_back(reading::inkAsDrawn(camera, w));
     }
     auto stage = [&] {
-        return camera.take([&](engine::RenderSupport& s) { f.star->stage().render(s, engine::Matrix{}, 1); });
+        return camera.take([&](engine::RenderSupport& s) { s.draw(f.star->stage(), engine::Matrix{}, 1); });
     };
     r.seen = stage();
     reading::withoutWritings(r.writings, [&] { r.behind = stage(); });
@@ -260,7 +260,7 @@ protected:
         std::vector<Writing> one{r.writings[i]};
         Raster out;
         reading::withoutWritings(one, [&] {
-            out = camera.take([&](engine::RenderSupport& s) { fixture.star->stage().render(s, engine::Matrix{}, 1); });
+            out = camera.take([&](engine::RenderSupport& s) { s.draw(fixture.star->stage(), engine::Matrix{}, 1); });
         });
         return out;
     }
