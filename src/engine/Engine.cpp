@@ -12,8 +12,6 @@
 #include "Automation.h"
 #include "FileWriting.h"
 #include "Storage.h"
-#include "sdl/Platform.h"
-#include "sdl/Window.h"
 
 namespace engine {
 
@@ -25,32 +23,6 @@ constexpr int kMaxCatchUpTicks = 4;  // after a stall, slow down instead of raci
 constexpr double kDrawSlackMs = 1;
 }  // namespace
 
-// What the window reports, passed on to the stage, the input and the loop.
-class Engine::HeardFromWindow : public WindowEvents {
-public:
-    explicit HeardFromWindow(Engine& engine) : engine_(engine) {}
-    void closed() override { engine_.requestClose(); }
-    void resized() override {
-        engine_.refit();
-        engine_.needsDraw_ = true;
-    }
-    void exposed() override { engine_.needsDraw_ = true; }
-    void deactivated() override { engine_.notifyDeactivate(); }
-    void activated() override { engine_.notifyActivate(); }
-    // Each texture makes its GPU copy again.
-    void contextLost() override {
-        engine_.window_->renderer().contextLost();
-        engine_.needsDraw_ = true;
-    }
-    void pointer(int id, TouchPhase phase, Point windowPoint) override {
-        engine_.input_.push(id, phase, engine_.window_->toStage(windowPoint, engine_.viewport_));
-    }
-    void key(const char* name) override { engine_.pressKey(name); }
-
-private:
-    Engine& engine_;
-};
-
 Viewport fitShowAll(double stageWidth, double stageHeight, double screenWidth, double screenHeight) {
     Viewport v;
     v.factor = std::min(screenWidth / stageWidth, screenHeight / stageHeight);
@@ -59,15 +31,6 @@ Viewport fitShowAll(double stageWidth, double stageHeight, double screenWidth, d
     v.x = (screenWidth - v.width) / 2;
     v.y = (screenHeight - v.height) / 2;
     return v;
-}
-
-std::string describeWindow() {
-    try {
-        platform::start(true, EngineOptions{}.windowClass);
-    } catch (const std::exception& e) {
-        return std::string("window: none (") + e.what() + ")\n";
-    }
-    return Window::probe();
 }
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
@@ -83,21 +46,17 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
         virtualClock_ = vc.get();
         clock_ = std::move(vc);
     }
-    platform::start(!options_.headless, options_.windowClass);
-    camera_ = std::make_unique<OffscreenCamera>();
     if (options_.headless) {
         viewport_ = fitShowAll(kStageWidth, kStageHeight, kStageWidth, kStageHeight);
     } else {
         clock_ = std::make_unique<RealClock>();
-        window_ = std::make_unique<Window>(options_);
-        drawIntervalMs_ = window_->drawIntervalMs();
-        refit();
     }
+    openBackend();
     audio_ = std::make_unique<AudioSystem>(*clock_, !options_.headless);
     std::filesystem::path data = options_.dataDir;
     // Without one (no HOME, or it cannot be written) the store keeps the best in memory;
     // a shared folder such as /tmp would let other users plant files in it.
-    if (data.empty()) data = platform::userDataFolder();
+    if (data.empty()) data = defaultDataFolder();
     stores_ = std::make_unique<StoreFolder>(data);
     automation_ = std::make_unique<Automation>(*this);
     currentEngine = this;
@@ -138,19 +97,6 @@ void Engine::notifyActivate() {
     nativeStage_.dispatchEvent(e);
 }
 
-void Engine::setWindowIcon(std::span<const std::byte> png) {
-    if (window_) window_->setIcon(png);
-}
-
-WindowMode Engine::windowMode() const {
-    if (window_) return window_->mode();
-    return {!options_.windowed, options_.windowWidth, options_.windowHeight};
-}
-
-void Engine::setWindowMode(const WindowMode& mode) {
-    if (window_) window_->setMode(mode);
-}
-
 void Engine::pressKey(const std::string& name) {
     if (name == "ctrl_q")
         quit(0);
@@ -176,12 +122,6 @@ std::vector<std::string> Engine::takeOpenedUrls() {
     auto out = std::move(openedUrls_);
     openedUrls_.clear();
     return out;
-}
-
-void Engine::refit() {
-    if (!window_) return;
-    Window::Size output = window_->outputSize();
-    viewport_ = fitShowAll(kStageWidth, kStageHeight, output.width, output.height);
 }
 
 void Engine::tick() {
@@ -214,10 +154,7 @@ void Engine::quit(int status) {
 }
 
 void Engine::runFrame() {
-    if (window_) {
-        HeardFromWindow heard(*this);
-        window_->poll(heard);
-    }
+    pollWindow();
     double now = clock_->timerMs();
     if (lastPassMs_ < 0) lastPassMs_ = now;
     pendingMs_ += now - lastPassMs_;
@@ -266,28 +203,8 @@ void Engine::drawNow() {
     if (window_) render();
 }
 
-void Engine::render() {
-    window_->show(stage_, viewport_);
-    stage_.forgetChanges();
-    ++framesDrawn_;
-    lastDrawMs_ = clock_->timerMs();
-    needsDraw_ = false;
-    if (options_.onPresent) options_.onPresent();
-}
-
 std::optional<std::string> Engine::saveShot(const std::filesystem::path& file) {
     return saveShot(stage_, static_cast<int>(kStageWidth), static_cast<int>(kStageHeight), file);
-}
-
-void Engine::recordDrawsInto(std::vector<DrawRecord>* records) {
-    if (window_) window_->renderer().recordInto(records);
-}
-
-std::optional<std::string> Engine::saveShot(DisplayObject& object, int width, int height,
-                                            const std::filesystem::path& file) {
-    std::optional<std::string> png = camera_->png(object, width, height);
-    if (!png) return "cannot draw the picture";
-    return writeRegularFile(file, *png);
 }
 
 }  // namespace engine

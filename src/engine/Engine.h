@@ -44,6 +44,12 @@ struct DrawRecord;
 class OffscreenCamera;
 class StoreFolder;
 class Window;
+// Closes what the backend opened (sdl/EngineWindow.cpp), whose types the engine's core does
+// not see.
+struct BackendClose {
+    void operator()(Window* window) const;
+    void operator()(OffscreenCamera* camera) const;
+};
 
 // The "showAll" fit: one uniform factor, centred; the strips left over stay empty.
 struct Viewport {
@@ -149,7 +155,7 @@ public:
     // notice to end, and every listener of one notice sees the same tree.
     void afterFrameNotice(std::function<void()> call);
     // Runs frames until quit() or the script ends; returns the exit status. Each host has its
-    // own (Desktop.cpp; in a web page Browser.cpp, where the page's event loop runs the frames).
+    // own (sdl/Desktop.cpp; in a web page sdl/Browser.cpp, where the page's event loop runs the frames).
     int run();
     void quit(int status);
     bool quitting() const { return quit_; }
@@ -178,7 +184,7 @@ public:
     std::optional<std::string> saveShot(DisplayObject& object, int width, int height,
                                         const std::filesystem::path& file);
 
-    // The page's side, in a web page only (Browser.cpp). A pointer phase at a point of the
+    // The page's side, in a web page only (sdl/Browser.cpp). A pointer phase at a point of the
     // canvas in CSS pixels.
     void browserPointer(int id, TouchPhase phase, double cssX, double cssY);
     // Headless: runs the script's ticks for up to budgetMs of real time.
@@ -189,6 +195,11 @@ public:
 private:
     // The host's way to open an address: the system browser, or a new tab of the web page.
     void openUrlInHost(const std::string& url);
+    // The platform, the offscreen camera and (with a window) the window: sdl/EngineWindow.cpp.
+    void openBackend();
+    static std::filesystem::path defaultDataFolder();
+    // Hands what the window reports to the stage, the input and the loop.
+    void pollWindow();
     class HeardFromWindow;
     void refit();
     void render();
@@ -203,8 +214,8 @@ private:
     FocusRing focus_{stage_, input_};
     EventDispatcher nativeStage_;
     std::unique_ptr<Automation> automation_;
-    std::unique_ptr<Window> window_;  // none headless
-    std::unique_ptr<OffscreenCamera> camera_;
+    std::unique_ptr<Window, BackendClose> window_;  // none headless
+    std::unique_ptr<OffscreenCamera, BackendClose> camera_;
     std::unique_ptr<AudioSystem> audio_;
     FontRegistry fonts_;  // the text fields find their fonts here
     std::unique_ptr<StoreFolder> stores_;

@@ -1,7 +1,7 @@
 #pragma once
 // What the program's host allows, where a desktop program and a web page differ. Each host has
-// its own backend file: Desktop.cpp, or Browser.cpp in a web page; nothing else asks which host
-// it runs in.
+// its own backend file: sdl/Desktop.cpp, or sdl/Browser.cpp in a web page; nothing else asks
+// which host it runs in.
 
 #include <string>
 

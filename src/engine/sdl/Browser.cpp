@@ -7,10 +7,10 @@
 
 #include <sstream>
 
-#include "Automation.h"
-#include "Engine.h"
-#include "Host.h"
-#include "sdl/Window.h"
+#include "Window.h"
+#include "engine/Automation.h"
+#include "engine/Engine.h"
+#include "engine/Host.h"
 
 namespace engine {
 

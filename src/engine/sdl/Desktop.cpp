@@ -1,10 +1,10 @@
 // The engine as a desktop program: its own loop, threads, and the system browser.
 
-#include "Automation.h"
-#include "Engine.h"
-#include "Host.h"
-#include "sdl/Platform.h"
-#include "sdl/Window.h"
+#include "Platform.h"
+#include "Window.h"
+#include "engine/Automation.h"
+#include "engine/Engine.h"
+#include "engine/Host.h"
 
 namespace engine {
 
