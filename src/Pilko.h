@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Assets.h"
 #include "GameContext.h"
 #include "engine/Event.h"
 
@@ -24,7 +25,7 @@ public:
     Pilko& operator=(const Pilko&) = delete;
 
     // 1 below a 1536-pixel-wide viewport, 2 from there on: which launch picture to show.
-    static int scaleFactor(double viewportWidth) { return viewportWidth < 1536 ? 1 : 2; }
+    static int scaleFactor(double viewportWidth) { return viewportWidth < Assets::kDoubleResolutionWidth ? 1 : 2; }
 
     Main& root() { return *main_; }
 

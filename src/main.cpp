@@ -1,5 +1,7 @@
 // Pilko Grabsnut: command line, listings, and the start of the app.
 
+#include "Main.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -19,7 +21,6 @@
 #include "engine/Engine.h"
 #include "engine/Languages.h"
 #include "events/WindowSetting.h"
-#include "objects/GameBackground.h"
 
 namespace {
 std::string units(double v) {
@@ -63,7 +64,6 @@ int main(int argc, char** argv) {
     if (args.help) return printOnly(program, commandLineHelp(program));
     if (args.version)
         return printOnly(program, commandLineVersion() + (args.verbose ? engine::describeWindow() : std::string()));
-    GameBackground::showSlotReadout = args.slotReadout;
     const std::vector<std::string> known = GameText::languages();
     if (!args.language.empty() && std::find(known.begin(), known.end(), args.language) == known.end()) {
         std::string list;
@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
                                      : args.engine.headless ? GameText::kSourceLanguage
                                                             : GameText::chooseLanguage(engine::preferredLanguages());
         Pilko pilko(star, language);
+        pilko.root().showSlotReadout(args.slotReadout);
         registerGameAutomation(star, pilko.root());
         Autoplayer autoplayer(pilko.root());
         star.automation().setAutoplayer([&autoplayer](bool on) { autoplayer.setEnabled(on); });

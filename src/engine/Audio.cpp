@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "AudioOutput.h"
 #include "Clock.h"
 #include "Mixer.h"
-#include "sdl/AudioDevice.h"
 
 namespace engine {
 
@@ -34,7 +34,7 @@ struct AudioSystem::State {
     const Clock& clock;
     bool capture = false;
     Mixer mixer;
-    std::unique_ptr<AudioDevice> device;  // while one is open
+    AudioOutput device;  // while one is open
     std::vector<std::shared_ptr<SoundChannel>> active;
     AudioSystem::Log log;
     bool logging = false;
@@ -158,7 +158,7 @@ void SoundChannel::duck() {
 }
 
 AudioSystem::AudioSystem(const Clock& clock, bool useDevice) : state_(std::make_unique<State>(clock)) {
-    if (useDevice) state_->device = AudioDevice::open(state_->mixer);
+    if (useDevice) state_->device = openAudioOutput(state_->mixer);
 }
 
 AudioSystem::~AudioSystem() {

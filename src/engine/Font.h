@@ -18,6 +18,7 @@
 namespace engine {
 
 class FontRegistry;
+class Texture;
 
 struct TextLayout {
     std::vector<std::string> lines;
@@ -83,5 +84,16 @@ private:
     void remove(Font* font);
     std::map<std::string, Font*, std::less<>> fonts_;
 };
+
+// One line of text and where its top left lands on the canvas, in pixels.
+struct PlacedLine {
+    const std::string* text;
+    int x, y;
+};
+// White lines (drawn by the font backend, sdl/Font.cpp) on a transparent canvas of `width` × `height` pixels, at a
+// whole pixel size, as a texture whose pixels go once uploaded. Lines may overlap a little (accents reach into the line
+// above): the stronger coverage wins.
+std::unique_ptr<Texture> renderText(Font& font, int pixelSize, const std::vector<PlacedLine>& lines, int width,
+                                    int height, double scale);
 
 }  // namespace engine

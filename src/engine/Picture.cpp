@@ -2,15 +2,15 @@
 
 #include <cmath>
 
+#include "DrawList.h"
 #include "Quad.h"
-#include "sdl/RenderSupport.h"
 
 namespace engine {
 
-void Quad::render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) {
+void Quad::render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) {
     double a = parentAlpha * alpha();
     if (a <= 0) return;
-    support.drawColor(parentMatrix * transformationMatrix(), w_, h_, corners_, a);
+    draws.drawColor(parentMatrix * transformationMatrix(), w_, h_, corners_, a);
 }
 
 Picture::Picture(const Frame& frame) : frame_(&frame) { setName(frame.name); }
@@ -27,12 +27,12 @@ TextField& Picture::setCaption(std::string text, const std::string& fontName, do
     return *caption_;
 }
 
-void Picture::render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) {
+void Picture::render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) {
     double a = parentAlpha * alpha();
     if (a <= 0) return;
     const Matrix m = parentMatrix * transformationMatrix();
-    support.drawTexture(*frame_->texture, frame_->pixels, m, frame_->width(), frame_->height(), 0xFFFFFF, a);
-    if (caption_ && !caption_->text().empty()) caption_->render(support, m, a);
+    draws.drawTexture(*frame_->texture, frame_->pixels, m, frame_->width(), frame_->height(), 0xFFFFFF, a);
+    if (caption_ && !caption_->text().empty()) caption_->render(draws, m, a);
 }
 
 void Picture::forgetChanges() {
@@ -63,14 +63,14 @@ Rect PictureBatch::localBounds() const {
     return r;
 }
 
-void PictureBatch::render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) {
+void PictureBatch::render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) {
     double a = parentAlpha * alpha();
     if (a <= 0) return;
     Matrix m = parentMatrix * transformationMatrix();
     for (const Item& i : items_) {
         Matrix local{i.scaleX, 0, 0, i.scaleY, i.x, i.y};
-        support.drawTexture(*i.frame->texture, i.frame->pixels, m * local, i.frame->width(), i.frame->height(),
-                            0xFFFFFF, a);
+        draws.drawTexture(*i.frame->texture, i.frame->pixels, m * local, i.frame->width(), i.frame->height(), 0xFFFFFF,
+                          a);
     }
 }
 

@@ -29,7 +29,7 @@ public:
     TextField* caption() const { return caption_.get(); }
 
     Rect localBounds() const override { return {0, 0, frame_->width(), frame_->height()}; }
-    void render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;
+    void render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) override;
     void forgetChanges() override;
     const char* automationKind() const override { return "picture"; }
 
@@ -60,7 +60,7 @@ public:
     int size() const { return static_cast<int>(items_.size()); }
 
     Rect localBounds() const override;
-    void render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;
+    void render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) override;
 
 private:
     struct Item {

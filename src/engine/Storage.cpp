@@ -4,9 +4,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -16,6 +13,7 @@
 #include <stdexcept>
 
 #include "FileWriting.h"
+#include "Host.h"
 
 namespace engine {
 
@@ -326,24 +324,21 @@ StoreFolder::Saved StoreFolder::save(StoreData& data, std::chrono::milliseconds 
         std::cerr << "pilko: could not save " << data.name << " (" << *error << "); tried again at the next save\n";
         return Saved::Failed;
     }
-#ifdef __EMSCRIPTEN__
-    // In a web page the folder lives in memory: the page copies it to the browser's storage.
-    EM_ASM(Module.pilkoStorageWritten(););
-#endif
+    host::storeWritten();
     return Saved::Done;
 }
 
 void StoreFolder::saveLater(StoreData& data) {
-#ifdef __EMSCRIPTEN__
-    // A web page has one thread, and its folder lives in memory: written at once.
-    save(data, kFlushLockWait);
-#else
+    if (!host::hasThreads()) {
+        // A web page has one thread, and its folder lives in memory: written at once.
+        save(data, kFlushLockWait);
+        return;
+    }
     std::lock_guard lock(mutex_);
     if (data.pending.empty() || !usable()) return;
     queue_.insert(&data);
     if (!worker_.joinable()) worker_ = std::thread(&StoreFolder::work, this);
     wake_.notify_all();
-#endif
 }
 
 void StoreFolder::work() {

@@ -50,7 +50,6 @@ NaviGuide::NaviGuide() {
 }
 
 void NaviGuide::initialize(bool withVoice) {
-    active = true;
     if (withVoice) Sounds::playJumpHint();
     hint->setVisible(true);
     arrow->setVisible(true);
@@ -82,7 +81,6 @@ void NaviGuide::tapLoop() {
 }
 
 void NaviGuide::disposeTemporarily() {
-    active = false;
     hint->setVisible(false);
     juggler().tween(arrow, 0.3, engine::Ease::EaseOut).delay(0.2).to(engine::Prop::Y, kArrowFrom).fadeTo(0);
     // Taking the finger's y and scale away from the tap loop ends the loop.

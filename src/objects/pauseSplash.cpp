@@ -6,6 +6,7 @@
 #include "engine/Button.h"
 #include "engine/Picture.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "events/SoundSetting.h"
 #include "objects/Parts.h"
 
@@ -54,7 +55,7 @@ void pauseSplash::onButton(engine::Event& e) {
         dispatchEvent(c);
     } else if (e.target() == endgameBtn) {
         e.stopPropagation();
-        raiseChangeScreen(*this, "welcomeFromGame");
+        raiseChangeScreen(*this, nav::kWelcomeFromGame);
     } else if (e.target() == soundBtn) {
         e.stopPropagation();
         bool nowMuted = !Sounds::muted();

@@ -42,7 +42,7 @@ public:
     Tick tick(PlayState& s, bool tap) const {
         const double before = s.scorePoints;
         const bool wasHit = s.alreadyHit;
-        const Events ev = step(s, course, {});
+        const Events ev = step(s, course, {tap});
         double gain = s.scorePoints - before;
         if (tap) gain -= 0.01;
         if (ev.poison) return {gain - 1e9, true};
@@ -55,7 +55,7 @@ public:
     // cannot start a jump now.
     std::optional<double> action(const PlayState& s, bool tap, int depth) {
         PlayState next = s;
-        if (tap && !playerJumpTap(next)) return std::nullopt;
+        if (tap && !canJump(next)) return std::nullopt;
         const std::size_t first = gains.size();
         Tick t = tick(next, tap);
         gains.push_back(t.gain);
@@ -97,7 +97,6 @@ public:
                 tapNow = tap && (!wait || *tap > *wait);
             }
             ticks.push_back({s, tapNow});
-            if (tapNow) playerJumpTap(s);
             if (tick(s, tapNow).end) break;
         }
         return ticks;

@@ -1,5 +1,6 @@
 #include "play/PlayState.h"
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -46,7 +47,8 @@ std::size_t PlayStateHash::operator()(const PlayState& s) const {
     mix(static_cast<std::uint32_t>(s.safeTimeCount) | std::uint64_t{static_cast<std::uint32_t>(s.rdyForPause)} << 32);
     mix(static_cast<std::uint32_t>(s.heroXcrashMovement) |
         std::uint64_t{static_cast<std::uint32_t>(s.heroXcrashMovementTemp)} << 32);
-    mix(static_cast<std::uint32_t>(s._lastObject) | std::uint64_t{static_cast<std::uint32_t>(s.timeLeftTicks)} << 32);
+    mix(static_cast<std::uint32_t>(s._lastObject) |
+        std::uint64_t{static_cast<std::uint32_t>(std::llround(s.timeLeftMs))} << 32);
     mix(real(s.scoreDistance));
     mix(real(s.scorePoints));
     mix(real(s.totalScore));

@@ -4,6 +4,7 @@
 #include "Sounds.h"
 #include "engine/TextField.h"
 #include "events/EasyModeSetting.h"
+#include "events/NavigationIds.h"
 #include "events/localStore.h"
 #include "screens/ScreenParts.h"
 
@@ -14,8 +15,8 @@ const ResultScreen::Look kLook{
     &Sounds::gamePoisonGameOver,
     7,
     "boySad0000",
-    "welcomeFromGameOver",
-    "TOintroFROMGameOver",
+    nav::kWelcomeFromGameOver,
+    nav::kIntroFromGameOver,
     540,
     2,
 };

@@ -5,6 +5,7 @@
 #include "engine/Picture.h"
 #include "engine/TextField.h"
 #include "events/EasyModeSetting.h"
+#include "events/NavigationIds.h"
 #include "events/localStore.h"
 #include "screens/ScreenParts.h"
 
@@ -15,8 +16,8 @@ const ResultScreen::Look kLook{
     &Sounds::gamePoisonGameWin,
     1,
     "boyGlad0000",
-    "TOWelcomeFROMgamewin",
-    "TOintroFROMgamewin",
+    nav::kWelcomeFromGameWin,
+    nav::kIntroFromGameWin,
     524,
     1,
 };

@@ -3,6 +3,7 @@
 #include "GameText.h"
 #include "Sounds.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "objects/BadBrother.h"
 #include "screens/ScreenParts.h"
 
@@ -47,5 +48,5 @@ void HitPoison::draw() {
 void HitPoison::onButton(engine::Event& e) {
     if (e.target() != continueBtn) return;
     if (stopCall) stopCall->stop();
-    raiseChangeScreen(*this, {.id = "toHitPoisonExplain", .whichPoison = which});
+    raiseChangeScreen(*this, {.id = nav::kToHitPoisonExplain, .whichPoison = which});
 }

@@ -3,6 +3,7 @@
 #include "GameText.h"
 #include "Sounds.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "objects/Girl.h"
 #include "objects/speakBubblesExplain.h"
 #include "screens/ScreenParts.h"
@@ -58,7 +59,7 @@ void HitPoisonExplain::draw() {
 
 void HitPoisonExplain::onButton(engine::Event& e) {
     if (e.target() == continueBtn) {
-        raiseChangeScreen(*this, "toHitPoisonResponse");
+        raiseChangeScreen(*this, nav::kToHitPoisonResponse);
         readLoud->stop();
     } else if (e.target() == readLoud->startBtn) {
         playReadLoudSound();

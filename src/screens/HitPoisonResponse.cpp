@@ -3,6 +3,7 @@
 #include "GameText.h"
 #include "Sounds.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "objects/Girl.h"
 #include "screens/ScreenParts.h"
 
@@ -74,7 +75,7 @@ void HitPoisonResponse::draw() {
 
 void HitPoisonResponse::onButton(engine::Event& e) {
     if (e.target() == continueBtn) {
-        raiseChangeScreen(*this, "playAfterDead");
+        raiseChangeScreen(*this, nav::kPlayAfterDead);
         readLoud->stop();
     } else if (e.target() == readLoud->startBtn) {
         playReadLoudSound();

@@ -1,5 +1,6 @@
 #include "screens/QuitDialog.h"
 
+#include "Constants.h"
 #include "GameText.h"
 #include "engine/Engine.h"
 #include "engine/Touch.h"
@@ -14,7 +15,7 @@ QuitDialog::QuitDialog() : Screen("QuitDialog") {
 }
 
 void QuitDialog::build() {
-    auto* shade = add<engine::Quad>(1024, 768, 0x000000);
+    auto* shade = add<engine::Quad>(Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT, 0x000000);
     shade->setName("quitShade");
     shade->setAlpha(0.55);
     // A white plate with a plum edge, as the game's boxes have.

@@ -8,6 +8,7 @@
 #include "engine/Touch.h"
 #include "events/EasyModeSetting.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "screens/ScreenParts.h"
 
 using engine::Color;
@@ -31,7 +32,7 @@ Welcome::Welcome() : Screen("Welcome") {
         auto* key = dynamic_cast<engine::KeyEvent*>(&e);
         if (!key || !visible() || e.stopped() || (key->key() != "escape" && key->key() != "button_b")) return;
         e.stopPropagation();
-        raiseChangeScreen(*this, "askQuit");
+        raiseChangeScreen(*this, nav::kAskQuit);
     });
 }
 
@@ -116,15 +117,15 @@ void Welcome::switchMode() {
 
 void Welcome::onButton(engine::Event& e) {
     if (e.target() == playBtn)
-        raiseChangeScreen(*this, "playIntro");
+        raiseChangeScreen(*this, nav::kPlayIntro);
     else if (e.target() == firstHelpBtn)
-        raiseChangeScreen(*this, "undersideA");
+        raiseChangeScreen(*this, nav::kHub);
     else if (e.target() == aboutBtn)
-        raiseChangeScreen(*this, "undersideB_0");
+        raiseChangeScreen(*this, nav::kCampaign);
     else if (e.target() == logo)
-        raiseChangeScreen(*this, "omFondenBtn");
+        raiseChangeScreen(*this, nav::kFoundation);
     else if (e.target() == giftLogo)
-        raiseChangeScreen(*this, "omForeningenBtn");
+        raiseChangeScreen(*this, nav::kHotline);
     else if (e.target() == easyModeBtn)
         switchMode();
 }

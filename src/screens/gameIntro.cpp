@@ -3,6 +3,7 @@
 #include "GameText.h"
 #include "Sounds.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "objects/Girl.h"
 #include "screens/ScreenParts.h"
 
@@ -97,10 +98,10 @@ void gameIntro::loadDone() {
 
 void gameIntro::onButton(engine::Event& e) {
     if (e.target() == backBtn) {
-        raiseChangeScreen(*this, "gameIntroBackBtn");
+        raiseChangeScreen(*this, nav::kGameIntroBack);
         readLoud->stop();
     } else if (e.target() == playBtn) {
-        raiseChangeScreen(*this, "play");
+        raiseChangeScreen(*this, nav::kPlay);
         readLoud->stop();
     } else if (e.target() == readLoud->startBtn) {
         readLoud->play(Sounds::gameIntro());

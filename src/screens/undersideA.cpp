@@ -2,6 +2,7 @@
 
 #include "GameText.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "screens/ScreenParts.h"
 
 namespace {
@@ -47,11 +48,11 @@ void undersideA::draw() {
 
 void undersideA::onButton(engine::Event& e) {
     if (e.target() == backBtn)
-        raiseChangeScreen(*this, "backBtnUndersideA");
+        raiseChangeScreen(*this, nav::kHubBack);
     else if (e.target() == button0)
-        raiseChangeScreen(*this, "forgiftning");
+        raiseChangeScreen(*this, nav::kPoisoning);
     else if (e.target() == button1)
-        raiseChangeScreen(*this, "aetsning");
+        raiseChangeScreen(*this, nav::kCorrosion);
     else if (e.target() == button2)
-        raiseChangeScreen(*this, "andreFarer");
+        raiseChangeScreen(*this, nav::kOtherDangers);
 }

@@ -6,6 +6,7 @@
 #include "GameText.h"
 #include "Links.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "screens/ScreenParts.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr double kColumnWidth = 420;
 constexpr double kButtonLabelSize = 24.0 / 2;
 }  // namespace
 
-undersideB_0::undersideB_0() : AboutPage("undersideB_0", "backBtnUndersideB") {}
+undersideB_0::undersideB_0() : AboutPage("undersideB_0", nav::kCampaignBack) {}
 
 void undersideB_0::drawContent() {
     addHeading(tr("Flere kampagner fra Hjertebo"), 70, 120, 880);
@@ -37,7 +38,7 @@ void undersideB_0::drawContent() {
 
 void undersideB_0::onOtherButton(engine::Button* b) {
     if (b == button0)
-        raiseChangeScreen(*this, "omFondenBtn");
+        raiseChangeScreen(*this, nav::kFoundation);
     else if (b == button1)
-        raiseChangeScreen(*this, "omForeningenBtn");
+        raiseChangeScreen(*this, nav::kHotline);
 }

@@ -4,6 +4,7 @@
 
 #include "GameText.h"
 #include "Links.h"
+#include "events/NavigationIds.h"
 #include "screens/ScreenParts.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr const char* kBody[] = {
 constexpr double kBodyWidth = 450;
 }  // namespace
 
-undersideB_1::undersideB_1() : AboutPage("undersideB_1", "backBtnUndersideB_1") {}
+undersideB_1::undersideB_1() : AboutPage("undersideB_1", nav::kFoundationBack) {}
 
 void undersideB_1::drawContent() {
     parts::addPicture(*this, Assets::layout("hjbLogo0000"), kLogoX, kLogoY, 2, "hjbLogo");

@@ -4,6 +4,7 @@
 
 #include "GameText.h"
 #include "Links.h"
+#include "events/NavigationIds.h"
 #include "screens/ScreenParts.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr double kHelpX = 740, kHelpWidth = 264;
 std::string phoneSentence() { return fillIn(tr("Ring på {number}."), {{"number", links::kHotlinePhone}}); }
 }  // namespace
 
-undersideB_2::undersideB_2() : AboutPage("undersideB_2", "backBtnUndersideB_2") {}
+undersideB_2::undersideB_2() : AboutPage("undersideB_2", nav::kHotlineBack) {}
 
 void undersideB_2::drawContent() {
     parts::addPicture(*this, Assets::layout("giftLogo0000"), kLogoX, kLogoY, 2, "giftLogo");

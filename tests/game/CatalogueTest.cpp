@@ -118,7 +118,7 @@ long musicPosition(const std::vector<float>& bus, size_t at, long near) {
 TEST_F(GameFixture, MusicGoesOnAfterAPauseAndStartsOverInANewGame) {
     engine::AudioSystem::setCapture(true);
     startGame();
-    InGame* game = main->screenInGame;
+    InGame* game = main->screen<InGame>();
     constexpr size_t kTick = 735, kFadeIn = 1764, kPauseFade = 2646;
     auto music = [] { return engine::AudioSystem::takeCapture().buses[static_cast<size_t>(engine::SoundKind::Music)]; };
     std::vector<float> first = music();

@@ -41,7 +41,8 @@ protected:
         loadAll();
     }
     std::vector<InfoPage*> pages() const {
-        std::vector<InfoPage*> all = {main->screenSideA, main->screenSideB_0, main->screenSideB_1, main->screenSideB_2};
+        std::vector<InfoPage*> all = {main->screen<undersideA>(), main->screen<undersideB_0>(),
+                                      main->screen<undersideB_1>(), main->screen<undersideB_2>()};
         for (int n = 0; n < kAdvicePages; ++n) {
             advice(n)->build();  // the other dangers pages draw themselves when first opened
             all.push_back(advice(n));
@@ -144,7 +145,7 @@ TEST_P(InfoTextFitTest, EachAdviceParagraphStartsBesideItsBulletAndEndsBeforeThe
 }
 
 TEST_P(InfoTextFitTest, EachSymptomOfTheOneLineListFollowsItsBullet) {
-    undersideA_2* page = main->screenSideA_2;
+    undersideA_2* page = main->screen<undersideA_2>();
     ASSERT_NE(page->symptomTxt, nullptr);
     const engine::TextField& t = *page->symptomTxt;
     ASSERT_EQ(t.layout().lines.size(), 1u);

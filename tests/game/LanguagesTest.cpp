@@ -37,7 +37,7 @@ protected:
     // Every text field of the front page, with its text.
     std::vector<engine::TextField*> frontTexts() {
         std::vector<engine::TextField*> out;
-        for (engine::DisplayObject* o : main->screenWelcome->children())
+        for (engine::DisplayObject* o : main->screen<Welcome>()->children())
             if (auto* t = dynamic_cast<engine::TextField*>(o)) out.push_back(t);
         return out;
     }

@@ -61,7 +61,7 @@ public:
     // One object alone, where it stands on the stage, at full opacity.
     Raster alone(engine::DisplayObject& o) {
         engine::Matrix parent = o.parent() ? o.parent()->transformTo(nullptr) : engine::Matrix{};
-        return take([&](engine::RenderSupport& s) { o.render(s, parent, 1); });
+        return take([&](engine::RenderSupport& s) { s.draw(o, parent, 1); });
     }
 
 private:
@@ -149,11 +149,11 @@ inline Raster unclippedInk(Camera& camera, const Writing& w) {
     copy.setScale(f.scaleX(), f.scaleY());
     copy.setPivot(f.pivotX(), f.pivotY());
     copy.setRotation(f.rotation());
-    return camera.take([&](engine::RenderSupport& s) { copy.render(s, w.parentToStage, 1); });
+    return camera.take([&](engine::RenderSupport& s) { s.draw(copy, w.parentToStage, 1); });
 }
 
 inline Raster inkAsDrawn(Camera& camera, const Writing& w) {
-    return camera.take([&](engine::RenderSupport& s) { w.field->render(s, w.parentToStage, 1); });
+    return camera.take([&](engine::RenderSupport& s) { s.draw(*w.field, w.parentToStage, 1); });
 }
 
 // WCAG relative luminance and contrast.

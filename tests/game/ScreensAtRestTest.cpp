@@ -76,15 +76,15 @@ struct Fixture : GameFixture {
     using GameFixture::startGame;
     using GameFixture::TearDown;
     using GameFixture::ticks;
-    InGame& game() { return *main->screenInGame; }
+    InGame& game() { return *main->screen<InGame>(); }
     void touchPoison(int kind) {
         poisonNextTick(kind);
         ticks(1);
     }
     template <class Page>
-    void showPage(Page* Main::*which) {
+    void showPage() {
         loadAll();
-        InfoPage* page = main->*which;
+        InfoPage* page = main->screen<Page>();
         for (engine::DisplayObject* v : main->visibleScreens()) static_cast<Screen*>(v)->disposeTemporarily();
         page->initialize();
         ticks(90);  // the signs have faded in
@@ -131,35 +131,35 @@ const State kStates[] = {
     {"GameOver",
      [](Fixture& f) {
          f.startGame(), f.ticks(10);
-         f.game().state.LivesLeft = 0;
-         f.game().state.totalScore = 123456;
+         f.main->session().state.LivesLeft = 0;
+         f.main->session().state.totalScore = 123456;
          f.touchPoison(2);
          f.ticks(150);  // the new-best badge has risen
      }},
     {"GameWon",
      [](Fixture& f) {
          f.startGame(), f.ticks(10);
-         f.game().state.scorePoints = 123456;
-         f.game().state.timeLeftTicks = 0;
+         f.main->session().state.scorePoints = 123456;
+         f.main->session().state.timeLeftMs = 0;
          f.ticks(600);  // the count has ended and the badge has risen
      }},
-    {"InfoHub", [](Fixture& f) { f.showPage(&Main::screenSideA); }},
-    {"PoisoningWhat", [](Fixture& f) { f.showPage(&Main::screenSideA_0); }},
-    {"PoisoningPrevent", [](Fixture& f) { f.showPage(&Main::screenSideA_1); }},
-    {"PoisoningAccident", [](Fixture& f) { f.showPage(&Main::screenSideA_2); }},
-    {"CorrosionWhat", [](Fixture& f) { f.showPage(&Main::screenSideA_3); }},
-    {"CorrosionPrevent", [](Fixture& f) { f.showPage(&Main::screenSideA_4); }},
-    {"CorrosionAccident", [](Fixture& f) { f.showPage(&Main::screenSideA_5); }},
-    {"CampaignPage", [](Fixture& f) { f.showPage(&Main::screenSideB_0); }},
-    {"AboutFoundation", [](Fixture& f) { f.showPage(&Main::screenSideB_1); }},
-    {"AboutHotline", [](Fixture& f) { f.showPage(&Main::screenSideB_2); }},
-    {"OtherBatteries", [](Fixture& f) { f.showPage(&Main::screenSideA_6); }},
-    {"OtherCapsules", [](Fixture& f) { f.showPage(&Main::screenSideA_7); }},
-    {"OtherNicotine", [](Fixture& f) { f.showPage(&Main::screenSideA_8); }},
-    {"OtherPlants", [](Fixture& f) { f.showPage(&Main::screenSideA_9); }},
+    {"InfoHub", [](Fixture& f) { f.showPage<undersideA>(); }},
+    {"PoisoningWhat", [](Fixture& f) { f.showPage<undersideA_0>(); }},
+    {"PoisoningPrevent", [](Fixture& f) { f.showPage<undersideA_1>(); }},
+    {"PoisoningAccident", [](Fixture& f) { f.showPage<undersideA_2>(); }},
+    {"CorrosionWhat", [](Fixture& f) { f.showPage<undersideA_3>(); }},
+    {"CorrosionPrevent", [](Fixture& f) { f.showPage<undersideA_4>(); }},
+    {"CorrosionAccident", [](Fixture& f) { f.showPage<undersideA_5>(); }},
+    {"CampaignPage", [](Fixture& f) { f.showPage<undersideB_0>(); }},
+    {"AboutFoundation", [](Fixture& f) { f.showPage<undersideB_1>(); }},
+    {"AboutHotline", [](Fixture& f) { f.showPage<undersideB_2>(); }},
+    {"OtherBatteries", [](Fixture& f) { f.showPage<undersideA_6>(); }},
+    {"OtherCapsules", [](Fixture& f) { f.showPage<undersideA_7>(); }},
+    {"OtherNicotine", [](Fixture& f) { f.showPage<undersideA_8>(); }},
+    {"OtherPlants", [](Fixture& f) { f.showPage<undersideA_9>(); }},
     {"ParentGate",
      [](Fixture& f) {
-         f.showPage(&Main::screenSideA_2);
+         f.showPage<undersideA_2>();
          f.press("callHotlineBtn");
      }},
 };
@@ -188,7 +188,7 @@ Reading read(Fixture& f, reading::Camera& camera) {
         r.drawn.push_back(reading::inkAsDrawn(camera, w));
     }
     auto stage = [&] {
-        return camera.take([&](engine::RenderSupport& s) { f.star->stage().render(s, engine::Matrix{}, 1); });
+        return camera.take([&](engine::RenderSupport& s) { s.draw(f.star->stage(), engine::Matrix{}, 1); });
     };
     r.seen = stage();
     reading::withoutWritings(r.writings, [&] { r.behind = stage(); });
@@ -270,7 +270,7 @@ protected:
         std::vector<Writing> one{r.writings[i]};
         Raster out;
         reading::withoutWritings(one, [&] {
-            out = camera.take([&](engine::RenderSupport& s) { fixture.star->stage().render(s, engine::Matrix{}, 1); });
+            out = camera.take([&](engine::RenderSupport& s) { s.draw(fixture.star->stage(), engine::Matrix{}, 1); });
         });
         return out;
     }

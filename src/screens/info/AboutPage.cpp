@@ -1,5 +1,6 @@
 #include "screens/info/AboutPage.h"
 
+#include "Constants.h"
 #include "GameText.h"
 #include "events/NavigationEvent.h"
 #include "screens/ScreenParts.h"
@@ -77,8 +78,9 @@ engine::Button* AboutPage::addLink(const char* frame, double x, double y, const 
 }
 
 engine::TextField* AboutPage::addFundingLine(const std::string& text) {
-    auto* t = parts::addText(*this, "fundingTxt", text, 0, kFundingY, 1024, 0, kFundingSize, parts::kGreen);
-    t->setSize(1024, t->layout().height + kDescenderRoom);
+    auto* t =
+        parts::addText(*this, "fundingTxt", text, 0, kFundingY, Constants::STAGE_WIDTH, 0, kFundingSize, parts::kGreen);
+    t->setSize(Constants::STAGE_WIDTH, t->layout().height + kDescenderRoom);
     t->setAlign(engine::HAlign::Center, engine::VAlign::Top);
     return t;
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "Constants.h"
 #include "GameText.h"
 #include "engine/Engine.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "screens/ScreenParts.h"
 
 namespace {
@@ -35,7 +37,7 @@ AdvicePage::AdvicePage(std::string className, int page, int firstOfGroup, std::v
 
 void AdvicePage::draw() {
     parts::addBackdrop(*this);
-    auto* panel = add<engine::Quad>(1024, 768 - kPanelY, parts::kBackdropGreen);
+    auto* panel = add<engine::Quad>(Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT - kPanelY, parts::kBackdropGreen);
     panel->setName("contentBg");
     panel->setPosition(0, kPanelY);
     const int own = page_ - firstOfGroup_;
@@ -65,12 +67,12 @@ void AdvicePage::initialize() {
 
 void AdvicePage::onButton(engine::Event& e) {
     if (e.target() == backBtn) {
-        leave("backBtnUndersideA_" + std::to_string(page_));
+        leave(nav::backFromPage(page_));
         return;
     }
     for (int i = 0; i < tabCount(); ++i) {
         if (e.target() != tabs_[static_cast<size_t>(i)] || firstOfGroup_ + i == page_) continue;
-        leave("toUndersideA_" + std::to_string(firstOfGroup_ + i) + "from" + std::to_string(page_));
+        leave(nav::pageTab(firstOfGroup_ + i, page_));
     }
 }
 
