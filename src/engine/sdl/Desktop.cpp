@@ -1,18 +1,12 @@
-// The engine as a desktop program: its own loop, threads, and the system browser.
+// The engine as a desktop program: its own loop, threads, and the system browser (what its host
+// allows is in DesktopHost.cpp).
 
 #include "Platform.h"
 #include "Window.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
-#include "engine/Host.h"
 
 namespace engine {
-
-namespace host {
-bool playerCanQuit() { return true; }
-bool hasThreads() { return true; }
-void storeWritten() {}
-}  // namespace host
 
 int Engine::run() {
     if (options_.headless) {
