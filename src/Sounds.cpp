@@ -137,6 +137,10 @@ void Sounds::rewindMusic() {
     s._isPlaying = false;
 }
 
+void Sounds::decodeEffects() {
+    for (engine::Sound* effect : {&gameObstacle(), &gameGutAir(), &gameBadAir()}) effect->decode();
+}
+
 void Sounds::playEffect(engine::Sound& effect) {
     if (!muted()) effect.play();
 }

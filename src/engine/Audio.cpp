@@ -98,7 +98,7 @@ std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volu
         auto startFrame = static_cast<size_t>(startMs / 1000.0 * Mixer::kRate);
         std::unique_ptr<AudioSource> source;
         if (durationMs_ <= kDecodeWholeMs) {
-            if (!pcm_) pcm_ = decodeVorbis(data_);
+            decode();
             source = pcmSource(pcm_, startFrame);
         } else {
             source = vorbisSource(data_, startFrame);
@@ -109,6 +109,10 @@ std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volu
     s.active.push_back(ch);
     s.logName(s.log.played, name_);
     return ch;
+}
+
+void Sound::decode() {
+    if (durationMs_ <= kDecodeWholeMs && !pcm_) pcm_ = decodeVorbis(data_);
 }
 
 SoundChannel::~SoundChannel() = default;

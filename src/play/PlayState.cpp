@@ -6,21 +6,6 @@
 
 namespace play {
 
-bool isJumping(HeroMotion m) {
-    using enum HeroMotion;
-    return m == Rising || m == RisingFromLedge || m == Falling || m == TopOverLedge;
-}
-
-bool falling(HeroMotion m) {
-    using enum HeroMotion;
-    return m == Landed || m == Falling || m == TopOverLedge || m == OnLedge;
-}
-
-bool onLedge(HeroMotion m) {
-    using enum HeroMotion;
-    return m == RisingFromLedge || m == TopOverLedge || m == OnLedge;
-}
-
 std::size_t PlayStateHash::operator()(const PlayState& s) const {
     // Searches hash millions of states: each field's bits are mixed in directly (0.0 and -0.0
     // are equal states, so they hash alike).

@@ -22,9 +22,19 @@ enum class HeroMotion : std::uint8_t {
     TopOverLedge,     // a jump from furniture has just passed its top
     OnLedge,          // standing (running) on furniture
 };
-bool isJumping(HeroMotion m);
-bool falling(HeroMotion m);
-bool onLedge(HeroMotion m);
+// Inline: every tick of every search asks them several times.
+inline bool isJumping(HeroMotion m) {
+    using enum HeroMotion;
+    return m == Rising || m == RisingFromLedge || m == Falling || m == TopOverLedge;
+}
+inline bool falling(HeroMotion m) {
+    using enum HeroMotion;
+    return m == Landed || m == Falling || m == TopOverLedge || m == OnLedge;
+}
+inline bool onLedge(HeroMotion m) {
+    using enum HeroMotion;
+    return m == RisingFromLedge || m == TopOverLedge || m == OnLedge;
+}
 
 // More than the house's items: a state holds every item's flags without allocating.
 inline constexpr std::size_t kMaxItems = 128;

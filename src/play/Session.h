@@ -24,10 +24,9 @@ enum class Pause : std::uint8_t {
 struct Session {
     PlayState state;
     Pause pause = Pause::Ended;
-    // The best score the HUD knows; the store is asked again once a game, when the score first
-    // passes it (another copy of the game may have saved a better one meanwhile).
+    // The best score the HUD knows: the store's at the game's start, and what the game screen's
+    // second look at the store (BestRecheck) brings once the score has passed it.
     int best = 0;
-    bool bestRechecked = false;
     // The first-run guide: due once a game (while the first scene is the left one), shown
     // until it is dismissed; its hint is spoken in the first game only (always in the easy mode).
     struct Guide {

@@ -273,10 +273,12 @@ Events step(PlayState& s, const Course& course, Input input) {
     // Creeping before poison (the easy mode) counts the creep's distance and scrolls it.
     ev.waiting = waitsBeforePoison(s, course);
     const double creep = ev.waiting ? rules.creepSpeed : std::numeric_limits<double>::infinity();
-    s.totalScore = roundHalfUp(s.scoreDistance + s.scorePoints);
-    s.scoreDistance += std::min(s.speed, creep) * distanceFactor;
-    ev.total = s.totalScore;
-    ev.reached = roundHalfUp(s.scoreDistance + s.scorePoints);
+    if (input.tallied) {
+        s.totalScore = roundHalfUp(s.scoreDistance + s.scorePoints);
+        s.scoreDistance += std::min(s.speed, creep) * distanceFactor;
+        ev.total = s.totalScore;
+        ev.reached = roundHalfUp(s.scoreDistance + s.scorePoints);
+    }
     s.onGround = s.heroY >= groundYpos;
     landing(s, course, ev);
     if (!s.alreadyHit) collisions(s, course, ev);
@@ -336,7 +338,8 @@ void playAfterDead(PlayState& s) {
 
 // Read to the nearest millisecond, so that a clock whose readings are not exact sums (the
 // frame tick is 1000/60 ms) turns at the tick where a second of play has passed.
-bool timeRunOut(double timeLeftMs) { return std::llround(timeLeftMs) <= 0; }
+// (What std::llround(timeLeftMs) <= 0 says, without its call in every tick of every search.)
+bool timeRunOut(double timeLeftMs) { return timeLeftMs < 0.5; }
 
 int clockSeconds(double timeLeftMs) {
     // Rounded up: the clock turns as each second of play has passed.

@@ -17,6 +17,9 @@ namespace play {
 struct Input {
     bool tap = false;  // a tap on the jump surface
     double ms = engine::kTickMs;
+    // False: a search that values only the points won, which leaves the distance, the total
+    // score and the events' `total` and `reached` as they were (nothing of play depends on them).
+    bool tallied = true;
 };
 
 struct Events {

@@ -51,6 +51,7 @@ std::string InGame::showScoreText(long long value) {
 
 void InGame::buildGame() {
     course = &houseCourse();
+    Sounds::decodeEffects();
     bg = add<GameBackground>();
     for (int i = 0; i < 3; ++i) {
         lives[static_cast<size_t>(i)] = add<Lives>();
@@ -107,20 +108,11 @@ void InGame::buildGame() {
 void InGame::readHighScore() {
     session.best = localStore(easy()).getLocalStore();
     shownBest->show(session.best);
-    session.bestRechecked = false;
+    bestRecheck.reset();
 }
 
-void InGame::passBest(double total, double reached) {
-    // Once a game the store is asked again first: another copy of the game on the same data
-    // folder may have saved a better best meanwhile.
-    if (!session.bestRechecked) {
-        session.bestRechecked = true;
-        session.best = localStore::bestWith(session.best, easy());
-        if (reached <= session.best) {
-            shownBest->show(session.best);
-            return;
-        }
-    }
+void InGame::passBest(double total) {
+    bestRecheck.ask(easy());
     shownBest->show(std::llround(total));
 }
 
@@ -326,7 +318,12 @@ bool InGame::showClock(const Events& ev, int lvlBefore) {
 
 void InGame::showScore(const Events& ev) {
     shownScore->show(ev.reached > 0 ? std::llround(ev.total) : 0);
-    if (ev.reached > session.best) passBest(ev.total, ev.reached);
+    // Another copy of the game on the same data folder may have saved a better best meanwhile.
+    if (auto stored = bestRecheck.take(); stored && *stored > session.best) {
+        session.best = *stored;
+        if (ev.reached <= session.best) shownBest->show(session.best);
+    }
+    if (ev.reached > session.best) passBest(ev.total);
 }
 
 Item* InGame::shownItem(int scene, int index) const {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "events/BestRecheck.h"
 #include "objects/ShownNumber.h"
 #include "play/Session.h"
 #include "screens/Screen.h"
@@ -87,7 +88,9 @@ public:
 private:
     play::Session& session;
     // The score has passed the best the HUD knows: the HUD shows the score as the best.
-    void passBest(double total, double reached);
+    void passBest(double total);
+    // The store asked again once a game, beside the ticks, when the score first passes the best.
+    BestRecheck bestRecheck;
     // A game begins: the one start of both the first and every later game.
     void startGame();
     // Play stands still for the episode or the end, and runs again after the episode.

@@ -224,11 +224,9 @@ TEST_F(GameFixture, ANewBestIsAScoreStrictlyAboveTheStoredOne) {
         int score;
         bool kept;
         int after;
-        int bestWith300;  // the HUD's view once it knows 300
     } cases[] = {
-        {nullptr, 0, false, 0, 300},   {nullptr, 1, true, 1, 300},   {"500", 499, false, 500, 500},
-        {"500", 500, false, 500, 500}, {"500", 501, true, 501, 501}, {"0", 0, false, 0, 300},
-        {"abc", 7, true, 7, 300},
+        {nullptr, 0, false, 0},  {nullptr, 1, true, 1}, {"500", 499, false, 500}, {"500", 500, false, 500},
+        {"500", 501, true, 501}, {"0", 0, false, 0},    {"abc", 7, true, 7},
     };
     const auto file = engine::KeyValueStore(localStore::kStoreName).path();
     for (const Case& c : cases) {
@@ -241,7 +239,6 @@ TEST_F(GameFixture, ANewBestIsAScoreStrictlyAboveTheStoredOne) {
         ASSERT_TRUE(freshRun.finishSaves(engine::StoreFolder::kQuitWait));
         EXPECT_EQ(std::filesystem::exists(file), c.kept) << "written only when kept: " << c.score;
         EXPECT_EQ(localStore().getLocalStore(), c.after) << stored << " " << c.score;
-        EXPECT_EQ(localStore::bestWith(300), c.bestWith300) << stored << " " << c.score;
     }
 }
 

@@ -357,6 +357,37 @@ TEST(PlayStep, TheCountdownCountsTheMillisecondsOfPlay) {
     EXPECT_EQ(play::clockSeconds(smooth.timeLeftMs), 239);
 }
 
+// The searches step untallied: the same play, with only the score's totals left behind.
+TEST(PlayStep, AnUntalliedStepPlaysAsATalliedOne) {
+    for (Mode mode : {Mode::Normal, Mode::Easy}) {
+        SmallHouse h;
+        h.item(ItemKind::Fruit, 1, 600);
+        h.item(ItemKind::Poison, 2, 750);
+        h.obstacle(1000, 560, 40, 40);
+        PlayState tallied = h.start(mode), searched = tallied;
+        int fruit = 0, crashes = 0;
+        for (int t = 0; t < 3000 && !tallied.timeOver; ++t) {
+            const bool tap = t % 90 == 0;
+            const Events a = play::step(tallied, h.course, {.tap = tap});
+            const Events b = play::step(searched, h.course, {.tap = tap, .tallied = false});
+            fruit += a.fruit.has_value();
+            crashes += a.crash.has_value();
+            ASSERT_EQ(a.fruit.has_value(), b.fruit.has_value()) << name(mode) << " tick " << t;
+            ASSERT_EQ(a.crash.has_value(), b.crash.has_value()) << name(mode) << " tick " << t;
+            ASSERT_EQ(a.poison.has_value(), b.poison.has_value()) << name(mode) << " tick " << t;
+            EXPECT_EQ(b.reached, 0) << "nothing tallied";
+            PlayState level = tallied;
+            level.scoreDistance = searched.scoreDistance;
+            level.totalScore = searched.totalScore;
+            ASSERT_EQ(level, searched) << name(mode) << " tick " << t;
+            if (a.paused()) play::playAfterDead(tallied), play::playAfterDead(searched);
+        }
+        EXPECT_GT(fruit, 0) << name(mode);
+        EXPECT_GT(crashes, 0) << name(mode);
+        EXPECT_GT(tallied.totalScore, searched.totalScore) << name(mode) << ": the distance is counted only tallied";
+    }
+}
+
 TEST(PlayStep, EachLapResetsTheItemsAndSpeedsUpToTheLastLapSpeedOfItsMode) {
     struct Case {
         Mode mode;
