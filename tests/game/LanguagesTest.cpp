@@ -98,9 +98,12 @@ TEST_F(Language, AHalfDoneCatalogueLeavesEachMissingTextInDanish) {
     // The front page shows each text in Danish where the catalogue has none: none is blank.
     for (engine::TextField* t : frontTexts()) {
         EXPECT_FALSE(t->text().empty()) << t->name();
-        if (t->name() == "loadTxt") EXPECT_EQ(t->text(), "Vent et øjeblik - henter indhold...");
-        if (t->name() == "brodTxt2")
+        if (t->name() == "loadTxt") {
+            EXPECT_EQ(t->text(), "Vent et øjeblik - henter indhold...");
+        }
+        if (t->name() == "brodTxt2") {
             EXPECT_EQ(t->text(), "Hjælp Pilko Grabsnut med at holde sig fra de giftige ting i hjemmet!");
+        }
     }
 }
 
