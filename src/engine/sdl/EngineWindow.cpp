@@ -19,6 +19,7 @@ class Engine::HeardFromWindow : public WindowEvents {
 public:
     explicit HeardFromWindow(Engine& engine) : engine_(engine) {}
     void closed() override { engine_.requestClose(); }
+    void terminated() override { engine_.quit(0); }
     void resized() override {
         engine_.refit();
         engine_.needsDraw_ = true;

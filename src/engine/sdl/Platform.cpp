@@ -44,6 +44,9 @@ void platform::start(bool withWindow, const std::string& windowClass) {
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Pilko Grabsnut");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
     if (withWindow) {
+        // Closing the window asks the player first; SDL_QUIT then comes only from the system
+        // (a signal, the session ending), which must end the program without a question.
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         // Wayland where there is a compositor, with its scaling, instead of X11 through
         // Xwayland, which SDL 2 prefers when both are there; SDL_VIDEODRIVER still decides.
         if (std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))

@@ -228,9 +228,10 @@ void Window::poll(WindowEvents& to) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
-            case SDL_QUIT: to.closed(); break;
+            case SDL_QUIT: to.terminated(); break;
             case SDL_WINDOWEVENT:
                 switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE: to.closed(); break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_RESIZED:
                         if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)))

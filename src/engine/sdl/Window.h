@@ -35,8 +35,9 @@ std::optional<PointerInput> pointerFromSdl(const SDL_Event& event, int windowWid
 class WindowEvents {
 public:
     virtual ~WindowEvents() = default;
-    virtual void closed() = 0;
-    virtual void resized() = 0;  // also when only the renderer's output size changed
+    virtual void closed() = 0;      // the window's close button or Alt+F4: the player is asked
+    virtual void terminated() = 0;  // the system ends the program (SIGTERM, SIGINT, the session's end)
+    virtual void resized() = 0;     // also when only the renderer's output size changed
     virtual void exposed() = 0;
     virtual void deactivated() = 0;
     virtual void activated() = 0;
