@@ -1,6 +1,5 @@
 #include "play/Autopilot.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "play/Step.h"
@@ -72,31 +71,33 @@ public:
         return value;
     }
 
-    double best(const PlayState& s, int depth) {
+    double best(const PlayState& s, int depth) { return chosen(s, depth).value; }
+
+    // The best choice at `s` (a tap only where it gains more than waiting), valued once.
+    Choice chosen(const PlayState& s, int depth) {
         const auto [id, fresh] = memo.insert(key(s));
         if (!fresh) return values[static_cast<std::size_t>(id)];
-        values.push_back(0);
-        double result = 0;
+        values.push_back({});
+        Choice result{};
         if (!beyond(s, depth)) {
-            result = -1e18;
-            for (bool tap : {false, true})
-                if (auto v = action(s, tap, depth)) result = std::max(result, *v);
+            result.value = *action(s, false, depth);
+            if (const std::optional<double> tap = action(s, true, depth); tap && *tap > result.value)
+                result = {*tap, true};
         }
         values[static_cast<std::size_t>(id)] = result;
         return result;
     }
 
-    // Follows the best choices from `from` on; the values found make each choice cheap.
+    // Follows the best choices from `from` on. Every state of play that gives a choice on
+    // the way was valued while searching (or is valued now), so following costs one look-up
+    // a choice: the state a plan reaches says how deep it is (its countdown), so its value
+    // is the one the search found.
     std::vector<PlannedTick> plan() {
         std::vector<PlannedTick> ticks;
         PlayState s = from;
         for (int depth = 0; !beyond(s, depth); ++depth) {
             // In a jump or a fall a tap cannot start one.
-            bool tapNow = false;
-            if (!isJumping(s.motion)) {
-                const std::optional<double> wait = action(s, false, depth), tap = action(s, true, depth);
-                tapNow = tap && (!wait || *tap > *wait);
-            }
+            const bool tapNow = !isJumping(s.motion) && chosen(s, depth).tap;
             ticks.push_back({s, tapNow});
             if (tick(s, tapNow, true).end) break;
         }
@@ -114,7 +115,7 @@ private:
 
     const Course& course;
     StateIndex& memo;
-    std::vector<double>& values;  // by the memo's numbers
+    std::vector<Choice>& values;  // by the memo's numbers
     std::vector<double> gains;    // of the ticks being run through, for adding up in order
     const PlayState& from;
 };

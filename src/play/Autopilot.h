@@ -38,7 +38,12 @@ private:
     const Course& course;
     // Kept from one plan to the next, so that their memory is not asked for again.
     StateIndex seen;
-    std::vector<double> values;  // of the states seen, by their numbers
+    // The value of a state seen (what the best way from it gains) and whether that way taps.
+    struct Choice {
+        double value = 0;
+        bool tap = false;
+    };
+    std::vector<Choice> values;  // of the states seen, by their numbers
     std::vector<PlannedTick> plan;
     std::size_t planned = 0;
 };
