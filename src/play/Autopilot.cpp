@@ -81,11 +81,33 @@ public:
         Choice result{};
         if (!beyond(s, depth)) {
             result.value = *action(s, false, depth);
-            if (const std::optional<double> tap = action(s, true, depth); tap && *tap > result.value)
-                result = {*tap, true};
+            if (mayGainByTapping(s, result.value))
+                if (const std::optional<double> tap = action(s, true, depth); tap && *tap > result.value)
+                    result = {*tap, true};
         }
         values[static_cast<std::size_t>(id)] = result;
         return result;
+    }
+
+    // Whether a tap at `s` could be worth more than waiting, which is worth `wait`. Only fruit
+    // gains and a tap costs, so a tap cannot beat waiting where waiting gains at least all the
+    // fruit the boy could still meet before the horizon, each at the highest streak bonus (ten
+    // times): then its jump is not searched. (A way ends at a crash or a throw-back, so the
+    // house moves only on from `s`, unless it is thrown back already. The margin, half a tap's
+    // cost, is far above the rounding of the sums.)
+    bool mayGainByTapping(const PlayState& s, double wait) const {
+        if (s.alreadyHit || s.speed < 0 || wait < -0.005) return true;
+        const double front = heroX + course.heroRgt.x, ahead = front + course.heroRgt.width + kHorizon - moved(s);
+        const int next = course.sceneAt(course.nextSlot(course.nextSlot(s._currFrame)));
+        double reachable = 0;
+        for (const auto& [scene, x] :
+             {std::pair{s.left, s.leftX}, std::pair{s.right, s.rightX}, std::pair{next, s.rightX + kSceneWidth}})
+            for (const CourseItem& item : course.scenes.at(static_cast<std::size_t>(scene)).items())
+                if (item.kind == ItemKind::Fruit && x + item.hit.right() > front - 1 && x + item.hit.x < ahead + 1) {
+                    reachable += 10.0 * item.points;
+                    if (wait < reachable - 0.005) return true;
+                }
+        return false;
     }
 
     // Follows the best choices from `from` on. Every state of play that gives a choice on
