@@ -99,14 +99,20 @@ public:
         if (s.alreadyHit || s.speed < 0 || wait < -0.005) return true;
         const double front = heroX + course.heroRgt.x, ahead = front + course.heroRgt.width + kHorizon - moved(s);
         const int next = course.sceneAt(course.nextSlot(course.nextSlot(s._currFrame)));
+        // Fruit taken stays out of reach, unless a scene's fruit comes back before the horizon: the
+        // scene that enters next comes fresh, and a lap brings back every scene's.
+        const bool lap = course.nextSlot(s._currFrame) == course.firstSlot;
         double reachable = 0;
         for (const auto& [scene, x] :
-             {std::pair{s.left, s.leftX}, std::pair{s.right, s.rightX}, std::pair{next, s.rightX + kSceneWidth}})
+             {std::pair{s.left, s.leftX}, std::pair{s.right, s.rightX}, std::pair{next, s.rightX + kSceneWidth}}) {
+            const bool fresh = lap || scene == next;
             for (const CourseItem& item : course.scenes.at(static_cast<std::size_t>(scene)).items())
-                if (item.kind == ItemKind::Fruit && x + item.hit.right() > front - 1 && x + item.hit.x < ahead + 1) {
+                if (item.kind == ItemKind::Fruit && (fresh || !s.spent.test(static_cast<std::size_t>(item.id))) &&
+                    x + item.hit.right() > front - 1 && x + item.hit.x < ahead + 1) {
                     reachable += 10.0 * item.points;
                     if (wait < reachable - 0.005) return true;
                 }
+        }
         return false;
     }
 

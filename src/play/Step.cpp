@@ -32,27 +32,21 @@ void resetItems(PlayState& s, const CourseScene& scene) {
     for (const CourseItem& item : scene.items()) s.spent.reset(static_cast<size_t>(item.id));
 }
 
-// The scene under the hero and what of it is near his feet box and his front box, for the
-// tick's landing and collisions (which the house's move of the tick follows).
-struct AtHero {
-    ActiveScene active;
-    CourseScene::Near near;
-};
-AtHero atHero(const PlayState& s, const Course& course) {
-    const ActiveScene active = activeScene(s, course);
+// What of the scene under the hero is near his feet box and his front box, for the tick's
+// landing and collisions (which the house's move of the tick follows).
+CourseScene::Near nearHero(const ActiveScene& active, const Course& course) {
     const Rect feet = onStage(course.heroBtm, heroX), front = onStage(course.heroRgt, heroX);
-    return {active, active.near(feet.united(front))};
+    return active.near(feet.united(front));
 }
 
 // Landing on footholds: a hero above the floor who is past the top of a jump lands on the
 // first foothold his feet box meets, or falls on; one standing on furniture is landed again
 // every tick and walks off its end into a fall.
-void landing(PlayState& s, const Course& course, const AtHero& at, Events& ev) {
+void landing(PlayState& s, const Course& course, const ActiveScene& active, StripIndex::Places near, Events& ev) {
     if (s.onGround) return;
     if (falling(s.motion)) {
-        const ActiveScene& active = at.active;
         const Rect feet = onStage(course.heroBtm, heroX, s.heroY);
-        for (std::size_t i : at.near.footholds) {
+        for (std::size_t i : near) {
             const Rect f = onStage(active.scene.footholds()[i], active.x);
             if (!f.overlaps(feet)) continue;
             s.motion = OnLedge;
@@ -152,17 +146,17 @@ bool waitsBeforePoison(const PlayState& s, const Course& course) {
 }
 
 // The first obstacle met is crashed into; then the first item met decides, spent or not.
-void collisions(PlayState& s, const Course& course, const AtHero& at, Events& ev) {
-    const ActiveScene& active = at.active;
+void collisions(PlayState& s, const Course& course, const ActiveScene& active, const CourseScene::Near& near,
+                Events& ev) {
     const Rect front = onStage(course.heroRgt, heroX, s.heroY);
-    for (std::size_t i : at.near.obstacles) {
+    for (std::size_t i : near.obstacles) {
         if (!onStage(active.scene.obstacles()[i], active.x).overlaps(front)) continue;
         hitObstacle(s, active.scene.obstacleIds()[i], ev);
         break;
     }
     const double reach = rulesOf(s.mode).fruitReach;
     const Rect reaching{front.x, front.y - reach, front.width, front.height + 2 * reach};
-    for (std::size_t i : at.near.items) {
+    for (std::size_t i : near.items) {
         const CourseItem& item = active.scene.items()[i];
         if (!onStage(item.hit, active.x).overlaps(item.kind == ItemKind::Poison ? front : reaching)) continue;
         if (item.kind == ItemKind::Poison)
@@ -299,9 +293,10 @@ Events step(PlayState& s, const Course& course, Input input) {
         ev.reached = roundHalfUp(s.scoreDistance + s.scorePoints);
     }
     s.onGround = s.heroY >= groundYpos;
-    const AtHero at = atHero(s, course);
-    landing(s, course, at, ev);
-    if (!s.alreadyHit) collisions(s, course, at, ev);
+    const ActiveScene active = activeScene(s, course);
+    const CourseScene::Near near = nearHero(active, course);
+    landing(s, course, active, near.footholds, ev);
+    if (!s.alreadyHit) collisions(s, course, active, near, ev);
     if (s.safeTime() && s.safeTimeCount > 0) {
         s.safeTimeCount -= 1;
         ev.safeTimeTicked = true;
