@@ -106,12 +106,15 @@ public:
         for (const auto& [scene, x] :
              {std::pair{s.left, s.leftX}, std::pair{s.right, s.rightX}, std::pair{next, s.rightX + kSceneWidth}}) {
             const bool fresh = lap || scene == next;
-            for (const CourseItem& item : course.scenes.at(static_cast<std::size_t>(scene)).items())
+            const CourseScene& room = course.scenes.at(static_cast<std::size_t>(scene));
+            for (std::size_t i : room.near(front - 1 - x, ahead + 1 - x).items) {
+                const CourseItem& item = room.items()[i];
                 if (item.kind == ItemKind::Fruit && (fresh || !s.spent.test(static_cast<std::size_t>(item.id))) &&
                     x + item.hit.right() > front - 1 && x + item.hit.x < ahead + 1) {
                     reachable += 10.0 * item.points;
                     if (wait < reachable - 0.005) return true;
                 }
+            }
         }
         return false;
     }
