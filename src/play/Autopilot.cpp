@@ -74,17 +74,16 @@ public:
     double best(const PlayState& s, int depth) { return chosen(s, depth).value; }
 
     // The best choice at `s` (a tap only where it gains more than waiting), valued once.
+    // Beyond the horizon a state is worth nothing, and not kept.
     Choice chosen(const PlayState& s, int depth) {
+        if (beyond(s, depth)) return {};
         const auto [id, fresh] = memo.insert(key(s));
         if (!fresh) return values[static_cast<std::size_t>(id)];
         values.push_back({});
-        Choice result{};
-        if (!beyond(s, depth)) {
-            result.value = *action(s, false, depth);
-            if (mayGainByTapping(s, result.value))
-                if (const std::optional<double> tap = action(s, true, depth); tap && *tap > result.value)
-                    result = {*tap, true};
-        }
+        Choice result{*action(s, false, depth), false};
+        if (mayGainByTapping(s, result.value))
+            if (const std::optional<double> tap = action(s, true, depth); tap && *tap > result.value)
+                result = {*tap, true};
         values[static_cast<std::size_t>(id)] = result;
         return result;
     }

@@ -131,7 +131,7 @@ bool waitsBeforePoison(const PlayState& s, const Course& course) {
     if (distance <= 0 || isJumping(s.motion) || s.alreadyHit || s.safeTime()) return false;
     const Rect body = onStage(course.heroRgt, heroX, s.heroY);
     const double front = body.x + body.width;
-    for (const auto& [number, x] : {std::pair{s.left, s.leftX}, std::pair{s.right, s.rightX}}) {
+    const auto poisonAhead = [&](int number, double x) {
         const CourseScene& scene = course.scenes.at(static_cast<size_t>(number));
         for (std::size_t i : scene.near(body.x - x, front + distance - x).items) {
             const CourseItem& item = scene.items()[i];
@@ -141,8 +141,9 @@ bool waitsBeforePoison(const PlayState& s, const Course& course) {
                 r.y + r.height > body.y)
                 return true;
         }
-    }
-    return false;
+        return false;
+    };
+    return poisonAhead(s.left, s.leftX) || poisonAhead(s.right, s.rightX);
 }
 
 // The first obstacle met is crashed into; then the first item met decides, spent or not.
