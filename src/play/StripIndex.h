@@ -51,9 +51,11 @@ public:
     }
 
 private:
-    static constexpr double kStrip = 64;
-    double origin = 0;  // the left edge of the first strip, a multiple of kStrip
-    static constexpr std::size_t kReach = 3;
+    // Narrow strips offer few rectangles beyond the stretch; the look-up of one set reaches
+    // over six of them, more than the boy's feet and front boxes together (68 px with margins).
+    static constexpr double kStrip = 16;
+    static constexpr std::size_t kReach = 6;
+    double origin = 0;                  // the left edge of the first strip, a multiple of kStrip
     std::vector<std::uint64_t> strips;  // the places reaching into each strip
     std::vector<std::uint64_t> reach;   // those reaching into each strip or the next kReach - 1
 };
