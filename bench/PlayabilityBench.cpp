@@ -62,12 +62,12 @@ std::vector<Seen> onStage(const PlayState& s, const Course& course) {
     std::vector<Seen> seen;
     for (const auto& [scene, x] : {std::pair{s.left, s.leftX}, std::pair{s.right, s.rightX}}) {
         const play::CourseScene& room = course.scenes.at(static_cast<size_t>(scene));
-        for (size_t i = 0; i < room.obstacles.size(); ++i) {
-            Rect r = room.obstacles[i];
+        for (size_t i = 0; i < room.obstacles().size(); ++i) {
+            Rect r = room.obstacles()[i];
             r.x += x;
-            seen.push_back({Seen::Furniture, r, room.obstacleIds[i]});
+            seen.push_back({Seen::Furniture, r, room.obstacleIds()[i]});
         }
-        for (const play::CourseItem& item : room.items) {
+        for (const play::CourseItem& item : room.items()) {
             if (s.spent.test(static_cast<size_t>(item.id))) continue;  // taken: no longer shown
             Rect r = item.hit;
             r.x += x;
@@ -164,7 +164,7 @@ void playGame(const Course& course, play::Mode mode, TapNow tapNow, Interrupted 
     PlayState s = play::newGame(course, PlayState{}, mode);
     // Fruit offered: what each scene brings in as it enters (fresh), and the first pair's.
     auto offer = [&](int scene) {
-        for (const play::CourseItem& item : course.scenes.at(static_cast<size_t>(scene)).items)
+        for (const play::CourseItem& item : course.scenes.at(static_cast<size_t>(scene)).items())
             t.fruitOffered += item.kind == play::ItemKind::Fruit;
     };
     offer(s.left);

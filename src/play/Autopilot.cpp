@@ -1,6 +1,5 @@
 #include "play/Autopilot.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "play/Step.h"
@@ -72,31 +71,63 @@ public:
         return value;
     }
 
-    double best(const PlayState& s, int depth) {
+    double best(const PlayState& s, int depth) { return chosen(s, depth).value; }
+
+    // The best choice at `s` (a tap only where it gains more than waiting), valued once.
+    // Beyond the horizon a state is worth nothing, and not kept.
+    Choice chosen(const PlayState& s, int depth) {
+        if (beyond(s, depth)) return {};
         const auto [id, fresh] = memo.insert(key(s));
         if (!fresh) return values[static_cast<std::size_t>(id)];
-        values.push_back(0);
-        double result = 0;
-        if (!beyond(s, depth)) {
-            result = -1e18;
-            for (bool tap : {false, true})
-                if (auto v = action(s, tap, depth)) result = std::max(result, *v);
-        }
+        values.push_back({});
+        Choice result{*action(s, false, depth), false};
+        if (mayGainByTapping(s, result.value))
+            if (const std::optional<double> tap = action(s, true, depth); tap && *tap > result.value)
+                result = {*tap, true};
         values[static_cast<std::size_t>(id)] = result;
         return result;
     }
 
-    // Follows the best choices from `from` on; the values found make each choice cheap.
+    // Whether a tap at `s` could be worth more than waiting, which is worth `wait`. Only fruit
+    // gains and a tap costs, so a tap cannot beat waiting where waiting gains at least all the
+    // fruit the boy could still meet before the horizon, each at the highest streak bonus (ten
+    // times): then its jump is not searched. (A way ends at a crash or a throw-back, so the
+    // house moves only on from `s`, unless it is thrown back already. The margin, half a tap's
+    // cost, is far above the rounding of the sums.)
+    bool mayGainByTapping(const PlayState& s, double wait) const {
+        if (s.alreadyHit || s.speed < 0 || wait < -0.005) return true;
+        const double front = heroX + course.heroRgt.x, ahead = front + course.heroRgt.width + kHorizon - moved(s);
+        const int next = course.sceneAt(course.nextSlot(course.nextSlot(s._currFrame)));
+        // Fruit taken stays out of reach, unless a scene's fruit comes back before the horizon: the
+        // scene that enters next comes fresh, and a lap brings back every scene's.
+        const bool lap = course.nextSlot(s._currFrame) == course.firstSlot;
+        double reachable = 0;
+        for (const auto& [scene, x] :
+             {std::pair{s.left, s.leftX}, std::pair{s.right, s.rightX}, std::pair{next, s.rightX + kSceneWidth}}) {
+            const bool fresh = lap || scene == next;
+            const CourseScene& room = course.scenes.at(static_cast<std::size_t>(scene));
+            for (std::size_t i : room.near(front - 1 - x, ahead + 1 - x).items) {
+                const CourseItem& item = room.items()[i];
+                if (item.kind == ItemKind::Fruit && (fresh || !s.spent.test(static_cast<std::size_t>(item.id))) &&
+                    x + item.hit.right() > front - 1 && x + item.hit.x < ahead + 1) {
+                    reachable += 10.0 * item.points;
+                    if (wait < reachable - 0.005) return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // Follows the best choices from `from` on. Every state of play that gives a choice on
+    // the way was valued while searching (or is valued now), so following costs one look-up
+    // a choice: the state a plan reaches says how deep it is (its countdown), so its value
+    // is the one the search found.
     std::vector<PlannedTick> plan() {
         std::vector<PlannedTick> ticks;
         PlayState s = from;
         for (int depth = 0; !beyond(s, depth); ++depth) {
             // In a jump or a fall a tap cannot start one.
-            bool tapNow = false;
-            if (!isJumping(s.motion)) {
-                const std::optional<double> wait = action(s, false, depth), tap = action(s, true, depth);
-                tapNow = tap && (!wait || *tap > *wait);
-            }
+            const bool tapNow = !isJumping(s.motion) && chosen(s, depth).tap;
             ticks.push_back({s, tapNow});
             if (tick(s, tapNow, true).end) break;
         }
@@ -114,7 +145,7 @@ private:
 
     const Course& course;
     StateIndex& memo;
-    std::vector<double>& values;  // by the memo's numbers
+    std::vector<Choice>& values;  // by the memo's numbers
     std::vector<double> gains;    // of the ticks being run through, for adding up in order
     const PlayState& from;
 };

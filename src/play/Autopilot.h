@@ -1,10 +1,12 @@
 #pragma once
 // The autoplayer's play. It plans the taps that collect the most fruit points without touching
 // poison or running into furniture while the house moves `kHorizon` pixels on: every choice
-// between tapping and not tapping is tried on copies of the state of play, and a state already
-// valued is not valued again. A way that crashes ends there, so the push-backs that would
-// follow are never searched through. The plan is followed as long as play goes as planned;
-// when it does not, or half of it is used, a new plan is made from the state of play as it is.
+// between tapping and not tapping is tried on copies of the state of play (a tap only where it
+// could gain more than waiting: not where waiting already gains all the fruit within reach),
+// and a state already valued is not valued again. A way that crashes ends there, so the
+// push-backs that would follow are never searched through. The plan is followed as long as
+// play goes as planned; when it does not, or half of it is used, a new plan is made from the
+// state of play as it is.
 
 #include <cstddef>
 #include <vector>
@@ -38,7 +40,12 @@ private:
     const Course& course;
     // Kept from one plan to the next, so that their memory is not asked for again.
     StateIndex seen;
-    std::vector<double> values;  // of the states seen, by their numbers
+    // The value of a state seen (what the best way from it gains) and whether that way taps.
+    struct Choice {
+        double value = 0;
+        bool tap = false;
+    };
+    std::vector<Choice> values;  // of the states seen, by their numbers
     std::vector<PlannedTick> plan;
     std::size_t planned = 0;
 };

@@ -2,11 +2,14 @@
 // The house as play sees it, built once from the level tables: per scene its footholds,
 // obstacles and items as plain rectangles in scene coordinates, and the order of the slots.
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Geometry.h"
 #include "levels/HouseLayout.h"
 #include "play/PlayState.h"
+#include "play/StripIndex.h"
 
 namespace play {
 
@@ -23,11 +26,41 @@ struct CourseItem {
     int id;       // index into PlayState's item flags
 };
 
-struct CourseScene {
-    std::vector<Rect> footholds;    // in build order: the first met is landed on
-    std::vector<Rect> obstacles;    // in build order
-    std::vector<int> obstacleIds;   // unique over the house, for the stuck rule
-    std::vector<CourseItem> items;  // in build order: the first met decides
+// A scene's lists in build order, kept together with one index of where their rectangles lie
+// along x (`StripIndex`): a list grows only through its add function.
+class CourseScene {
+public:
+    // How many of each list the index holds: its 64 places, shared by the three lists.
+    static constexpr std::size_t kFootholdPlaces = 16, kObstaclePlaces = 16, kItemPlaces = 32;
+
+    void addFoothold(const Rect& foothold);
+    void addObstacle(const Rect& obstacle, int id);
+    void addItem(const CourseItem& item);
+
+    const std::vector<Rect>& footholds() const { return _footholds; }     // the first met is landed on
+    const std::vector<Rect>& obstacles() const { return _obstacles; }     // the first met is crashed into
+    const std::vector<int>& obstacleIds() const { return _obstacleIds; }  // unique over the house, for the stuck rule
+    const std::vector<CourseItem>& items() const { return _items; }       // the first met decides
+
+    // Those of each list that may reach into x from `from` to `to` (scene coordinates), by
+    // their places in the list, lowest first; each must still be tested.
+    struct Near {
+        StripIndex::Places footholds, obstacles, items;
+    };
+    Near near(double from, double to) const {
+        const std::uint64_t bits = strips.near(from, to).bits;
+        return {{bits & mask(kFootholdPlaces)}, {bits >> kFirstObstacle & mask(kObstaclePlaces)}, {bits >> kFirstItem}};
+    }
+
+private:
+    std::vector<Rect> _footholds, _obstacles;
+    std::vector<int> _obstacleIds;
+    std::vector<CourseItem> _items;
+    // The index's places: the footholds first, then the obstacles, then the items.
+    static constexpr std::size_t kFirstObstacle = kFootholdPlaces, kFirstItem = kFirstObstacle + kObstaclePlaces;
+    static_assert(kFirstItem + kItemPlaces == StripIndex::kMaxPlaces);
+    static constexpr std::uint64_t mask(std::size_t places) { return (std::uint64_t{1} << places) - 1; }
+    StripIndex strips;
 };
 
 using levels::FrameSize;
@@ -52,7 +85,8 @@ struct Course {
     // way round).
     int slotsAfter(int from, int to) const {
         const int cycle = endSlot - firstSlot;
-        int ahead = ((to - from) % cycle + cycle) % cycle;
+        int ahead = to - from;  // a search asks this every tick: no division where none is needed
+        if (ahead < 0 || ahead >= cycle) ahead = (ahead % cycle + cycle) % cycle;
         return ahead > cycle / 2 ? ahead - cycle : ahead;
     }
 

@@ -65,10 +65,10 @@ public:
                 slot = s;
                 break;
             }
-        for (const CourseItem& item : course.scenes.at(static_cast<size_t>(scene)).items)
+        for (const CourseItem& item : course.scenes.at(static_cast<size_t>(scene)).items())
             if (item.kind == ItemKind::Fruit) fruit.push_back(&item);
         for (const CourseScene& room : course.scenes)
-            for (const CourseItem& item : room.items)
+            for (const CourseItem& item : room.items())
                 if (item.kind == ItemKind::Poison) poison.set(static_cast<size_t>(item.id));
         reached.assign(fruit.size(), false);
     }
@@ -132,9 +132,9 @@ private:
         s.rightX = heroX + kEntryMargin + offset;
         s.leftX = s.rightX - kSceneWidth;
         s.jumpSpeed = rulesOf(mode).jumpSpeedLimit;
-        for (const CourseItem& item : course.scenes.at(static_cast<size_t>(s.left)).items)
+        for (const CourseItem& item : course.scenes.at(static_cast<size_t>(s.left)).items())
             s.spent.set(static_cast<size_t>(item.id));
-        for (const CourseItem& item : course.scenes.at(static_cast<size_t>(scene)).items)
+        for (const CourseItem& item : course.scenes.at(static_cast<size_t>(scene)).items())
             s.spent.reset(static_cast<size_t>(item.id));
         keepWayOnly(s, poison, poisonIgnored);
         return s;

@@ -1,6 +1,5 @@
 #include "play/PlayState.h"
 
-#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -32,8 +31,8 @@ std::size_t PlayStateHash::operator()(const PlayState& s) const {
     mix(static_cast<std::uint32_t>(s.safeTimeCount) | std::uint64_t{static_cast<std::uint32_t>(s.rdyForPause)} << 32);
     mix(static_cast<std::uint32_t>(s.heroXcrashMovement) |
         std::uint64_t{static_cast<std::uint32_t>(s.heroXcrashMovementTemp)} << 32);
-    mix(static_cast<std::uint32_t>(s._lastObject) |
-        std::uint64_t{static_cast<std::uint32_t>(std::llround(s.timeLeftMs))} << 32);
+    mix(static_cast<std::uint32_t>(s._lastObject));
+    mix(real(s.timeLeftMs));
     mix(real(s.scoreDistance));
     mix(real(s.scorePoints));
     mix(real(s.totalScore));

@@ -9,14 +9,17 @@ namespace {
 using engine::roundHalfUp;
 using enum HeroMotion;
 
-// The pair's scene under the hero, with its x on the stage.
+// The pair's scene under the hero: its number and its x on the stage.
 struct ActiveScene {
     const CourseScene& scene;
+    int number;
     double x;
+    // What of the scene may reach into the stretch of x of a rectangle on the stage.
+    CourseScene::Near near(const Rect& r) const { return scene.near(r.x - x, r.right() - x); }
 };
 ActiveScene activeScene(const PlayState& s, const Course& course) {
-    const bool leftOne = s.ActiveFrame == 0;
-    return {course.scenes.at(static_cast<size_t>(leftOne ? s.left : s.right)), leftOne ? s.leftX : s.rightX};
+    const int number = s.ActiveFrame == 0 ? s.left : s.right;
+    return {course.scenes.at(static_cast<size_t>(number)), number, s.ActiveFrame == 0 ? s.leftX : s.rightX};
 }
 
 Rect onStage(Rect r, double dx, double dy = 0) {
@@ -26,19 +29,25 @@ Rect onStage(Rect r, double dx, double dy = 0) {
 }
 
 void resetItems(PlayState& s, const CourseScene& scene) {
-    for (const CourseItem& item : scene.items) s.spent.reset(static_cast<size_t>(item.id));
+    for (const CourseItem& item : scene.items()) s.spent.reset(static_cast<size_t>(item.id));
+}
+
+// What of the scene under the hero is near his feet box and his front box, for the tick's
+// landing and collisions (which the house's move of the tick follows).
+CourseScene::Near nearHero(const ActiveScene& active, const Course& course) {
+    const Rect feet = onStage(course.heroBtm, heroX), front = onStage(course.heroRgt, heroX);
+    return active.near(feet.united(front));
 }
 
 // Landing on footholds: a hero above the floor who is past the top of a jump lands on the
 // first foothold his feet box meets, or falls on; one standing on furniture is landed again
 // every tick and walks off its end into a fall.
-void landing(PlayState& s, const Course& course, Events& ev) {
+void landing(PlayState& s, const Course& course, const ActiveScene& active, StripIndex::Places near, Events& ev) {
     if (s.onGround) return;
     if (falling(s.motion)) {
-        const ActiveScene active = activeScene(s, course);
         const Rect feet = onStage(course.heroBtm, heroX, s.heroY);
-        for (const Rect& foothold : active.scene.footholds) {
-            const Rect f = onStage(foothold, active.x);
+        for (std::size_t i : near) {
+            const Rect f = onStage(active.scene.footholds()[i], active.x);
             if (!f.overlaps(feet)) continue;
             s.motion = OnLedge;
             s.heroY = f.y + 10;
@@ -106,10 +115,12 @@ bool poisonAt(const PlayState& s, const Course& course, double y) {
     const ActiveScene active = activeScene(s, course);
     Rect front = onStage(course.heroRgt, heroX, y);
     front.width += std::max(0.0, std::ceil(s.speed));
-    for (const CourseItem& item : active.scene.items)
+    for (std::size_t i : active.near(front).items) {
+        const CourseItem& item = active.scene.items()[i];
         if (item.kind == ItemKind::Poison && !s.spent.test(static_cast<size_t>(item.id)) &&
             onStage(item.hit, active.x).overlaps(front))
             return true;
+    }
     return false;
 }
 
@@ -120,36 +131,39 @@ bool waitsBeforePoison(const PlayState& s, const Course& course) {
     if (distance <= 0 || isJumping(s.motion) || s.alreadyHit || s.safeTime()) return false;
     const Rect body = onStage(course.heroRgt, heroX, s.heroY);
     const double front = body.x + body.width;
-    for (const auto& [scene, x] : {std::pair{s.left, s.leftX}, std::pair{s.right, s.rightX}})
-        for (const CourseItem& item : course.scenes.at(static_cast<size_t>(scene)).items) {
+    const auto poisonAhead = [&](int number, double x) {
+        const CourseScene& scene = course.scenes.at(static_cast<size_t>(number));
+        for (std::size_t i : scene.near(body.x - x, front + distance - x).items) {
+            const CourseItem& item = scene.items()[i];
             if (item.kind != ItemKind::Poison || s.spent.test(static_cast<size_t>(item.id))) continue;
             const Rect r = onStage(item.hit, x);
             if (r.x + r.width > body.x && r.x <= front + distance && r.y < body.y + body.height &&
                 r.y + r.height > body.y)
                 return true;
         }
-    return false;
+        return false;
+    };
+    return poisonAhead(s.left, s.leftX) || poisonAhead(s.right, s.rightX);
 }
 
 // The first obstacle met is crashed into; then the first item met decides, spent or not.
-void collisions(PlayState& s, const Course& course, Events& ev) {
-    const ActiveScene active = activeScene(s, course);
+void collisions(PlayState& s, const Course& course, const ActiveScene& active, const CourseScene::Near& near,
+                Events& ev) {
     const Rect front = onStage(course.heroRgt, heroX, s.heroY);
-    for (size_t i = 0; i < active.scene.obstacles.size(); ++i) {
-        if (!onStage(active.scene.obstacles[i], active.x).overlaps(front)) continue;
-        hitObstacle(s, active.scene.obstacleIds[i], ev);
+    for (std::size_t i : near.obstacles) {
+        if (!onStage(active.scene.obstacles()[i], active.x).overlaps(front)) continue;
+        hitObstacle(s, active.scene.obstacleIds()[i], ev);
         break;
     }
-    const int scene = s.ActiveFrame == 0 ? s.left : s.right;
     const double reach = rulesOf(s.mode).fruitReach;
     const Rect reaching{front.x, front.y - reach, front.width, front.height + 2 * reach};
-    for (size_t i = 0; i < active.scene.items.size(); ++i) {
-        const CourseItem& item = active.scene.items[i];
+    for (std::size_t i : near.items) {
+        const CourseItem& item = active.scene.items()[i];
         if (!onStage(item.hit, active.x).overlaps(item.kind == ItemKind::Poison ? front : reaching)) continue;
         if (item.kind == ItemKind::Poison)
-            touchPoison(s, item, scene, static_cast<int>(i), ev);
+            touchPoison(s, item, active.number, static_cast<int>(i), ev);
         else
-            collectFruit(s, item, scene, static_cast<int>(i), ev);
+            collectFruit(s, item, active.number, static_cast<int>(i), ev);
         break;
     }
 }
@@ -280,8 +294,10 @@ Events step(PlayState& s, const Course& course, Input input) {
         ev.reached = roundHalfUp(s.scoreDistance + s.scorePoints);
     }
     s.onGround = s.heroY >= groundYpos;
-    landing(s, course, ev);
-    if (!s.alreadyHit) collisions(s, course, ev);
+    const ActiveScene active = activeScene(s, course);
+    const CourseScene::Near near = nearHero(active, course);
+    landing(s, course, active, near.footholds, ev);
+    if (!s.alreadyHit) collisions(s, course, active, near, ev);
     if (s.safeTime() && s.safeTimeCount > 0) {
         s.safeTimeCount -= 1;
         ev.safeTimeTicked = true;
@@ -335,11 +351,6 @@ void playAfterDead(PlayState& s) {
     s.alreadyHit = true;
     s.safeTimeCount = rulesOf(s.mode).safeTimeAfterPoison;
 }
-
-// Read to the nearest millisecond, so that a clock whose readings are not exact sums (the
-// frame tick is 1000/60 ms) turns at the tick where a second of play has passed.
-// (What std::llround(timeLeftMs) <= 0 says, without its call in every tick of every search.)
-bool timeRunOut(double timeLeftMs) { return timeLeftMs < 0.5; }
 
 int clockSeconds(double timeLeftMs) {
     // Rounded up: the clock turns as each second of play has passed.

@@ -89,8 +89,11 @@ void playAfterDead(PlayState& s);
 // rounded up (0 once the time has run out), and the clock's face for them ("MM:SS"). The clock
 // shows clockFace(clockSeconds(time left)).
 int clockSeconds(double timeLeftMs);
-// The countdown has run out: no millisecond is left.
-bool timeRunOut(double timeLeftMs);
+// The countdown has run out: no millisecond is left. Read to the nearest millisecond, so that a
+// clock whose readings are not exact sums (the frame tick is 1000/60 ms) turns at the tick where
+// a second of play has passed: what std::llround(timeLeftMs) <= 0 says, without its call (and
+// inline) in every tick of every search.
+inline bool timeRunOut(double timeLeftMs) { return timeLeftMs < 0.5; }
 std::string clockFace(int seconds);
 
 }  // namespace play

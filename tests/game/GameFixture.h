@@ -82,7 +82,7 @@ protected:
         const play::Course& course = *main->screen<InGame>()->course;
         for (int slot = course.firstSlot; slot < course.endSlot; ++slot) {
             const int scene = course.sceneAt(slot);
-            for (const play::CourseItem& item : course.scenes[static_cast<size_t>(scene)].items) {
+            for (const play::CourseItem& item : course.scenes[static_cast<size_t>(scene)].items()) {
                 if (item.kind != play::ItemKind::Poison || item.type != kind) continue;
                 play::PlayState& s = main->session().state;
                 s._currFrame = slot;

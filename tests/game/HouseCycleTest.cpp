@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Assets.h"
@@ -48,10 +49,12 @@ protected:
         });
         course = play::houseCourse();
         for (play::CourseScene& scene : course.scenes) {
-            scene.footholds.clear();
-            scene.obstacles.clear();
-            scene.obstacleIds.clear();
-            for (play::CourseItem& item : scene.items) item.hit.y = -10000;
+            play::CourseScene bare;
+            for (play::CourseItem item : scene.items()) {
+                item.hit.y = -10000;
+                bare.addItem(item);
+            }
+            scene = std::move(bare);
         }
     }
     void build() {
@@ -169,7 +172,7 @@ TEST_F(HouseCycle, ASceneEnteringFromTheRightIsResetAndPlayed) {
     start();
     while (state._currFrame != 4) ASSERT_TRUE(untilStep());
     ASSERT_EQ(left(), 4);
-    const play::CourseItem& spent = course.scenes[4].items.at(2);
+    const play::CourseItem& spent = course.scenes[4].items().at(2);
     ASSERT_EQ(spent.kind, play::ItemKind::Poison);
     auto* poison = dynamic_cast<ItemPoison*>(bg->_arr[0]->_itemArr.at(2));
     ASSERT_NE(poison, nullptr);
@@ -191,7 +194,7 @@ TEST_F(HouseCycle, ItemsOfTheSceneThatLeavesArePausedAndOnScreenPlayed) {
     auto* fruit = dynamic_cast<ItemFruit*>(scene2->_itemArr.at(0));
     ASSERT_NE(fruit, nullptr);
     fruit->itemHit(1);
-    const size_t id = static_cast<size_t>(course.scenes[2].items.at(0).id);
+    const size_t id = static_cast<size_t>(course.scenes[2].items().at(0).id);
     state.spent.set(id);
     ASSERT_TRUE(untilStep());
     for (Item* i : scene2->_itemArr) EXPECT_TRUE(i->paused());
@@ -202,7 +205,7 @@ TEST_F(HouseCycle, ItemsOfTheSceneThatLeavesArePausedAndOnScreenPlayed) {
 
 TEST_F(HouseCycle, LapsResetEverySceneAndRaiseTheSpeedUpToTheLast) {
     start();
-    const play::CourseItem& kept = course.scenes[13].items.at(0);
+    const play::CourseItem& kept = course.scenes[13].items().at(0);
     auto* fruit = dynamic_cast<ItemFruit*>(bg->_arrBgs[13]->_itemArr.at(0));
     ASSERT_NE(fruit, nullptr);
     // The cycle runs at 1152 a tick here: a lap sets the next lap speed, and after the last
@@ -294,7 +297,7 @@ TEST_F(HouseCycle, NewGamesStartAgainFromSlot0) {
     auto* poison = dynamic_cast<ItemPoison*>(bg->_arrBgs[5]->_itemArr.at(0));
     ASSERT_NE(poison, nullptr);
     poison->itemHit();
-    state.spent.set(static_cast<size_t>(course.scenes[5].items.at(0).id));
+    state.spent.set(static_cast<size_t>(course.scenes[5].items().at(0).id));
     state._round = 3;
     BgLayer* oldLeft = bg->_arr[0];
     state = play::newGame(course, state);

@@ -198,7 +198,7 @@ TEST_F(HouseScene, HitSurfacesFollowTheElementKind) {
     const play::Course& course = play::houseCourse();
     for (const Case& c : cases) {
         const play::CourseScene& scene = course.scenes.at(static_cast<size_t>(c.scene));
-        const auto& list = c.foothold ? scene.footholds : scene.obstacles;
+        const auto& list = c.foothold ? scene.footholds() : scene.obstacles();
         ASSERT_GT(list.size(), c.index) << c.what;
         const engine::Rect& r = list[c.index];
         EXPECT_DOUBLE_EQ(r.x, c.rect.x) << c.what << " left";
@@ -219,8 +219,8 @@ TEST_F(HouseScene, ListsCountOneSurfacePerElementAndTwoForClimbables) {
         for (const auto& i : levels::sceneRows(scene).items)
             items += i.type == levels::kCollection ? levels::itemCollection(i.number).size() : 1;
         const play::CourseScene& c = play::houseCourse().scenes.at(static_cast<size_t>(scene));
-        EXPECT_EQ(c.footholds.size(), footholds) << "scene " << scene;
-        EXPECT_EQ(c.obstacles.size(), obstacles) << "scene " << scene;
+        EXPECT_EQ(c.footholds().size(), footholds) << "scene " << scene;
+        EXPECT_EQ(c.obstacles().size(), obstacles) << "scene " << scene;
         EXPECT_EQ(s->_itemArr.size(), items) << "scene " << scene;
         for (Item* item : s->_itemArr) EXPECT_EQ(item->parent(), s);
     }
@@ -340,17 +340,17 @@ TEST_F(HouseScene, TheCourseHoldsTheItemsTheScenesShow) {
         SCOPED_TRACE("scene " + std::to_string(scene));
         BgLayer* s = build(scene);
         const play::CourseScene& c = course.scenes[static_cast<size_t>(scene)];
-        ASSERT_EQ(c.items.size(), s->_itemArr.size());
-        for (size_t i = 0; i < c.items.size(); ++i) {
+        ASSERT_EQ(c.items().size(), s->_itemArr.size());
+        for (size_t i = 0; i < c.items().size(); ++i) {
             const Item* shown = s->_itemArr[i];
             engine::Rect hit = levels::itemHit(shown->picture()->width(), shown->picture()->height());
             hit.x += shown->x();
             hit.y += shown->y();
-            EXPECT_TRUE(same(c.items[i].hit, hit)) << "item " << i;
-            EXPECT_EQ(c.items[i].type, shown->itemType()) << "item " << i;
-            EXPECT_EQ(c.items[i].kind == play::ItemKind::Poison, dynamic_cast<const ItemPoison*>(shown) != nullptr);
+            EXPECT_TRUE(same(c.items()[i].hit, hit)) << "item " << i;
+            EXPECT_EQ(c.items()[i].type, shown->itemType()) << "item " << i;
+            EXPECT_EQ(c.items()[i].kind == play::ItemKind::Poison, dynamic_cast<const ItemPoison*>(shown) != nullptr);
             if (auto* fruit = dynamic_cast<const ItemFruit*>(shown)) {
-                EXPECT_EQ(c.items[i].points, fruit->fruitPoints());
+                EXPECT_EQ(c.items()[i].points, fruit->fruitPoints());
             }
         }
     }

@@ -43,17 +43,16 @@ struct SmallHouse {
         course.heroRgt = play::heroFrontBox(200);
     }
     play::CourseScene& room() { return course.scenes[0]; }
-    void foothold(double x, double y, double w) { room().footholds.push_back({x, y, w, 15}); }
+    void foothold(double x, double y, double w) { room().addFoothold({x, y, w, 15}); }
     int obstacle(double x, double y, double w, double h) {
-        int id = static_cast<int>(room().obstacleIds.size());
-        room().obstacles.push_back({x, y, w, h});
-        room().obstacleIds.push_back(id);
+        int id = static_cast<int>(room().obstacleIds().size());
+        room().addObstacle({x, y, w, h}, id);
         return id;
     }
     // An item whose hit rectangle is 20 × 20 with its left edge at x, on the hero's path.
     int item(ItemKind kind, int type, double x, double y = 560) {
         int id = course.itemCount++;
-        room().items.push_back({kind, type, {x, y, 20, 20}, kind == ItemKind::Fruit ? 10 * (type + 1) : 0, x, y, id});
+        room().addItem({kind, type, {x, y, 20, 20}, kind == ItemKind::Fruit ? 10 * (type + 1) : 0, x, y, id});
         return id;
     }
     PlayState start(play::Mode mode = play::Mode::Normal) const { return play::newGame(course, PlayState{}, mode); }
@@ -519,8 +518,8 @@ protected:
         for (int scene : {state.left, state.right}) {
             const BgLayer* shown = bg._arrBgs[static_cast<size_t>(scene)];
             const play::CourseScene& c = game->course->scenes[static_cast<size_t>(scene)];
-            for (size_t i = 0; i < c.items.size(); ++i)
-                ASSERT_EQ(shown->_itemArr[i]->active(), !state.spent.test(static_cast<size_t>(c.items[i].id)))
+            for (size_t i = 0; i < c.items().size(); ++i)
+                ASSERT_EQ(shown->_itemArr[i]->active(), !state.spent.test(static_cast<size_t>(c.items()[i].id)))
                     << "scene " << scene << " item " << i;
         }
         ASSERT_EQ(game->hero->picture() == "crash", state.alreadyHit && game->hero->picture() != "jump")

@@ -41,8 +41,8 @@ protected:
         const play::Course& course = *game->course;
         for (int slot = course.firstSlot; slot < course.endSlot; ++slot) {
             const play::CourseScene& scene = course.scenes[static_cast<size_t>(course.sceneAt(slot))];
-            if (scene.obstacles.empty()) continue;
-            placeSlot(slot, play::heroX + 10 - scene.obstacles[0].x);
+            if (scene.obstacles().empty()) continue;
+            placeSlot(slot, play::heroX + 10 - scene.obstacles()[0].x);
             return;
         }
     }
@@ -74,7 +74,7 @@ protected:
     void floorPoisonNextTick(int n) {
         const play::Course& course = *game->course;
         for (int slot = course.firstSlot; slot < course.endSlot; ++slot)
-            for (const play::CourseItem& item : course.scenes[static_cast<size_t>(course.sceneAt(slot))].items) {
+            for (const play::CourseItem& item : course.scenes[static_cast<size_t>(course.sceneAt(slot))].items()) {
                 if (item.kind != play::ItemKind::Poison || item.y + 10 < play::groundYpos || n-- > 0) continue;
                 placeSlot(slot, play::heroX - item.x);
                 main->session().state.heroY = play::groundYpos;
