@@ -72,6 +72,13 @@ void RenderSupport::drawTexture(Texture& texture, const PixelRect& pixels, const
         if (p->dst.w == 0) return;
         SDL_SetTextureColorMod(gpu, colorChannel(tint, 16), colorChannel(tint, 8), colorChannel(tint, 0));
         SDL_SetTextureAlphaMod(gpu, alphaByte(alpha));
+        // Turned or scaled as drawn before: copied as it was worked out then.
+        if (ShapedCopies::reshapes(src, p->dst, p->degrees, p->flipped) &&
+            renderer_.shapedCopies().draw(renderer_.get(), renderer_.textureFormat(),
+                                          {gpu, src, p->dst.w, p->dst.h, p->degrees, p->flipped}, p->dst)) {
+            ++drawCalls_;
+            return;
+        }
         if (p->degrees == 0 && !p->flipped)
             SDL_RenderCopyF(renderer_.get(), gpu, &src, &p->dst);
         else

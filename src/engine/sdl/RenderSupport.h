@@ -7,7 +7,8 @@
 // colour mods). SDL's software renderer fills geometry triangle by triangle, which is many
 // times slower than its blitter, so there each picture is a rotated, scaled copy, an opaque
 // solid rectangle a plain fill without blending, and a gradient a copy of its pixels, worked
-// out once per colours and size and kept. A composed layer is drawn into a picture kept for it
+// out once per colours and size and kept; a picture turned or scaled as it was drawn before is
+// copied as SDL worked it out then (ShapedCopies). A composed layer is drawn into a picture kept for it
 // when its revision is new to this renderer, and that picture copied.
 
 #include <SDL.h>

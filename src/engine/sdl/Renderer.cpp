@@ -41,10 +41,12 @@ Renderer::~Renderer() {
     while (!uploaded_.empty()) (*uploaded_.begin())->letGo(true);
     dropGradients();
     for (const KeptLayer& k : layers_) SDL_DestroyTexture(k.picture.texture);
+    shaped_.clear(true);
     if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
 void Renderer::contextLost() {
+    shaped_.clear(false);
     while (!uploaded_.empty()) (*uploaded_.begin())->letGo(false);
     gradients_.clear();
     layers_.clear();

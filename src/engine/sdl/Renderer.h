@@ -1,6 +1,7 @@
 #pragma once
 // An SDL renderer and what is kept for it: the GPU copies of the textures drawn with it, the
-// gradients worked out for it, and, for benchmarks, a record of what is drawn.
+// gradients worked out for it, the pictures turned or scaled as drawn, and, for benchmarks, a
+// record of what is drawn.
 
 #include <SDL.h>
 
@@ -8,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "ShapedCopies.h"
 #include "engine/Geometry.h"
 #include "engine/Texture.h"
 
@@ -74,6 +76,9 @@ public:
     };
     LayerPicture* layerPicture(const void* layer, int width, int height);
 
+    // The pictures drawn turned or scaled, kept as drawn (SDL's software renderer).
+    ShapedCopies& shapedCopies() { return shaped_; }
+
     // While set, every upright or turned rectangle drawn is also appended here.
     void recordInto(std::vector<DrawRecord>* records) { recorder_ = records; }
     std::vector<DrawRecord>* recorder() const { return recorder_; }
@@ -99,6 +104,7 @@ private:
     std::set<Texture::Pixels*> uploaded_;  // those that hold a GPU copy made here
     std::vector<Gradient> gradients_;
     std::vector<KeptLayer> layers_;
+    ShapedCopies shaped_;
     unsigned long long layerUses_ = 0;
     std::vector<DrawRecord>* recorder_ = nullptr;
 };
