@@ -46,6 +46,12 @@ void TextField::setSize(double width, double height) {
     invalidate();
 }
 
+void TextField::setRasterScale(double scale) {
+    if (scale == rasterScale_) return;
+    rasterScale_ = scale;
+    invalidate();
+}
+
 void TextField::setWrap(bool wrap) {
     if (wrap == wrap_) return;
     wrap_ = wrap;
@@ -81,10 +87,12 @@ void TextField::render(DrawList& draws, const Matrix& parentMatrix, double paren
     double a = parentAlpha * alpha();
     Font* f = font();
     if (a <= 0 || text_.empty() || !f) return;
-    // Render at the size the text covers on the device: the stage scale times this field's own scale.
+    // Render at the size the text covers on the device: the stage scale times this field's own
+    // scale, or the raster scale it was given in its place.
     Matrix m = parentMatrix * transformationMatrix();
-    Matrix dev = draws.stageToDevice() * m;
-    double scale = std::max(0.25, std::sqrt(std::abs(dev.a * dev.d - dev.b * dev.c)));
+    Matrix dev = draws.stageToDevice() * (rasterScale_ > 0 ? parentMatrix : m);
+    double scale = std::sqrt(std::abs(dev.a * dev.d - dev.b * dev.c)) * (rasterScale_ > 0 ? rasterScale_ : 1);
+    scale = std::max(0.25, scale);
     scale = std::round(scale * 64) / 64;  // fine steps: crisp at any fit, and a scale tween re-renders rarely
     // Its pixels go once uploaded: a new renderer (or a lost context) needs them made again.
     if (!cache_ || cacheScale_ != scale || !draws.canDraw(*cache_)) {

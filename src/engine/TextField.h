@@ -1,8 +1,8 @@
 #pragma once
 // A box of text in a registered font: wraps within its width, aligns horizontally and
 // vertically, clips to its box. It renders again only when its text or look changes, when
-// the device scale changes, or when it is drawn by another renderer (its pixels are kept only
-// on the renderer).
+// the scale it covers on the device changes (unless it is told the one scale to render at),
+// or when it is drawn by another renderer (its pixels are kept only on the renderer).
 
 #include <memory>
 #include <string>
@@ -38,6 +38,11 @@ public:
     // field that does not wrap keeps each line whole and may reach beyond its box.
     void setWrap(bool wrap);
     bool wrap() const { return wrap_; }
+    // A text whose own scale is tweened (a pop-up that shrinks as it rises) has its pixels
+    // made once at `scale` times its size, the largest it is shown at, and drawn scaled from
+    // them, instead of made again at every step of the tween; 0 (the default): made at the
+    // size it covers.
+    void setRasterScale(double scale);
     double boxWidth() const { return w_; }
     double boxHeight() const { return h_; }
 
@@ -68,6 +73,7 @@ private:
     std::unique_ptr<Texture> cache_;
     Rect cacheRect_;
     double cacheScale_ = 0;
+    double rasterScale_ = 0;
 };
 
 }  // namespace engine
