@@ -228,3 +228,37 @@ TEST_F(FontFixture, ATurnedTextThatChangesShowsItsNewWords) {
     renderer.reset();
     SDL_FreeSurface(target);
 }
+
+// A text whose own scale is tweened is made again at every step of the scale it covers, unless
+// it is told the one scale to render at: then it is made once, and drawn at the size it has.
+TEST_F(FontFixture, ATextToldItsRasterScaleIsMadeOnceWhileItShrinks) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 400, 200, 32, SDL_PIXELFORMAT_RGB888);
+    auto renderer = Renderer::into(target);
+    for (double raster : {0.0, 3.0}) {
+        TextField field(100, 40, "15", font->name(), 28, 0xFF0000);
+        field.setRasterScale(raster);
+        std::vector<DrawRecord> records;
+        renderer->recordInto(&records);
+        for (int step = 0; step <= 10; ++step) {
+            field.setScale(3 - step * 0.1);
+            RenderSupport support(*renderer, Matrix{}, 1);
+            support.draw(field, Matrix{}, 1);
+            support.flush();
+        }
+        renderer->recordInto(nullptr);
+        int made = 0;
+        const DrawRecord* last = nullptr;
+        for (const DrawRecord& r : records) {
+            if (r.kind == DrawRecord::Kind::Upload) ++made;
+            if (r.kind == DrawRecord::Kind::Picture) last = &r;
+        }
+        if (raster > 0)
+            EXPECT_EQ(made, 1);
+        else
+            EXPECT_GE(made, 10) << "made again at each step";
+        ASSERT_NE(last, nullptr);
+        EXPECT_NEAR(last->dst.h, field.textBounds().height * 2 * 1.5, field.textBounds().height) << raster;
+    }
+    renderer.reset();
+    SDL_FreeSurface(target);
+}
