@@ -220,7 +220,8 @@ void RenderSupport::drawLayer(const DrawList::Item& layer) {
     int h = static_cast<int>(std::ceil(layer.height * full.d - 1e-9));
     // Turned, mirrored, inside another layer's picture, or no picture to be had: the pieces.
     bool upright = full.b == 0 && full.c == 0 && full.a > 0 && full.d > 0 && w > 0 && h > 0;
-    Renderer::LayerPicture* picture = upright && !composing_ ? renderer_.layerPicture(layer.layerKey, w, h) : nullptr;
+    Renderer::LayerPicture* picture =
+        upright && !composing_ ? renderer_.layerPicture(layer.layerKey, w, h, layer.opaque) : nullptr;
     if (!picture) {
         drawPieces(*layer.layer, toDevice, layer.alpha, false);
         return;

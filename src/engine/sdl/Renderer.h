@@ -66,7 +66,8 @@ public:
     SDL_Texture* gradient(const Color corners[4], int width, int height);
 
     // The picture kept for a composed layer (ComposedLayer), `width` × `height` pixels, which
-    // the renderer can draw into; nullptr if none can be made. `revision` is what was composed
+    // the renderer can draw into; nullptr if none can be made. An opaque layer's is in the
+    // target's own format, so that copying it is copying memory. `revision` is what was composed
     // into it, 0 for a new picture. Two are kept (the scenes on screen): a layer not drawn for
     // longest lets go of its picture first.
     struct LayerPicture {
@@ -74,7 +75,7 @@ public:
         unsigned long long revision = 0;
         Matrix mapping;  // the pieces' coordinates onto its pixels
     };
-    LayerPicture* layerPicture(const void* layer, int width, int height);
+    LayerPicture* layerPicture(const void* layer, int width, int height, bool opaque);
 
     // The pictures drawn turned or scaled, kept as drawn (SDL's software renderer).
     ShapedCopies& shapedCopies() { return shaped_; }
@@ -94,11 +95,13 @@ private:
     struct KeptLayer {
         const void* layer;
         int width, height;
+        Uint32 format;
         unsigned long long lastUse;
         LayerPicture picture;
     };
 
     SDL_Renderer* renderer_;
+    Uint32 targetFormat_;
     Uint32 textureFormat_;
     bool software_ = false;
     std::set<Texture::Pixels*> uploaded_;  // those that hold a GPU copy made here
