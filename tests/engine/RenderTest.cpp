@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -295,4 +296,51 @@ TEST(Render, TurnedAndScaledPicturesKeptAsDrawnShowTheSamePixels) {
         canvas.draw(root);
     }
     EXPECT_EQ(canvas.renderer->shapedCopies().size(), 0);
+}
+
+// The window is not cleared before a drawing whose opaque rectangles (composed rooms copied
+// unblended, solid fills) cover all of it, wherever they stand in the drawing; anything less
+// than all of it, or anything blended, and it is.
+TEST(Render, TellsWhetherOpaquePicturesCoverTheWholeTarget) {
+    struct Case {
+        const char* what;
+        std::function<void(Container&)> build;
+        bool covers;
+    };
+    auto room = [](Container& c, double x, double width, bool opaque = true) {
+        auto* layer = c.add<ComposedLayer>(opaque);
+        layer->add<Quad>(width, 100, 0x0000FF);
+        layer->setX(x);
+        return layer;
+    };
+    const std::vector<Case> cases = {
+        {"two rooms side by side, something blended between them",
+         [&](Container& c) {
+             room(c, -30, 120);
+             c.add<Quad>(50, 50, 0xFFFFFF)->setAlpha(0.5);
+             room(c, 90, 120);
+         },
+         true},
+        {"a pixel between the rooms",
+         [&](Container& c) {
+             room(c, -30, 120);
+             room(c, 91, 120);
+         },
+         false},
+        {"one room, short of the right edge", [&](Container& c) { room(c, 0, 199); }, false},
+        {"a faded room", [&](Container& c) { room(c, 0, 200)->setAlpha(0.99); }, false},
+        {"a room not said to be opaque", [&](Container& c) { room(c, 0, 200, false); }, false},
+        {"a solid fill", [&](Container& c) { c.add<Quad>(200, 100, 0x20C040); }, true},
+        {"a faded fill", [&](Container& c) { c.add<Quad>(200, 100, 0x20C040)->setAlpha(0.5); }, false},
+        {"a gradient", [&](Container& c) { c.add<Quad>(200, 100, 0x20C040)->setCornerColor(3, 0xFFFFFF); }, false},
+        {"a turned fill", [&](Container& c) { c.add<Quad>(400, 400, 0x20C040)->setRotation(0.1); }, false},
+    };
+    for (const Case& c : cases) {
+        Container root;
+        c.build(root);
+        Canvas canvas;
+        RenderSupport support(*canvas.renderer, Matrix{}, 1);
+        support.collect(root, Matrix{}, 1);
+        EXPECT_EQ(support.coversOpaquely(support.collected(), SDL_Rect{0, 0, 200, 100}), c.covers) << c.what;
+    }
 }
