@@ -155,7 +155,7 @@ TEST(Render, FillsGradientsAndPicturesInTheirPlacesAndOrder) {
 }
 
 // Recorded as the software renderer draws: a texture made when first drawn, a gradient a copy
-// of its worked-out pixels, each with its blend mode.
+// of its worked-out pixels (made to keep), each with its blend mode.
 TEST(Render, RecordsWhatIsDrawnInDevicePixels) {
     auto atlas = testing_support::makeAtlas("pilko-atlas 1\nframe red0000 0 0 100 100\n");
     Container root;
@@ -170,7 +170,7 @@ TEST(Render, RecordsWhatIsDrawnInDevicePixels) {
     canvas.renderer->recordInto(&records);
     canvas.draw(root);
     canvas.renderer->recordInto(nullptr);
-    ASSERT_EQ(records.size(), 4u);
+    ASSERT_EQ(records.size(), 5u);
     EXPECT_EQ(records[0].kind, DrawRecord::Kind::Fill);
     EXPECT_EQ(records[0].corners[0], 0x20C040u);
     EXPECT_FLOAT_EQ(records[0].dst.x, 10);
@@ -184,10 +184,12 @@ TEST(Render, RecordsWhatIsDrawnInDevicePixels) {
     EXPECT_FLOAT_EQ(records[2].dst.w, 50) << "100 pixels at scale 2";
     EXPECT_EQ(records[2].alpha, 128);
     EXPECT_EQ(records[2].blend, SDL_BLENDMODE_BLEND);
-    EXPECT_EQ(records[3].kind, DrawRecord::Kind::Picture) << "the gradient's pixels, copied";
-    EXPECT_NE(records[3].texture, nullptr);
+    EXPECT_EQ(records[3].kind, DrawRecord::Kind::Kept) << "the gradient's pixels, worked out once";
     EXPECT_EQ(records[3].src.w, 40);
-    EXPECT_EQ(records[3].blend, SDL_BLENDMODE_NONE);
+    EXPECT_EQ(records[4].kind, DrawRecord::Kind::Picture) << "the gradient's pixels, copied";
+    EXPECT_NE(records[4].texture, nullptr);
+    EXPECT_EQ(records[4].src.w, 40);
+    EXPECT_EQ(records[4].blend, SDL_BLENDMODE_NONE);
 }
 
 // A composed layer shows what its pieces drawn one by one show, pixel for pixel, and composes

@@ -57,6 +57,10 @@ void Renderer::dropGradients() {
     gradients_.clear();
 }
 
+void Renderer::recordKept(int width, int height) {
+    if (recorder_) recorder_->push_back({.kind = DrawRecord::Kind::Kept, .src = {0, 0, width, height}});
+}
+
 SDL_Texture* Renderer::gradient(const Color corners[4], int width, int height) {
     for (const Gradient& g : gradients_)
         if (std::equal(corners, corners + 4, g.corners) && g.width == width && g.height == height) return g.texture;
@@ -81,6 +85,7 @@ SDL_Texture* Renderer::gradient(const Color corners[4], int width, int height) {
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
+    recordKept(width, height);
     if (t) gradients_.push_back({{corners[0], corners[1], corners[2], corners[3]}, width, height, t});
     return t;
 }
@@ -105,6 +110,7 @@ Renderer::LayerPicture* Renderer::layerPicture(const void* layer, int width, int
             layers_.erase(oldest);
         }
         SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+        recordKept(width, height);
         if (!t) return nullptr;
         layers_.push_back({layer, width, height, format, 0, {t, 0, {}}});
         kept = layers_.end() - 1;

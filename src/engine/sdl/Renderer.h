@@ -19,7 +19,10 @@ namespace engine {
 // a frame from these): on SDL's software renderer each call as made, a gradient copied from
 // its worked-out pixels a picture.
 struct DrawRecord {
-    enum class Kind { Picture, Fill, Gradient, Upload };  // Upload: a texture made (src: its size)
+    // Upload: a texture made of a text's or a picture's pixels (src: its size); Kept: one the
+    // renderer made to keep (a gradient, a room's picture, a turned or scaled copy), which a
+    // plain program would not.
+    enum class Kind { Picture, Fill, Gradient, Upload, Kept };
     Kind kind = Kind::Picture;
     SDL_Texture* texture = nullptr;  // pictures
     SDL_Rect src{};                  // pictures: the pixels shown
@@ -92,6 +95,7 @@ private:
         SDL_Texture* texture;
     };
     void dropGradients();
+    void recordKept(int width, int height);
     struct KeptLayer {
         const void* layer;
         int width, height;
@@ -107,7 +111,7 @@ private:
     std::set<Texture::Pixels*> uploaded_;  // those that hold a GPU copy made here
     std::vector<Gradient> gradients_;
     std::vector<KeptLayer> layers_;
-    ShapedCopies shaped_;
+    ShapedCopies shaped_{[this](int width, int height) { recordKept(width, height); }};
     unsigned long long layerUses_ = 0;
     std::vector<DrawRecord>* recorder_ = nullptr;
 };

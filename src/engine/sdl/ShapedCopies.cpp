@@ -86,6 +86,7 @@ ShapedCopies::Kept* ShapedCopies::make(SDL_Renderer* renderer, Uint32 format, co
     }
     const int tw = w + 2 * marginX, th = h + 2 * marginY;
     SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, tw, th);
+    if (made_) made_(tw, th);
     if (!texture) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, texture);

@@ -11,6 +11,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -28,7 +30,8 @@ public:
         bool operator==(const Shape& o) const;
     };
 
-    ShapedCopies() = default;
+    // `made` hears of each texture made, its width and height.
+    explicit ShapedCopies(std::function<void(int, int)> made) : made_(std::move(made)) {}
     ShapedCopies(const ShapedCopies&) = delete;
     ShapedCopies& operator=(const ShapedCopies&) = delete;
     ~ShapedCopies();
@@ -58,6 +61,7 @@ private:
     Kept* make(SDL_Renderer* renderer, Uint32 format, const Shape& shape);
     void dropOldest();
 
+    std::function<void(int, int)> made_;
     std::vector<Kept> kept_;
     std::vector<Shape> seenOnce_;  // drawn once: kept if drawn so again
     unsigned long long uses_ = 0;
