@@ -28,6 +28,13 @@ void TextField::setText(std::string text) {
     invalidate();
 }
 
+void TextField::setColor(Color c) {
+    c = rgb24(c);
+    if (c == color_) return;
+    color_ = c;
+    invalidate();
+}
+
 void TextField::setFontSize(double size) {
     if (size == fontSize_) return;
     fontSize_ = size;
@@ -120,13 +127,13 @@ void TextField::render(DrawList& draws, const Matrix& parentMatrix, double paren
             placed.push_back(
                 {&l.lines[i], static_cast<int>(std::lround(lx * scale)), static_cast<int>(std::lround(ly * scale))});
         }
-        cache_ = renderText(*f, pixelSize, placed, pw, ph, scale);
+        cache_ = renderText(*f, pixelSize, placed, pw, ph, scale, color_);
         cacheRect_ = clip;
     }
     if (!cache_) return;
     Matrix at = m * Matrix{1, 0, 0, 1, cacheRect_.x, cacheRect_.y};
     PixelRect src{0, 0, cache_->pixelWidth(), cache_->pixelHeight()};
-    draws.drawTexture(*cache_, src, at, cache_->width(), cache_->height(), color_, a);
+    draws.drawTexture(*cache_, src, at, cache_->width(), cache_->height(), 0xFFFFFF, a);
 }
 
 }  // namespace engine

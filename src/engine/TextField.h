@@ -29,7 +29,8 @@ public:
     double fontSize() const { return fontSize_; }
     void setFontSize(double size);
     Color color() const { return color_; }
-    void setColor(Color c) { change(color_, rgb24(c)); }
+    // Its pixels are made in its colour: a new colour makes them anew.
+    void setColor(Color c);
     void setAlign(HAlign h, VAlign v);
     HAlign hAlign() const { return hAlign_; }
     VAlign vAlign() const { return vAlign_; }
