@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 constexpr size_t kMaxCopies = 32;
-constexpr long long kMaxBytes = 8ll << 20;
+constexpr long long kMaxBytes = 4ll << 20;
 constexpr size_t kMaxSeenOnce = 64;
 
 // The source's colour, opacity and blend mode, set aside while it is drawn plain.
