@@ -82,8 +82,9 @@ double blockOffset(VAlign a, double box, double block) {
 
 }  // namespace
 
-Rect TextField::textBounds() const {
-    TextLayout l = layout();
+Rect TextField::textBounds() const { return boundsOf(layout()); }
+
+Rect TextField::boundsOf(const TextLayout& l) const {
     double left = w_;
     for (double lw : l.lineWidths) left = std::min(left, lineOffset(hAlign_, w_, lw));
     if (l.lineWidths.empty()) left = 0;
@@ -104,7 +105,7 @@ void TextField::render(DrawList& draws, const Matrix& parentMatrix, double paren
     // Its pixels go once uploaded: a new renderer (or a lost context) needs them made again.
     if (!cache_ || cacheScale_ != scale || !draws.canDraw(*cache_)) {
         TextLayout l = layout();
-        Rect tb = textBounds();
+        Rect tb = boundsOf(l);
         // Glyphs reach a little beyond their line boxes (descenders, accents).
         double overhang = l.lineHeight * 0.25;
         Rect clip{tb.x - overhang, tb.y - overhang, tb.width + 2 * overhang, tb.height + 2 * overhang};

@@ -64,6 +64,7 @@ public:
 
 private:
     void invalidate();
+    Rect boundsOf(const TextLayout& layout) const;
     std::string text_, fontName_;
     double w_, h_, fontSize_;
     Color color_;

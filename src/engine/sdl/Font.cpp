@@ -129,7 +129,9 @@ bool Font::hasGlyphs(std::string_view text) {
 
 namespace {
 void mergeGlyphs(SDL_Surface* line, SDL_Surface* canvas, int dx, int dy, Uint32 rgb) {
-    SDL_Surface* src = SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* src = line->format->format == SDL_PIXELFORMAT_ARGB8888
+                           ? line
+                           : SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!src) return;
     for (int y = 0; y < src->h; ++y) {
         int ty = y + dy;
@@ -143,7 +145,7 @@ void mergeGlyphs(SDL_Surface* line, SDL_Surface* canvas, int dx, int dy, Uint32 
             if (a > b) d[tx] = (a << 24) | rgb;
         }
     }
-    SDL_FreeSurface(src);
+    if (src != line) SDL_FreeSurface(src);
 }
 }  // namespace
 
