@@ -6,6 +6,8 @@
 //   drawing made, as it made them (the same textures and blend modes, a copy for each picture
 //   and for each gradient the software renderer copies, a fill for each solid rectangle, a
 //   texture made of each size the frame made). Main-thread CPU time of each.
+// - screens: the front page and the story intro drawn frame after frame (whether anything on
+//   them changed or not), against the bare loop replaying each frame's calls the same way.
 // - tick: one logic tick of a game in play (its taps found beforehand by the autoplayer, so
 //   that its planning is not counted), against a loop that only moves the same numbers: two
 //   scenes' positions, the hero's height and speed, the score, the clock.
@@ -19,6 +21,7 @@
 // Prints min / median / worst decile / max of each and of the ratios. Needs a display; the
 // figures in docs/benchmarks.md were taken under Xvfb at 1024 × 768:
 //   SDL_AUDIODRIVER=dummy xvfb-run -s '-screen 0 1024x768x24' paired_bench [--reps N] [--game PATH]
+//   [--only startup|tick|frame|screens|still] (--help says so)
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -49,6 +52,7 @@
 #include "ChildProcess.h"
 #include "Main.h"
 #include "Pilko.h"
+#include "engine/Automation.h"
 #include "engine/Embedded.h"
 #include "engine/Engine.h"
 #include "engine/sdl/RenderSupport.h"
@@ -116,6 +120,7 @@ void bareFrame(SDL_Renderer* r, const std::vector<engine::DrawRecord>& records, 
                 made.push_back(t);
                 break;
             }
+            case engine::DrawRecord::Kind::Kept: break;  // what the engine keeps; a plain program does not
             case engine::DrawRecord::Kind::Picture:
                 SDL_SetTextureBlendMode(d.texture, d.blend);
                 SDL_SetTextureColorMod(d.texture, rgb(d.tint, 16), rgb(d.tint, 8), rgb(d.tint, 0));
@@ -183,7 +188,7 @@ void frames(int count) {
         info.num_texture_formats > 0 ? info.texture_formats[0] : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
     std::vector<double> game, bare;
     std::vector<engine::DrawRecord> records;
-    int pictures = 0, fills = 0, uploads = 0, layerCopies = 0, stillTicks = 0;
+    int pictures = 0, fills = 0, uploads = 0, kept = 0, layerCopies = 0, stillTicks = 0;
     for (int i = 0; i < count && inPlay(main); ++i) {
         star.tick();
         if (!star.stage().changedSinceDrawn()) {
@@ -204,16 +209,77 @@ void frames(int count) {
             ++(d.layerCopy                                   ? layerCopies
                : d.kind == engine::DrawRecord::Kind::Picture ? pictures
                : d.kind == engine::DrawRecord::Kind::Upload  ? uploads
+               : d.kind == engine::DrawRecord::Kind::Kept    ? kept
                                                              : fills);
     }
     double n = std::max<double>(1, static_cast<double>(game.size()));
     std::printf(
         "frame (%zu frames of play drawn, %d ticks without a change; a frame: %.1f pictures, %.1f fills and "
-        "gradients, %.2f textures made; the game copies %.2f composed rooms instead of their pieces)\n",
-        game.size(), stillTicks, pictures / n, fills / n, uploads / n, layerCopies / n);
+        "gradients, %.2f textures made of texts and pictures, %.2f more made to keep; the game copies %.2f "
+        "composed rooms instead of their pieces)\n",
+        game.size(), stillTicks, pictures / n, fills / n, uploads / n, kept / n, layerCopies / n);
     row("game, main-thread CPU", game, "ms", 3);
     row("bare loop, main-thread CPU", bare, "ms", 3);
     row("game / bare", ratios(game, bare), "x", 3);
+}
+
+// A screen drawn again and again as the window shows it: each frame's main-thread CPU beside
+// the bare loop replaying that frame's calls (whatever moves on it moves; nothing need).
+void screenFrames(engine::Engine& star, const char* name, int count) {
+    SDL_Renderer* renderer = nullptr;
+    for (Uint32 id = 1; id < 16 && !renderer; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) renderer = SDL_GetRenderer(w);
+    if (!renderer) return;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    Uint32 textureFormat =
+        info.num_texture_formats > 0 ? info.texture_formats[0] : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    std::vector<double> game, bare;
+    std::vector<engine::DrawRecord> records;
+    int uploads = 0, kept = 0;
+    for (int i = 0; i < count; ++i) {
+        star.tick();
+        records.clear();
+        star.recordDrawsInto(&records);
+        double t0 = threadCpuMs();
+        star.drawNow();
+        double t1 = threadCpuMs();
+        star.recordDrawsInto(nullptr);
+        bareFrame(renderer, records, textureFormat);
+        double t2 = threadCpuMs();
+        game.push_back(t1 - t0);
+        bare.push_back(t2 - t1);
+        for (const auto& d : records) {
+            uploads += d.kind == engine::DrawRecord::Kind::Upload;
+            kept += d.kind == engine::DrawRecord::Kind::Kept;
+        }
+    }
+    std::printf("  %s: %.2f textures made a frame of texts and pictures, %.2f more made to keep\n", name,
+                uploads / static_cast<double>(count), kept / static_cast<double>(count));
+    std::string what = std::string(name) + ", game";
+    row(what.c_str(), game, "ms", 3);
+    what = std::string(name) + ", bare loop";
+    row(what.c_str(), bare, "ms", 3);
+    what = std::string(name) + ", game / bare";
+    row(what.c_str(), ratios(game, bare), "x", 3);
+}
+
+// The front page and the story intro (its voice playing), each drawn frame after frame.
+void screens(int count) {
+    engine::Engine star(options(false));
+    Pilko pilko(star);
+    std::istringstream script("waitfor \"Start spil\" 20000\n");
+    star.automation().loadScript(script);
+    for (int i = 0; i < 20000 && star.automation().beforeTick(); ++i) star.tick();
+    for (int i = 0; i < 120; ++i) star.tick();  // the front page's entrance played
+    std::printf("screens (%d frames each, drawn whether anything changed or not)\n", count);
+    screenFrames(star, "front page", count);
+    std::istringstream press("press \"Start spil\"\n");
+    star.automation().clearScript();
+    star.automation().loadScript(press);
+    while (star.automation().beforeTick()) star.tick();
+    for (int i = 0; i < 60; ++i) star.tick();
+    screenFrames(star, "story intro", count);
 }
 
 // ---- tick ----
@@ -506,7 +572,7 @@ void stillScreens(int seconds) {
                 percent.push_back((now - last) / 10.0);
                 last = now;
             }
-            kill(pid, SIGTERM);
+            kill(pid, SIGKILL);  // asked to end, the game would ask the player first
             waitpid(pid, nullptr, 0);
             std::string what = std::string(s.name) + ", " + renderer;
             row(what.c_str(), percent, "% of a core", 1);
@@ -527,16 +593,31 @@ int main(int argc, char** argv) {
         }
         if (!a.empty() && a[0] == "--startup-game") return startupGame();
         if (!a.empty() && a[0] == "--startup-bare") return startupBare();
+        if (!a.empty() && (a[0] == "--help" || a[0] == "-h")) {
+            std::printf(
+                "usage: paired_bench [--reps N] [--game PATH] [--only SECTION]\n"
+                "  --reps N        repetitions of each figure (default 10)\n"
+                "  --game PATH     the shipped program timed for start-up and still screens (default %s)\n"
+                "  --only SECTION  one section: startup, tick, frame, screens or still\n"
+                "Needs a display, e.g. SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x768x24' paired_bench\n",
+                PILKO_BENCH_GAME);
+            return 0;
+        }
         int reps = 10;
+        std::string only;
         for (size_t i = 0; i + 1 < a.size(); i += 2) {
             if (a[i] == "--reps") reps = std::stoi(a[i + 1]);
             if (a[i] == "--game") shippedGame = a[i + 1];
+            if (a[i] == "--only") only = a[i + 1];
         }
+        auto wanted = [&](const char* section) { return only.empty() || only == section; };
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each row as it is measured
         std::printf("paired benchmark: %d repetitions\n", reps);
-        startup(reps);
-        ticks(3600);
-        frames(reps * 60);
-        stillScreens(reps);
+        if (wanted("startup")) startup(reps);
+        if (wanted("tick")) ticks(3600);
+        if (wanted("frame")) frames(reps * 60);
+        if (wanted("screens")) screens(reps * 30);
+        if (wanted("still")) stillScreens(reps);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "paired_bench: %s\n", e.what());
         return 1;

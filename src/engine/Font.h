@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Geometry.h"
 #include "MadeLast.h"
 
 namespace engine {
@@ -90,10 +91,11 @@ struct PlacedLine {
     const std::string* text;
     int x, y;
 };
-// White lines (drawn by the font backend, sdl/Font.cpp) on a transparent canvas of `width` × `height` pixels, at a
-// whole pixel size, as a texture whose pixels go once uploaded. Lines may overlap a little (accents reach into the line
-// above): the stronger coverage wins.
+// Lines in `color` (drawn by the font backend, sdl/Font.cpp) on a transparent canvas of `width` × `height` pixels,
+// at a whole pixel size, as a texture whose pixels go once uploaded. Coloured here rather than tinted when drawn, the
+// text is blended by SDL's fast blitters. Lines may overlap a little (accents reach into the line above): the stronger
+// coverage wins.
 std::unique_ptr<Texture> renderText(Font& font, int pixelSize, const std::vector<PlacedLine>& lines, int width,
-                                    int height, double scale);
+                                    int height, double scale, Color color);
 
 }  // namespace engine

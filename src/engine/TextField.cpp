@@ -28,6 +28,13 @@ void TextField::setText(std::string text) {
     invalidate();
 }
 
+void TextField::setColor(Color c) {
+    c = rgb24(c);
+    if (c == color_) return;
+    color_ = c;
+    invalidate();
+}
+
 void TextField::setFontSize(double size) {
     if (size == fontSize_) return;
     fontSize_ = size;
@@ -43,6 +50,12 @@ void TextField::setAlign(HAlign h, VAlign v) {
 void TextField::setSize(double width, double height) {
     if (width == w_ && height == h_) return;
     w_ = width, h_ = height;
+    invalidate();
+}
+
+void TextField::setRasterScale(double scale) {
+    if (scale == rasterScale_) return;
+    rasterScale_ = scale;
     invalidate();
 }
 
@@ -69,8 +82,9 @@ double blockOffset(VAlign a, double box, double block) {
 
 }  // namespace
 
-Rect TextField::textBounds() const {
-    TextLayout l = layout();
+Rect TextField::textBounds() const { return boundsOf(layout()); }
+
+Rect TextField::boundsOf(const TextLayout& l) const {
     double left = w_;
     for (double lw : l.lineWidths) left = std::min(left, lineOffset(hAlign_, w_, lw));
     if (l.lineWidths.empty()) left = 0;
@@ -81,15 +95,17 @@ void TextField::render(DrawList& draws, const Matrix& parentMatrix, double paren
     double a = parentAlpha * alpha();
     Font* f = font();
     if (a <= 0 || text_.empty() || !f) return;
-    // Render at the size the text covers on the device: the stage scale times this field's own scale.
+    // Render at the size the text covers on the device: the stage scale times this field's own
+    // scale, or the raster scale it was given in its place.
     Matrix m = parentMatrix * transformationMatrix();
-    Matrix dev = draws.stageToDevice() * m;
-    double scale = std::max(0.25, std::sqrt(std::abs(dev.a * dev.d - dev.b * dev.c)));
+    Matrix dev = draws.stageToDevice() * (rasterScale_ > 0 ? parentMatrix : m);
+    double scale = std::sqrt(std::abs(dev.a * dev.d - dev.b * dev.c)) * (rasterScale_ > 0 ? rasterScale_ : 1);
+    scale = std::max(0.25, scale);
     scale = std::round(scale * 64) / 64;  // fine steps: crisp at any fit, and a scale tween re-renders rarely
     // Its pixels go once uploaded: a new renderer (or a lost context) needs them made again.
     if (!cache_ || cacheScale_ != scale || !draws.canDraw(*cache_)) {
         TextLayout l = layout();
-        Rect tb = textBounds();
+        Rect tb = boundsOf(l);
         // Glyphs reach a little beyond their line boxes (descenders, accents).
         double overhang = l.lineHeight * 0.25;
         Rect clip{tb.x - overhang, tb.y - overhang, tb.width + 2 * overhang, tb.height + 2 * overhang};
@@ -112,13 +128,13 @@ void TextField::render(DrawList& draws, const Matrix& parentMatrix, double paren
             placed.push_back(
                 {&l.lines[i], static_cast<int>(std::lround(lx * scale)), static_cast<int>(std::lround(ly * scale))});
         }
-        cache_ = renderText(*f, pixelSize, placed, pw, ph, scale);
+        cache_ = renderText(*f, pixelSize, placed, pw, ph, scale, color_);
         cacheRect_ = clip;
     }
     if (!cache_) return;
     Matrix at = m * Matrix{1, 0, 0, 1, cacheRect_.x, cacheRect_.y};
     PixelRect src{0, 0, cache_->pixelWidth(), cache_->pixelHeight()};
-    draws.drawTexture(*cache_, src, at, cache_->width(), cache_->height(), color_, a);
+    draws.drawTexture(*cache_, src, at, cache_->width(), cache_->height(), 0xFFFFFF, a);
 }
 
 }  // namespace engine

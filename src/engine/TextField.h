@@ -1,8 +1,8 @@
 #pragma once
 // A box of text in a registered font: wraps within its width, aligns horizontally and
 // vertically, clips to its box. It renders again only when its text or look changes, when
-// the device scale changes, or when it is drawn by another renderer (its pixels are kept only
-// on the renderer).
+// the scale it covers on the device changes (unless it is told the one scale to render at),
+// or when it is drawn by another renderer (its pixels are kept only on the renderer).
 
 #include <memory>
 #include <string>
@@ -29,7 +29,8 @@ public:
     double fontSize() const { return fontSize_; }
     void setFontSize(double size);
     Color color() const { return color_; }
-    void setColor(Color c) { change(color_, rgb24(c)); }
+    // Its pixels are made in its colour: a new colour makes them anew.
+    void setColor(Color c);
     void setAlign(HAlign h, VAlign v);
     HAlign hAlign() const { return hAlign_; }
     VAlign vAlign() const { return vAlign_; }
@@ -38,6 +39,11 @@ public:
     // field that does not wrap keeps each line whole and may reach beyond its box.
     void setWrap(bool wrap);
     bool wrap() const { return wrap_; }
+    // A text whose own scale is tweened (a pop-up that shrinks as it rises) has its pixels
+    // made once at `scale` times its size, the largest it is shown at, and drawn scaled from
+    // them, instead of made again at every step of the tween; 0 (the default): made at the
+    // size it covers.
+    void setRasterScale(double scale);
     double boxWidth() const { return w_; }
     double boxHeight() const { return h_; }
 
@@ -58,6 +64,7 @@ public:
 
 private:
     void invalidate();
+    Rect boundsOf(const TextLayout& layout) const;
     std::string text_, fontName_;
     double w_, h_, fontSize_;
     Color color_;
@@ -68,6 +75,7 @@ private:
     std::unique_ptr<Texture> cache_;
     Rect cacheRect_;
     double cacheScale_ = 0;
+    double rasterScale_ = 0;
 };
 
 }  // namespace engine

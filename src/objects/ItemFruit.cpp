@@ -7,6 +7,9 @@
 #include "engine/Engine.h"
 
 namespace {
+// The points rise from three times their size to twice it as they fade.
+constexpr double kPopupStartScale = 3, kPopupEndScale = 2;
+
 int checkedKind(int kind) {
     if (kind < 0 || kind > 5) throw std::out_of_range("no item kind " + std::to_string(kind));
     return kind;
@@ -41,6 +44,7 @@ ItemFruit::ItemFruit(int kind)
     popup_ = add<engine::TextField>(100, 100, "", Assets::fontName(), 28, 0xFF0000);
     popup_->setName("points");
     popup_->setAlign(engine::HAlign::Center, engine::VAlign::Top);
+    popup_->setRasterScale(kPopupStartScale);  // made once as it starts, then shrunk
     popup_->setPivot(50, 50);
     popup_->setPosition(0, -100);
     popup_->setAlpha(0);
@@ -74,12 +78,12 @@ void ItemFruit::playPoints(const std::string& text) {
         .tween(p, 1.4, engine::Ease::Linear)
         .onStart([p, text, lift, shift] {
             p->setText(text);
-            p->setScale(3);
+            p->setScale(kPopupStartScale);
             p->setPosition(shift, 80 - lift);
             p->setAlpha(1);
         })
         .moveTo(shift, -lift)
-        .scaleTo(2)
+        .scaleTo(kPopupEndScale)
         .fadeTo(0);
 }
 

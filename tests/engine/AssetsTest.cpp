@@ -189,3 +189,76 @@ TEST_F(FontFixture, TextDrawsTheSameOnEveryRendererItMeets) {
     EXPECT_GT(first, 200);
     EXPECT_EQ(whitePixels(), first) << "drawn again, from pixels made again";
 }
+
+// A turned text is kept as drawn; when its words change, the new words are drawn, not the
+// kept picture of the old ones, though the new words' texture may take the old one's place.
+TEST_F(FontFixture, ATurnedTextThatChangesShowsItsNewWords) {
+    auto drawn = [](TextField& field, Renderer& renderer, SDL_Surface* target) {
+        SDL_SetRenderDrawColor(renderer.get(), 0x40, 0x40, 0x40, 255);
+        SDL_RenderClear(renderer.get());
+        RenderSupport support(renderer, Matrix{}, 1);
+        support.draw(field, Matrix{}, 1);
+        support.flush();
+        auto* p = static_cast<Uint32*>(target->pixels);
+        return std::vector<Uint32>(p, p + target->w * target->h);
+    };
+    auto canvas = [] { return SDL_CreateRGBSurfaceWithFormat(0, 240, 80, 32, SDL_PIXELFORMAT_RGB888); };
+    SDL_Surface* target = canvas();
+    auto renderer = Renderer::into(target);
+    // Words of one width: the same shape on the canvas each time.
+    const char* words[] = {"1234", "4321", "2143", "3412"};
+    std::vector<std::vector<Uint32>> expected;
+    for (const char* w : words) {
+        TextField alone(200, 60, w, font->name(), 40, 0xFFFFFF);
+        alone.setPosition(20, 10);
+        alone.setRotation(-0.06);
+        expected.push_back(drawn(alone, *renderer, target));
+    }
+    ASSERT_NE(expected[0], expected[1]);
+    TextField field(200, 60, words[0], font->name(), 40, 0xFFFFFF);
+    field.setPosition(20, 10);
+    field.setRotation(-0.06);
+    for (int change = 0; change < 12; ++change) {
+        size_t i = static_cast<size_t>(change) % 4;
+        field.setText(words[i]);
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_EQ(drawn(field, *renderer, target), expected[i]) << words[i] << ", frame " << frame;
+        EXPECT_EQ(renderer->shapedCopies().size(), 1) << "kept, and the old words' copy gone with their texture";
+    }
+    renderer.reset();
+    SDL_FreeSurface(target);
+}
+
+// A text whose own scale is tweened is made again at every step of the scale it covers, unless
+// it is told the one scale to render at: then it is made once, and drawn at the size it has.
+TEST_F(FontFixture, ATextToldItsRasterScaleIsMadeOnceWhileItShrinks) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 400, 200, 32, SDL_PIXELFORMAT_RGB888);
+    auto renderer = Renderer::into(target);
+    for (double raster : {0.0, 3.0}) {
+        TextField field(100, 40, "15", font->name(), 28, 0xFF0000);
+        field.setRasterScale(raster);
+        std::vector<DrawRecord> records;
+        renderer->recordInto(&records);
+        for (int step = 0; step <= 10; ++step) {
+            field.setScale(3 - step * 0.1);
+            RenderSupport support(*renderer, Matrix{}, 1);
+            support.draw(field, Matrix{}, 1);
+            support.flush();
+        }
+        renderer->recordInto(nullptr);
+        int made = 0;
+        const DrawRecord* last = nullptr;
+        for (const DrawRecord& r : records) {
+            if (r.kind == DrawRecord::Kind::Upload) ++made;
+            if (r.kind == DrawRecord::Kind::Picture) last = &r;
+        }
+        if (raster > 0)
+            EXPECT_EQ(made, 1);
+        else
+            EXPECT_GE(made, 10) << "made again at each step";
+        ASSERT_NE(last, nullptr);
+        EXPECT_NEAR(last->dst.h, field.textBounds().height * 2 * 1.5, field.textBounds().height) << raster;
+    }
+    renderer.reset();
+    SDL_FreeSurface(target);
+}

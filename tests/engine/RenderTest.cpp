@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "TestSupport.h"
@@ -21,8 +23,11 @@ namespace {
 using Rgb = std::array<int, 3>;
 
 struct Canvas {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGB888);
-    std::unique_ptr<Renderer> renderer = Renderer::into(target);
+    // The window's usual pixel format; a shot's has alpha.
+    explicit Canvas(Uint32 format = SDL_PIXELFORMAT_RGB888)
+        : target(SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, format)), renderer(Renderer::into(target)) {}
+    SDL_Surface* target;
+    std::unique_ptr<Renderer> renderer;
     ~Canvas() {
         renderer.reset();
         SDL_FreeSurface(target);
@@ -42,6 +47,12 @@ struct Canvas {
             for (int x = 0; x < target->w; ++x)
                 if (at(x, y) != other.at(x, y)) return false;
         return true;
+    }
+    std::vector<Rgb> colours() const {
+        std::vector<Rgb> all;
+        for (int y = 0; y < target->h; ++y)
+            for (int x = 0; x < target->w; ++x) all.push_back(at(x, y));
+        return all;
     }
     Rgb at(int x, int y) const {
         Uint8 r, g, b;
@@ -144,7 +155,7 @@ TEST(Render, FillsGradientsAndPicturesInTheirPlacesAndOrder) {
 }
 
 // Recorded as the software renderer draws: a texture made when first drawn, a gradient a copy
-// of its worked-out pixels, each with its blend mode.
+// of its worked-out pixels (made to keep), each with its blend mode.
 TEST(Render, RecordsWhatIsDrawnInDevicePixels) {
     auto atlas = testing_support::makeAtlas("pilko-atlas 1\nframe red0000 0 0 100 100\n");
     Container root;
@@ -159,7 +170,7 @@ TEST(Render, RecordsWhatIsDrawnInDevicePixels) {
     canvas.renderer->recordInto(&records);
     canvas.draw(root);
     canvas.renderer->recordInto(nullptr);
-    ASSERT_EQ(records.size(), 4u);
+    ASSERT_EQ(records.size(), 5u);
     EXPECT_EQ(records[0].kind, DrawRecord::Kind::Fill);
     EXPECT_EQ(records[0].corners[0], 0x20C040u);
     EXPECT_FLOAT_EQ(records[0].dst.x, 10);
@@ -173,10 +184,12 @@ TEST(Render, RecordsWhatIsDrawnInDevicePixels) {
     EXPECT_FLOAT_EQ(records[2].dst.w, 50) << "100 pixels at scale 2";
     EXPECT_EQ(records[2].alpha, 128);
     EXPECT_EQ(records[2].blend, SDL_BLENDMODE_BLEND);
-    EXPECT_EQ(records[3].kind, DrawRecord::Kind::Picture) << "the gradient's pixels, copied";
-    EXPECT_NE(records[3].texture, nullptr);
+    EXPECT_EQ(records[3].kind, DrawRecord::Kind::Kept) << "the gradient's pixels, worked out once";
     EXPECT_EQ(records[3].src.w, 40);
-    EXPECT_EQ(records[3].blend, SDL_BLENDMODE_NONE);
+    EXPECT_EQ(records[4].kind, DrawRecord::Kind::Picture) << "the gradient's pixels, copied";
+    EXPECT_NE(records[4].texture, nullptr);
+    EXPECT_EQ(records[4].src.w, 40);
+    EXPECT_EQ(records[4].blend, SDL_BLENDMODE_NONE);
 }
 
 // A composed layer shows what its pieces drawn one by one show, pixel for pixel, and composes
@@ -227,4 +240,109 @@ TEST(Render, AComposedLayerShowsItsPiecesAndFollowsTheirChanges) {
     EXPECT_EQ(window.at(61, 11), (Rgb{0xFF, 0xFF, 0xFF}));
     shot.draw(composedRoot);
     EXPECT_EQ(shot.at(61, 11), (Rgb{0xFF, 0xFF, 0xFF})) << "a renderer that composed it before the change";
+}
+
+// A picture turned, mirrored or scaled is worked out once and copied from then on: every
+// drawing of it shows the pixels SDL's own drawing of it showed, in the window's pixel format
+// and in a shot's, whole or cut by the canvas's edge; one tweened to a new shape each frame
+// keeps nothing.
+TEST(Render, TurnedAndScaledPicturesKeptAsDrawnShowTheSamePixels) {
+    // A picture of varied colours and opacity, so that every filtered pixel tells.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
+                SDL_MapRGBA(s->format, static_cast<Uint8>(x * 4), static_cast<Uint8>(y * 8),
+                            static_cast<Uint8>((x * y) & 0xFF), static_cast<Uint8>(x < 8 ? 128 : 255));
+    TextureAtlas atlas(textureFromSurface(s, 1), "pilko-atlas 1\nframe pattern0000 0 0 64 32\n");
+    const Frame& frame = *atlas.getTexture("pattern0000");
+    struct Case {
+        const char* what;
+        double x, y, rotation, scaleX, scaleY, alpha;
+    };
+    const std::vector<Case> cases = {
+        {"turned a little, as the front page's title", 60, 30, -0.06, 1, 1, 1},
+        {"turned and faded", 70, 20, 0.3, 1, 1, 0.6},
+        {"scaled up", 10.4, 5.7, 0, 2, 2, 1},
+        {"scaled down and faded", 30, 40, 0, 0.5, 0.75, 0.7},
+        {"mirrored", 20, 60, 0, 1, -1, 1},
+        {"turned and scaled, cut by the edge", 180, 70, 0.5, 1.5, 1.5, 1},
+        {"scaled, cut by the edge", -20, -10, 0, 1.7, 1.7, 1},
+    };
+    for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888})
+        for (const Case& c : cases) {
+            std::string what = std::string(c.what) + " on " + SDL_GetPixelFormatName(format);
+            Container root;
+            auto* p = root.add<Picture>(frame);
+            p->setPosition(c.x, c.y);
+            p->setRotation(c.rotation);
+            p->setScale(c.scaleX, c.scaleY);
+            p->setAlpha(c.alpha);
+            Canvas canvas(format);
+            canvas.draw(root);
+            EXPECT_EQ(canvas.renderer->shapedCopies().size(), 0) << what << ": drawn once, nothing kept";
+            std::vector<Rgb> first = canvas.colours();
+            for (int round = 0; round < 2; ++round) {
+                canvas.draw(root);
+                EXPECT_EQ(canvas.renderer->shapedCopies().size(), 1) << what;
+                EXPECT_EQ(canvas.colours(), first) << what << ", drawn from its kept copy";
+            }
+        }
+    // A tween: a new angle every frame.
+    Container root;
+    auto* p = root.add<Picture>(frame);
+    p->setPosition(100, 50);
+    Canvas canvas;
+    for (int i = 0; i < 10; ++i) {
+        p->setRotation(0.01 * (i + 1));
+        canvas.draw(root);
+    }
+    EXPECT_EQ(canvas.renderer->shapedCopies().size(), 0);
+}
+
+// The window is not cleared before a drawing whose opaque rectangles (composed rooms copied
+// unblended, solid fills) cover all of it, wherever they stand in the drawing; anything less
+// than all of it, or anything blended, and it is.
+TEST(Render, TellsWhetherOpaquePicturesCoverTheWholeTarget) {
+    struct Case {
+        const char* what;
+        std::function<void(Container&)> build;
+        bool covers;
+    };
+    auto room = [](Container& c, double x, double width, bool opaque = true) {
+        auto* layer = c.add<ComposedLayer>(opaque);
+        layer->add<Quad>(width, 100, 0x0000FF);
+        layer->setX(x);
+        return layer;
+    };
+    const std::vector<Case> cases = {
+        {"two rooms side by side, something blended between them",
+         [&](Container& c) {
+             room(c, -30, 120);
+             c.add<Quad>(50, 50, 0xFFFFFF)->setAlpha(0.5);
+             room(c, 90, 120);
+         },
+         true},
+        {"a pixel between the rooms",
+         [&](Container& c) {
+             room(c, -30, 120);
+             room(c, 91, 120);
+         },
+         false},
+        {"one room, short of the right edge", [&](Container& c) { room(c, 0, 199); }, false},
+        {"a faded room", [&](Container& c) { room(c, 0, 200)->setAlpha(0.99); }, false},
+        {"a room not said to be opaque", [&](Container& c) { room(c, 0, 200, false); }, false},
+        {"a solid fill", [&](Container& c) { c.add<Quad>(200, 100, 0x20C040); }, true},
+        {"a faded fill", [&](Container& c) { c.add<Quad>(200, 100, 0x20C040)->setAlpha(0.5); }, false},
+        {"a gradient", [&](Container& c) { c.add<Quad>(200, 100, 0x20C040)->setCornerColor(3, 0xFFFFFF); }, false},
+        {"a turned fill", [&](Container& c) { c.add<Quad>(400, 400, 0x20C040)->setRotation(0.1); }, false},
+    };
+    for (const Case& c : cases) {
+        Container root;
+        c.build(root);
+        Canvas canvas;
+        RenderSupport support(*canvas.renderer, Matrix{}, 1);
+        support.collect(root, Matrix{}, 1);
+        EXPECT_EQ(support.coversOpaquely(support.collected(), SDL_Rect{0, 0, 200, 100}), c.covers) << c.what;
+    }
 }

@@ -128,8 +128,10 @@ bool Font::hasGlyphs(std::string_view text) {
 }
 
 namespace {
-void mergeGlyphs(SDL_Surface* line, SDL_Surface* canvas, int dx, int dy) {
-    SDL_Surface* src = SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_ARGB8888, 0);
+void mergeGlyphs(SDL_Surface* line, SDL_Surface* canvas, int dx, int dy, Uint32 rgb) {
+    SDL_Surface* src = line->format->format == SDL_PIXELFORMAT_ARGB8888
+                           ? line
+                           : SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!src) return;
     for (int y = 0; y < src->h; ++y) {
         int ty = y + dy;
@@ -140,23 +142,24 @@ void mergeGlyphs(SDL_Surface* line, SDL_Surface* canvas, int dx, int dy) {
             int tx = x + dx;
             if (tx < 0 || tx >= canvas->w) continue;
             Uint32 a = s[x] >> 24, b = d[tx] >> 24;
-            if (a > b) d[tx] = (a << 24) | 0x00FFFFFFu;
+            if (a > b) d[tx] = (a << 24) | rgb;
         }
     }
-    SDL_FreeSurface(src);
+    if (src != line) SDL_FreeSurface(src);
 }
 }  // namespace
 
 std::unique_ptr<Texture> renderText(Font& font, int pixelSize, const std::vector<PlacedLine>& lines, int width,
-                                    int height, double scale) {
+                                    int height, double scale, Color color) {
+    const Uint32 rgb = color & 0x00FFFFFFu;
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(canvas, nullptr, 0x00FFFFFF);  // white, fully transparent
+    SDL_FillRect(canvas, nullptr, rgb);  // its colour, fully transparent
     TTF_Font* face = font.faces().at(pixelSize);
     for (const PlacedLine& l : lines) {
         if (l.text->empty()) continue;
         SDL_Surface* line = TTF_RenderUTF8_Blended(face, l.text->c_str(), SDL_Color{255, 255, 255, 255});
         if (!line) continue;
-        mergeGlyphs(line, canvas, l.x, l.y);
+        mergeGlyphs(line, canvas, l.x, l.y, rgb);
         SDL_FreeSurface(line);
     }
     auto texture = textureFromSurface(canvas, scale);

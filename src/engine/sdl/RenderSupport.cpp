@@ -72,6 +72,13 @@ void RenderSupport::drawTexture(Texture& texture, const PixelRect& pixels, const
         if (p->dst.w == 0) return;
         SDL_SetTextureColorMod(gpu, colorChannel(tint, 16), colorChannel(tint, 8), colorChannel(tint, 0));
         SDL_SetTextureAlphaMod(gpu, alphaByte(alpha));
+        // Turned or scaled as drawn before: copied as it was worked out then.
+        if (ShapedCopies::reshapes(src, p->dst, p->degrees, p->flipped) &&
+            renderer_.shapedCopies().draw(renderer_.get(), renderer_.textureFormat(),
+                                          {gpu, src, p->dst.w, p->dst.h, p->degrees, p->flipped}, p->dst)) {
+            ++drawCalls_;
+            return;
+        }
         if (p->degrees == 0 && !p->flipped)
             SDL_RenderCopyF(renderer_.get(), gpu, &src, &p->dst);
         else
@@ -174,9 +181,57 @@ void RenderSupport::flush() {
 }
 
 void RenderSupport::draw(DisplayObject& object, const Matrix& parentMatrix, double parentAlpha) {
+    collect(object, parentMatrix, parentAlpha);
+    draw(list_);
+}
+
+void RenderSupport::collect(DisplayObject& object, const Matrix& parentMatrix, double parentAlpha) {
     list_.restart(stageToDevice_, [this](const Texture& t) { return canDraw(t); });
     object.render(list_, parentMatrix, parentAlpha);
-    draw(list_);
+}
+
+namespace {
+// Whether the rectangles together cover `area`: in each band between their left and right
+// edges, the ones spanning it must leave no gap from top to bottom.
+bool coverWhole(const std::vector<SDL_Rect>& rects, const SDL_Rect& area) {
+    std::vector<int> xs{area.x, area.x + area.w};
+    for (const SDL_Rect& r : rects)
+        for (int x : {r.x, r.x + r.w})
+            if (x > area.x && x < area.x + area.w) xs.push_back(x);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    std::vector<std::pair<int, int>> spans;
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+        spans.clear();
+        for (const SDL_Rect& r : rects)
+            if (r.x <= xs[i] && r.x + r.w >= xs[i + 1]) spans.emplace_back(r.y, r.y + r.h);
+        std::sort(spans.begin(), spans.end());
+        int reached = area.y;
+        for (const auto& [top, bottom] : spans)
+            if (top <= reached) reached = std::max(reached, bottom);
+        if (reached < area.y + area.h) return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool RenderSupport::coversOpaquely(const DrawList& list, const SDL_Rect& area) {
+    if (!software_) return false;
+    std::vector<SDL_Rect> opaque;
+    for (const DrawList::Item& i : list.items()) {
+        std::optional<SDL_Rect> rect;
+        if (i.layer && i.opaque && i.alpha >= 1) {
+            rect = layerCopyPlace(i);
+        } else if (!i.layer && !i.texture && i.alpha >= 1 && i.m.b == 0 && i.m.c == 0 &&
+                   std::all_of(i.corners.begin(), i.corners.end(), [&](Color c) { return c == i.corners[0]; })) {
+            // A solid fill, unblended, on the whole pixels the software renderer cuts it to.
+            if (std::optional<Placement> p = place(stageToDevice_ * i.m, i.width, i.height))
+                rect = SDL_Rect{static_cast<int>(p->dst.x), static_cast<int>(p->dst.y), static_cast<int>(p->dst.w),
+                                static_cast<int>(p->dst.h)};
+        }
+        if (rect) opaque.push_back(*rect);
+    }
+    return coverWhole(opaque, area);
 }
 
 void RenderSupport::draw(const DrawList& list) {
@@ -206,14 +261,22 @@ void RenderSupport::drawPieces(const DrawList& pieces, const Matrix& toDevice, d
     recordOnly_ = keptRecordOnly;
 }
 
+std::optional<SDL_Rect> RenderSupport::layerCopyPlace(const DrawList::Item& layer) const {
+    Matrix full = stageToDevice_ * layer.m * Matrix{1, 0, 0, 1, layer.layerOrigin.x, layer.layerOrigin.y};
+    int w = static_cast<int>(std::ceil(layer.width * full.a - 1e-9));
+    int h = static_cast<int>(std::ceil(layer.height * full.d - 1e-9));
+    bool upright = full.b == 0 && full.c == 0 && full.a > 0 && full.d > 0 && w > 0 && h > 0;
+    if (!upright || composing_) return std::nullopt;
+    return SDL_Rect{static_cast<int>(std::round(full.tx)), static_cast<int>(std::round(full.ty)), w, h};
+}
+
 void RenderSupport::drawLayer(const DrawList::Item& layer) {
     Matrix toDevice = stageToDevice_ * layer.m;
     Matrix full = toDevice * Matrix{1, 0, 0, 1, layer.layerOrigin.x, layer.layerOrigin.y};
-    int w = static_cast<int>(std::ceil(layer.width * full.a - 1e-9));
-    int h = static_cast<int>(std::ceil(layer.height * full.d - 1e-9));
     // Turned, mirrored, inside another layer's picture, or no picture to be had: the pieces.
-    bool upright = full.b == 0 && full.c == 0 && full.a > 0 && full.d > 0 && w > 0 && h > 0;
-    Renderer::LayerPicture* picture = upright && !composing_ ? renderer_.layerPicture(layer.layerKey, w, h) : nullptr;
+    std::optional<SDL_Rect> place = layerCopyPlace(layer);
+    const int w = place ? place->w : 0, h = place ? place->h : 0;
+    Renderer::LayerPicture* picture = place ? renderer_.layerPicture(layer.layerKey, w, h, layer.opaque) : nullptr;
     if (!picture) {
         drawPieces(*layer.layer, toDevice, layer.alpha, false);
         return;
@@ -238,8 +301,8 @@ void RenderSupport::drawLayer(const DrawList::Item& layer) {
         picture->revision = layer.revision;
         picture->mapping = mapping;
     }
-    SDL_FRect dst{static_cast<float>(std::round(full.tx)), static_cast<float>(std::round(full.ty)),
-                  static_cast<float>(w), static_cast<float>(h)};
+    SDL_FRect dst{static_cast<float>(place->x), static_cast<float>(place->y), static_cast<float>(w),
+                  static_cast<float>(h)};
     SDL_BlendMode blend = layer.opaque && layer.alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (std::vector<DrawRecord>* recorder = this->recorder()) {
         drawPieces(*layer.layer, toDevice, layer.alpha, true);

@@ -7,11 +7,13 @@
 // colour mods). SDL's software renderer fills geometry triangle by triangle, which is many
 // times slower than its blitter, so there each picture is a rotated, scaled copy, an opaque
 // solid rectangle a plain fill without blending, and a gradient a copy of its pixels, worked
-// out once per colours and size and kept. A composed layer is drawn into a picture kept for it
+// out once per colours and size and kept; a picture turned or scaled as it was drawn before is
+// copied as SDL worked it out then (ShapedCopies). A composed layer is drawn into a picture kept for it
 // when its revision is new to this renderer, and that picture copied.
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "Renderer.h"
@@ -42,15 +44,25 @@ public:
     // A solid rectangle with one colour per corner: top left, top right, bottom left, bottom right.
     void drawColor(const Matrix& m, double width, double height, const Color corners[4], double alpha);
     // Draws `object` as its parent's `parentMatrix` and opacity place it: the tree fills a
-    // draw list, which is then drawn item by item.
+    // draw list (collect), which is then drawn item by item.
     void draw(DisplayObject& object, const Matrix& parentMatrix, double parentAlpha);
+    void collect(DisplayObject& object, const Matrix& parentMatrix, double parentAlpha);
+    const DrawList& collected() const { return list_; }
     void draw(const DrawList& list);
+    // Whether the list's opaque rectangles, copied or filled unblended by SDL's software
+    // renderer, cover `area` of the target whole. Each pixel then takes its colour from the
+    // first of them over it and what is drawn after: what it held before never shows (the
+    // target need not be cleared first).
+    bool coversOpaquely(const DrawList& list, const SDL_Rect& area);
     // Sends what has been collected to the renderer.
     void flush();
     int drawCalls() const { return drawCalls_; }
 
 private:
     void drawItem(const DrawList::Item& item);
+    // Where a composed layer's picture is copied, in whole device pixels; none where it is
+    // drawn from its pieces (turned, mirrored, empty).
+    std::optional<SDL_Rect> layerCopyPlace(const DrawList::Item& layer) const;
     // A composed layer: its picture copied where it stands upright, else its pieces drawn.
     void drawLayer(const DrawList::Item& layer);
     // The layer's pieces drawn under the mapping `toDevice` (only recorded when `recordOnly`).

@@ -32,7 +32,7 @@ std::unique_ptr<Renderer> Renderer::into(SDL_Surface* target) {
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, Uint32 targetFormat)
-    : renderer_(renderer), textureFormat_(withAlpha(targetFormat)) {
+    : renderer_(renderer), targetFormat_(targetFormat), textureFormat_(withAlpha(targetFormat)) {
     SDL_RendererInfo info{};
     software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -41,10 +41,12 @@ Renderer::~Renderer() {
     while (!uploaded_.empty()) (*uploaded_.begin())->letGo(true);
     dropGradients();
     for (const KeptLayer& k : layers_) SDL_DestroyTexture(k.picture.texture);
+    shaped_.clear(true);
     if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
 void Renderer::contextLost() {
+    shaped_.clear(false);
     while (!uploaded_.empty()) (*uploaded_.begin())->letGo(false);
     gradients_.clear();
     layers_.clear();
@@ -53,6 +55,10 @@ void Renderer::contextLost() {
 void Renderer::dropGradients() {
     for (const Gradient& g : gradients_) SDL_DestroyTexture(g.texture);
     gradients_.clear();
+}
+
+void Renderer::recordKept(int width, int height) {
+    if (recorder_) recorder_->push_back({.kind = DrawRecord::Kind::Kept, .src = {0, 0, width, height}});
 }
 
 SDL_Texture* Renderer::gradient(const Color corners[4], int width, int height) {
@@ -79,13 +85,18 @@ SDL_Texture* Renderer::gradient(const Color corners[4], int width, int height) {
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
+    recordKept(width, height);
     if (t) gradients_.push_back({{corners[0], corners[1], corners[2], corners[3]}, width, height, t});
     return t;
 }
 
-Renderer::LayerPicture* Renderer::layerPicture(const void* layer, int width, int height) {
+Renderer::LayerPicture* Renderer::layerPicture(const void* layer, int width, int height, bool opaque) {
+    // Opaque: the target's own pixels, when they are plain 32-bit ones without alpha.
+    const bool plainTarget = SDL_BITSPERPIXEL(targetFormat_) >= 24 && SDL_BYTESPERPIXEL(targetFormat_) == 4 &&
+                             !SDL_ISPIXELFORMAT_ALPHA(targetFormat_) && !SDL_ISPIXELFORMAT_FOURCC(targetFormat_);
+    const Uint32 format = opaque && plainTarget ? targetFormat_ : textureFormat_;
     auto kept = std::find_if(layers_.begin(), layers_.end(), [layer](const KeptLayer& k) { return k.layer == layer; });
-    if (kept != layers_.end() && (kept->width != width || kept->height != height)) {
+    if (kept != layers_.end() && (kept->width != width || kept->height != height || kept->format != format)) {
         SDL_DestroyTexture(kept->picture.texture);
         layers_.erase(kept);
         kept = layers_.end();
@@ -98,9 +109,10 @@ Renderer::LayerPicture* Renderer::layerPicture(const void* layer, int width, int
             SDL_DestroyTexture(oldest->picture.texture);
             layers_.erase(oldest);
         }
-        SDL_Texture* t = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_TARGET, width, height);
+        SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+        recordKept(width, height);
         if (!t) return nullptr;
-        layers_.push_back({layer, width, height, 0, {t, 0, {}}});
+        layers_.push_back({layer, width, height, format, 0, {t, 0, {}}});
         kept = layers_.end() - 1;
     }
     kept->lastUse = ++layerUses_;

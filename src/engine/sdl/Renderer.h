@@ -1,6 +1,7 @@
 #pragma once
 // An SDL renderer and what is kept for it: the GPU copies of the textures drawn with it, the
-// gradients worked out for it, and, for benchmarks, a record of what is drawn.
+// gradients worked out for it, the pictures turned or scaled as drawn, and, for benchmarks, a
+// record of what is drawn.
 
 #include <SDL.h>
 
@@ -8,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "ShapedCopies.h"
 #include "engine/Geometry.h"
 #include "engine/Texture.h"
 
@@ -17,7 +19,10 @@ namespace engine {
 // a frame from these): on SDL's software renderer each call as made, a gradient copied from
 // its worked-out pixels a picture.
 struct DrawRecord {
-    enum class Kind { Picture, Fill, Gradient, Upload };  // Upload: a texture made (src: its size)
+    // Upload: a texture made of a text's or a picture's pixels (src: its size); Kept: one the
+    // renderer made to keep (a gradient, a room's picture, a turned or scaled copy), which a
+    // plain program would not.
+    enum class Kind { Picture, Fill, Gradient, Upload, Kept };
     Kind kind = Kind::Picture;
     SDL_Texture* texture = nullptr;  // pictures
     SDL_Rect src{};                  // pictures: the pixels shown
@@ -64,7 +69,8 @@ public:
     SDL_Texture* gradient(const Color corners[4], int width, int height);
 
     // The picture kept for a composed layer (ComposedLayer), `width` × `height` pixels, which
-    // the renderer can draw into; nullptr if none can be made. `revision` is what was composed
+    // the renderer can draw into; nullptr if none can be made. An opaque layer's is in the
+    // target's own format, so that copying it is copying memory. `revision` is what was composed
     // into it, 0 for a new picture. Two are kept (the scenes on screen): a layer not drawn for
     // longest lets go of its picture first.
     struct LayerPicture {
@@ -72,7 +78,10 @@ public:
         unsigned long long revision = 0;
         Matrix mapping;  // the pieces' coordinates onto its pixels
     };
-    LayerPicture* layerPicture(const void* layer, int width, int height);
+    LayerPicture* layerPicture(const void* layer, int width, int height, bool opaque);
+
+    // The pictures drawn turned or scaled, kept as drawn (SDL's software renderer).
+    ShapedCopies& shapedCopies() { return shaped_; }
 
     // While set, every upright or turned rectangle drawn is also appended here.
     void recordInto(std::vector<DrawRecord>* records) { recorder_ = records; }
@@ -86,19 +95,23 @@ private:
         SDL_Texture* texture;
     };
     void dropGradients();
+    void recordKept(int width, int height);
     struct KeptLayer {
         const void* layer;
         int width, height;
+        Uint32 format;
         unsigned long long lastUse;
         LayerPicture picture;
     };
 
     SDL_Renderer* renderer_;
+    Uint32 targetFormat_;
     Uint32 textureFormat_;
     bool software_ = false;
     std::set<Texture::Pixels*> uploaded_;  // those that hold a GPU copy made here
     std::vector<Gradient> gradients_;
     std::vector<KeptLayer> layers_;
+    ShapedCopies shaped_{[this](int width, int height) { recordKept(width, height); }};
     unsigned long long layerUses_ = 0;
     std::vector<DrawRecord>* recorder_ = nullptr;
 };

@@ -59,6 +59,7 @@ Texture::Pixels::~Pixels() {
 
 void Texture::Pixels::letGo(bool destroy) {
     if (!gpuOwner_) return;
+    gpuOwner_->shaped_.forget(gpu_);  // what was worked out from it goes with it
     if (destroy && gpu_) SDL_DestroyTexture(gpu_);
     gpuOwner_->uploaded_.erase(this);
     gpu_ = nullptr;

@@ -185,14 +185,21 @@ Point Window::toStage(Point windowPoint, const Viewport& viewport) const {
 
 void Window::show(DisplayObject& stage, const Viewport& viewport) {
     SDL_Renderer* r = renderer_->get();
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
     SDL_Rect stageArea{static_cast<int>(std::lround(viewport.x)), static_cast<int>(std::lround(viewport.y)),
                        static_cast<int>(std::lround(viewport.width)), static_cast<int>(std::lround(viewport.height))};
-    SDL_RenderSetClipRect(r, &stageArea);
     Matrix toDevice{viewport.factor, 0, 0, viewport.factor, viewport.x, viewport.y};
     RenderSupport support(*renderer_, toDevice, viewport.factor);
-    support.draw(stage, Matrix{}, 1);
+    support.collect(stage, Matrix{}, 1);
+    // A stage that fills the window and has opaque pictures over all of it (the rooms of play)
+    // paints every pixel: clearing first would only be painted over.
+    SDL_Rect output{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(r, &output.w, &output.h);
+    if (!SDL_RectEquals(&stageArea, &output) || !support.coversOpaquely(support.collected(), output)) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
+    SDL_RenderSetClipRect(r, &stageArea);
+    support.draw(support.collected());
     support.flush();
     SDL_RenderSetClipRect(r, nullptr);
     SDL_RenderPresent(r);
