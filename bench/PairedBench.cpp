@@ -572,7 +572,7 @@ void stillScreens(int seconds) {
                 percent.push_back((now - last) / 10.0);
                 last = now;
             }
-            kill(pid, SIGKILL);  // asked to end, the game would ask the player first
+            kill(pid, SIGTERM);
             waitpid(pid, nullptr, 0);
             std::string what = std::string(s.name) + ", " + renderer;
             row(what.c_str(), percent, "% of a core", 1);
