@@ -20,6 +20,7 @@ enum OptionId : int {
     kListFrames,
     kListSounds,
     kRenderScenes,
+    kTextPages,
 };
 
 struct OptionRow {
@@ -43,6 +44,8 @@ constexpr OptionRow kOptions[] = {
     {"list-frames", no_argument, kListFrames, "", "print every picture: ATLAS NAME WIDTH HEIGHT, then exit"},
     {"list-sounds", no_argument, kListSounds, "", "print every sound: FIELD DURATION_MS, then exit"},
     {"render-scenes", required_argument, kRenderScenes, "DIR", "write a PNG of each room scene into DIR, then exit"},
+    {"text-pages", no_argument, kTextPages, "",
+     "print the text of each parents' and about page as a JSON line, then exit"},
 };
 
 // "1280x960" with both sides positive.
@@ -127,6 +130,10 @@ CommandLine parseCommandLine(int argc, char** argv) {
             case kSlotReadout: c.slotReadout = true; break;
             case kListFrames: c.listFrames = true; break;
             case kListSounds: c.listSounds = true; break;
+            case kTextPages:
+                c.textPages = true;
+                c.engine.headless = true;
+                break;
             default: break;
         }
     }

@@ -91,6 +91,8 @@ public:
     // How many jobs of the staged start-up have run: the 16 screens behind the front page,
     // then the game screen (which offers the front page's buttons) and the 11 builds after it.
     int stepsDone() const { return screenJobs_.done() + gameJobs_.done(); }
+    // Every room scene has reported, and so has the scene cycle: the staged start-up is over.
+    bool houseComplete() const;
 
     // A screen of the router, by its field: routes read the field when they run, because the
     // table is made before the screens are.
@@ -122,8 +124,6 @@ private:
     void showPoisonAdvice(const NavigationParams& p);
     void showGameOver(const NavigationParams& p);
     void showGameWin(const NavigationParams& p);
-    // Every room scene has reported, and so has the scene cycle.
-    bool houseComplete() const;
     void stage_deactivateHandler();
     void stage_activateHandler();
     template <class T>

@@ -14,6 +14,7 @@
 #include "Pilko.h"
 #include "SceneRenderer.h"
 #include "Sounds.h"
+#include "TextPages.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
 #include "objects/GameBackground.h"
@@ -74,6 +75,10 @@ int main(int argc, char** argv) {
             return 0;
         }
         Pilko pilko(star);
+        if (args.textPages) {
+            printTextPages(star, pilko.root(), std::cout);
+            return 0;
+        }
         registerGameAutomation(star, pilko.root());
         Autoplayer autoplayer(pilko.root());
         star.automation().setAutoplayer([&autoplayer](bool on) { autoplayer.setEnabled(on); });

@@ -61,7 +61,9 @@ void Automation::clearScript() {
 void Automation::addSection(const std::string& key, std::function<nlohmann::json()> fill) {
     sections_.emplace_back(key, std::move(fill));
 }
-void Automation::setVisibleScreens(std::function<std::vector<DisplayObject*>()> screens) { screens_ = std::move(screens); }
+void Automation::setVisibleScreens(std::function<std::vector<DisplayObject*>()> screens) {
+    screens_ = std::move(screens);
+}
 void Automation::setAutoplayer(std::function<void(bool)> autoplay) { autoplay_ = std::move(autoplay); }
 void Automation::setSoundState(std::function<nlohmann::json()> state) { soundState_ = std::move(state); }
 
@@ -135,10 +137,14 @@ bool Automation::execute(const std::string& raw, int number) {
         if (args(4)) id = readTouchId(w[1]), x = readCoordinate(w[3]), y = readCoordinate(w[4]);
         if (!id || !x || !y) return fail(number, "touch needs ID PHASE X Y (a whole ID, stage coordinates)");
         TouchPhase phase;
-        if (w[2] == "began") phase = TouchPhase::Began;
-        else if (w[2] == "moved") phase = TouchPhase::Moved;
-        else if (w[2] == "ended") phase = TouchPhase::Ended;
-        else return fail(number, "unknown touch phase " + w[2]);
+        if (w[2] == "began")
+            phase = TouchPhase::Began;
+        else if (w[2] == "moved")
+            phase = TouchPhase::Moved;
+        else if (w[2] == "ended")
+            phase = TouchPhase::Ended;
+        else
+            return fail(number, "unknown touch phase " + w[2]);
         engine_.input().push(*id, phase, {*x, *y});
         return true;
     }
@@ -208,6 +214,11 @@ DisplayObject* Automation::findPressable(const std::string& name) {
         if (auto* b = dynamic_cast<Button*>(o); b && b->label() == name) return o;
     }
     return nullptr;
+}
+
+std::string Automation::screenShown() const {
+    std::vector<DisplayObject*> screens = screens_ ? screens_() : std::vector<DisplayObject*>{};
+    return screens.empty() ? std::string() : screens.back()->name();
 }
 
 nlohmann::json Automation::dump() {

@@ -5,17 +5,16 @@
 // The engine calls beforeTick() before every frame tick; it runs script commands until one
 // needs frames to pass (wait) or the script ends.
 
-#include <nlohmann/json.hpp>
-
-#include "ScriptWords.h"
-
 #include <functional>
 #include <istream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "ScriptWords.h"
 
 namespace engine {
 
@@ -48,6 +47,8 @@ public:
     void setSoundState(std::function<nlohmann::json()> state);
 
     nlohmann::json dump();
+    // The class name of the screen on top (the dump's "screen"); empty before the first.
+    std::string screenShown() const;
     // The visible, touchable object named `name` (or labelled so), topmost first; nullptr if none.
     DisplayObject* findPressable(const std::string& name);
 

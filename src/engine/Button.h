@@ -19,9 +19,14 @@ public:
     void setLabel(std::string text) { labelField_.setText(std::move(text)); }
     // The label's text field, for its font, size, colour and alignment (centred by default).
     TextField& labelField() { return labelField_; }
+    const TextField& labelField() const { return labelField_; }
     // The label's area in the button's coordinates; it starts as the whole button.
     void setTextBounds(const Rect& area);
     Rect textBounds() const { return textBounds_; }
+    // The address the button opens (https:, tel:), for the text beside the game, where it
+    // stands as a link; empty for a button that stays in the game.
+    const std::string& linkAddress() const { return linkAddress_; }
+    void setLinkAddress(std::string address) { linkAddress_ = std::move(address); }
     bool pressed() const { return pressed_; }
     const Frame& frame() const { return *frame_; }
 
@@ -36,6 +41,7 @@ private:
     const Frame* frame_;
     TextField labelField_;
     Rect textBounds_;
+    std::string linkAddress_;
     bool pressed_ = false;
     int touchId_ = -1;
 };

@@ -31,6 +31,9 @@
 #include "Juggler.h"
 #include "Stage.h"
 #include "Touch.h"
+#ifdef __EMSCRIPTEN__
+#include "TextMirror.h"
+#endif
 
 namespace engine {
 
@@ -143,6 +146,8 @@ public:
     void browserScriptStep(double budgetMs);
     // Tells the page that the script has ended, with its status, and forgets it.
     void browserScriptEnded();
+    // Hands the page the screen shown and its text (TextMirror.h) when either has changed.
+    void browserShareText();
 #endif
 
 private:
@@ -182,6 +187,10 @@ private:
     bool active_ = true;
     bool quit_ = false;
     int exitStatus_ = 0;
+#ifdef __EMSCRIPTEN__
+    std::string sharedScreen_;
+    std::vector<MirrorEntry> sharedText_;
+#endif
 };
 
 }  // namespace engine

@@ -25,13 +25,15 @@ void Welcome::build() {
     giftDuo->setAlpha(0.5);
     parts::addPicture(*this, Assets::layout("jumpFart0000"), 40, 250, 2, "jumpFart");
     parts::addPicture(*this, Assets::character("jump0000"), 170, 90, 2, "littleBrotherFront");
-    parts::addText(*this, "headerTxt", "PILKO GRABSNUT", 470, 40, 520, 70, 48, parts::kPlum);
+    parts::addText(*this, "headerTxt", "PILKO GRABSNUT", 470, 40, 520, 70, 48, parts::kPlum)
+        ->setRole(engine::TextRole::Heading);
     parts::addText(*this, "brodTxt1", kGreeting, 470, 120, 520, 600, 32, parts::kPlum);
     auto* intro = parts::addText(*this, "brodTxt2", kGameIntro, 500, 372, 400, 600, 36, parts::kGreen);
     intro->setRotation(-0.06);
     parts::addText(*this, "versionTxt", testvar, 20, 732, 300, 34, 24, parts::kPlum);
     logo = parts::addButton(*this, "logo", Assets::layout("hjbLogo0000"), 24, 590, {}, 18, 0xFFFFFF, 0, 2.4);
-    giftLogo = parts::addButton(*this, "giftLogo", Assets::layout("giftLogoIndex0000"), 236, 596, {}, 18, 0xFFFFFF, 0, 2.3);
+    giftLogo =
+        parts::addButton(*this, "giftLogo", Assets::layout("giftLogoIndex0000"), 236, 596, {}, 18, 0xFFFFFF, 0, 2.3);
     firstHelpBtn = parts::addButton(*this, "firstHelpBtn", Assets::layout("frontBtn0000"), 430, 614);
     aboutBtn = parts::addButton(*this, "aboutBtn", Assets::layout("frontBtnTwo0000"), -545, 476);
     playBtn = parts::addGoArrow(*this, "playBtn", 798, 520, "Start spil", 2.2);
@@ -74,9 +76,14 @@ void Welcome::GameLoaded() {
 }
 
 void Welcome::onButton(engine::Event& e) {
-    if (e.target() == playBtn) raiseChangeScreen(*this, "playIntro");
-    else if (e.target() == firstHelpBtn) raiseChangeScreen(*this, "undersideA");
-    else if (e.target() == aboutBtn) raiseChangeScreen(*this, "undersideB_0");
-    else if (e.target() == logo) raiseChangeScreen(*this, "omFondenBtn");
-    else if (e.target() == giftLogo) raiseChangeScreen(*this, "omForeningenBtn");
+    if (e.target() == playBtn)
+        raiseChangeScreen(*this, "playIntro");
+    else if (e.target() == firstHelpBtn)
+        raiseChangeScreen(*this, "undersideA");
+    else if (e.target() == aboutBtn)
+        raiseChangeScreen(*this, "undersideB_0");
+    else if (e.target() == logo)
+        raiseChangeScreen(*this, "omFondenBtn");
+    else if (e.target() == giftLogo)
+        raiseChangeScreen(*this, "omForeningenBtn");
 }

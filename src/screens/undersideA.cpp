@@ -12,6 +12,7 @@ constexpr const char* kIntro =
 void undersideA::draw() {
     parts::addBackdrop(*this);
     auto* heading = parts::addText(*this, "headerTxt", "Om giftige ting i hjemmet", 70, 120, 880, 0, 42, parts::kGreen);
+    heading->setRole(engine::TextRole::Heading);
     heading->setSize(880, heading->layout().height + 8);
     introTxt = parts::addText(*this, "brodTxt", kIntro, 70, 190, 690, 0, 35, parts::kPlum);
     introTxt->setSize(690, introTxt->layout().height + 8);

@@ -91,6 +91,7 @@ void AdvicePage::resetScene() {
 engine::TextField* AdvicePage::addHeading(const std::string& name, const std::string& text, double x, double y,
                                           double width) {
     auto* t = parts::addText(*this, name, text, x, y, width, 0, kHeadingSize, parts::kGreen);
+    t->setRole(engine::TextRole::Heading);
     fitHeight(t);
     return t;
 }
@@ -119,6 +120,7 @@ void AdvicePage::addBulletedColumn(const std::string& name, double x, double wid
     for (size_t i = 0; i < paragraphs.size() && i < bullets.size(); ++i) {
         double top = bullets[i] - kBulletToLine;
         auto* t = addBody(name + std::to_string(i), paragraphs[i], x, top, width);
+        t->setRole(engine::TextRole::ListItem);
         double next = i + 1 < bullets.size() ? bullets[i + 1] - kBulletToLine : 0;
         bulleted_.push_back({t, addBullet(bulletX, bullets[i]), next});
     }
