@@ -53,7 +53,7 @@ bool Assets::doubleResolution() {
     if (decidedDouble < 0) {
         double width = 1024;
         try {
-            width = engine::Engine::current().viewport().width;
+            width = engine::Engine::current().widestStageWidth();
         } catch (const std::logic_error&) {
         }
         decidedDouble = width >= 1536 ? 1 : 0;

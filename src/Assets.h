@@ -37,7 +37,8 @@ public:
     // The name text fields use for the game's font.
     static const std::string& fontName() { return getFont().name(); }
 
-    // Whether the double-resolution atlases are in use (decided at the run's first request).
+    // Whether the double-resolution atlases are in use (decided at the run's first request, for
+    // the screen turned to its wider side).
     static bool doubleResolution();
     // Counts of textures and fonts made so far (each is made once).
     static int texturesMade();

@@ -7,6 +7,7 @@
 #include <emscripten.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -145,6 +146,13 @@ std::vector<std::string> Engine::takeOpenedUrls() {
     auto out = std::move(openedUrls_);
     openedUrls_.clear();
     return out;
+}
+
+double Engine::widestStageWidth() const {
+    if (!window_) return viewport_.width;
+    Window::Size output = window_->outputSize();
+    double wide = std::max(output.width, output.height), narrow = std::min(output.width, output.height);
+    return fitShowAll(kStageWidth, kStageHeight, wide, narrow).width;
 }
 
 void Engine::refit() {

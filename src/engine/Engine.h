@@ -90,6 +90,9 @@ public:
 
     // Where the stage is drawn, in device pixels (renderer output, not window points).
     const Viewport& viewport() const { return viewport_; }
+    // The stage's width in device pixels when fitted into the output turned to its wider side:
+    // a phone held upright is turned to play, so pictures are chosen for that.
+    double widestStageWidth() const;
 
     // The operating system's "deactivate" and "activate" notices are dispatched here.
     EventDispatcher& nativeStage() { return nativeStage_; }

@@ -12,7 +12,7 @@ const site = h.useSite(test);
 // Which atlases the page fetched: "x1", "x2", or both.
 async function atlasesFetched(page) {
   const names = await page.evaluate(() => performance.getEntriesByType("resource").map((e) => e.name));
-  const atlases = names.filter((n) => /_sprite(@2x)?\.png$/.test(n));
+  const atlases = names.filter((n) => /_sprite(@2x)?\.png(\?|$)/.test(n));
   return [...new Set(atlases.map((n) => (n.includes("@2x") ? "x2" : "x1")))].sort();
 }
 
