@@ -318,6 +318,8 @@
   }
 
   window.pilko = {
+    build: kBuild,
+    started: false,
     ready,
     run(text) {
       const result = chain.then(() => ready).then(() => runScript(text));
@@ -361,16 +363,21 @@
   let updateWaiting = false;
   let handingOver = false;
   function handOver(registration) {
-    if (!registration.waiting || handingOver) return;
+    const worker = registration.waiting;
+    if (!worker || handingOver) return;
     handingOver = true;
-    navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
-    registration.waiting.postMessage({takeOver: true});
+    worker.addEventListener("statechange", () => worker.state === "activated" && location.reload());
+    worker.postMessage({takeOver: true});
   }
   function showUpdateNotice() {
     updateButton.hidden = !(updateWaiting && shownScreen === "Welcome");
   }
+  // Bounded: where the check hangs, the game starts all the same.
+  function lookForUpdate(registration) {
+    return Promise.race([registration.update(), new Promise((resolve) => setTimeout(resolve, 3000))]).catch(() => {});
+  }
   function watchForUpdates(registration) {
-    const look = () => registration.update().catch(() => {});
+    const look = () => lookForUpdate(registration);
     const noticeWaiting = () => {
       if (!registration.waiting || !navigator.serviceWorker.controller) return;
       updateWaiting = true;
@@ -380,12 +387,9 @@
       const worker = registration.installing;
       if (worker) worker.addEventListener("statechange", noticeWaiting);
     });
-    document.addEventListener("visibilitychange", () => {
-      if (!document.hidden) look();
-    });
+    document.addEventListener("visibilitychange", look);
     updateButton.addEventListener("click", () => handOver(registration));
     noticeWaiting();
-    look();
   }
   // A build that got ready during an earlier visit takes over before anything of the old one
   // is loaded; true when the page starts again for it.
@@ -508,6 +512,7 @@
     },
     pilkoStarted() {
       started = true;
+      window.pilko.started = true;
       forgetRetries();
       if (turnedAway) Module._pilko_deactivate();
       requestAnimationFrame(() => requestAnimationFrame(() => {
@@ -539,11 +544,9 @@
       loading.hidden = true;
     } else {
       if (await takeWaitingBuild()) return;
-      // A returning player's worker looks for a new build now; a first visit's worker is made
-      // once the front page is up, so that it does not slow the first download.
-      const worker = "serviceWorker" in navigator && navigator.serviceWorker.controller;
-      if (worker || !window.isSecureContext || !("serviceWorker" in navigator)) registerWorker().catch(() => {});
       watchOrientation();
+      // The worker is registered, or looks for a new build, before the game's loop runs.
+      await registerWorker().then(lookForUpdate).catch(() => {});
     }
     const listing = await fetchListing();
     const resolution = doubleResolution() ? "x2" : "x1";

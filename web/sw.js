@@ -40,11 +40,13 @@ self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => Promise.all(FILES.map(([address]) => keep(cache, address)))));
 });
 
+// A page open now keeps the build it started with: the worker serves the pages started after
+// it (a page of the game that a worker takes over while it runs can hold up the browser's
+// next update check for as long as it is open).
 self.addEventListener("activate", (event) => {
   event.waitUntil(
     caches.keys()
-      .then((names) => Promise.all(names.filter((n) => n.startsWith("pilko-") && n !== CACHE).map((n) => caches.delete(n))))
-      .then(() => self.clients.claim()));
+      .then((names) => Promise.all(names.filter((n) => n.startsWith("pilko-") && n !== CACHE).map((n) => caches.delete(n)))));
 });
 
 self.addEventListener("message", (event) => {
