@@ -1,23 +1,31 @@
 // The game beside a bare SDL program doing the same work, in one run, pair by pair:
 //
-// - frame: one drawing of a real play frame by the engine (the display tree into the window,
-//   shown), against a bare loop that makes the same SDL calls from a recording of that frame:
-//   the same textures and rectangles, each picture an SDL_RenderCopy, each solid rectangle an
-//   SDL_RenderFillRect (blended only when translucent), each gradient an SDL_RenderGeometry
-//   quad with its corner colours. Main-thread CPU time.
+// - frame: a stretch of play (the autoplayer's taps), frame by frame: the game ticks, and when
+//   anything on the stage changed it draws the frame into the window and shows it, with the
+//   texts it renders and the textures it makes; the bare loop then replays the SDL calls that
+//   drawing made, as it made them (the same textures and blend modes, a copy for each picture
+//   and for each gradient the software renderer copies, a fill for each solid rectangle, a
+//   texture made of each size the frame made). Main-thread CPU time of each.
 // - tick: one logic tick of a game in play (its taps found beforehand by the autoplayer, so
 //   that its planning is not counted), against a loop that only moves the same numbers: two
 //   scenes' positions, the hero's height and speed, the score, the clock.
-// - start-up: from exec to the first picture in the window, against a bare program that opens
-//   the same window and shows the launch picture; besides, when the front page is first drawn
-//   and when the whole house is built.
+// - start-up: the shipped program (pilko, or --game PATH) from exec to its first picture in
+//   the window, against a bare program that opens the same window with the renderer the game
+//   chose and shows the launch picture, both timed by the present probe (PresentProbe.cpp);
+//   besides, when the front page is first drawn and when the whole house is built.
+// - still screens: the shipped program's processor time, all threads, on screens where
+//   nothing moves, in SDL's software renderer and in its OpenGL one.
 //
-// Prints min, median and max of each and of the ratios. Needs a display; the figures in the
-// README were taken under Xvfb at 1024 × 768 with SDL's software renderer:
-//   SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy xvfb-run -s '-screen 0 1024x768x24' paired_bench
+// Prints min / median / worst decile / max of each and of the ratios. Needs a display; the
+// figures in docs/benchmarks.md were taken under Xvfb at 1024 × 768:
+//   SDL_AUDIODRIVER=dummy xvfb-run -s '-screen 0 1024x768x24' paired_bench [--reps N] [--game PATH]
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +34,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <new>
@@ -85,13 +94,28 @@ bool inPlay(Main& main) {
 
 // ---- frame ----
 
-void bareFrame(SDL_Renderer* r, const std::vector<engine::DrawRecord>& records) {
+// Replays one frame's recorded calls as the engine made them: the same textures with their
+// blend modes, each picture a copy, each fill a fill, a gradient on the software renderer a
+// copy of its worked-out pixels (as the engine draws it), and each texture the frame made
+// (a text's new pixels) made as well, of its size, and let go at the end of the frame.
+void bareFrame(SDL_Renderer* r, const std::vector<engine::DrawRecord>& records, Uint32 textureFormat) {
+    static std::vector<Uint32> blank;
+    std::vector<SDL_Texture*> made;
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     for (const engine::DrawRecord& d : records) {
         auto rgb = [](engine::Color c, int shift) { return static_cast<Uint8>((c >> shift) & 0xFF); };
         switch (d.kind) {
+            case engine::DrawRecord::Kind::Upload: {
+                SDL_Texture* t = SDL_CreateTexture(r, textureFormat, SDL_TEXTUREACCESS_STATIC, d.src.w, d.src.h);
+                blank.resize(static_cast<size_t>(d.src.w) * static_cast<size_t>(d.src.h));
+                SDL_UpdateTexture(t, nullptr, blank.data(), d.src.w * 4);
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                made.push_back(t);
+                break;
+            }
             case engine::DrawRecord::Kind::Picture:
+                SDL_SetTextureBlendMode(d.texture, d.blend);
                 SDL_SetTextureColorMod(d.texture, rgb(d.tint, 16), rgb(d.tint, 8), rgb(d.tint, 0));
                 SDL_SetTextureAlphaMod(d.texture, d.alpha);
                 if (d.degrees == 0 && !d.flipped)
@@ -101,11 +125,11 @@ void bareFrame(SDL_Renderer* r, const std::vector<engine::DrawRecord>& records) 
                                       d.flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
                 break;
             case engine::DrawRecord::Kind::Fill:
-                SDL_SetRenderDrawBlendMode(r, d.alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawBlendMode(r, d.blend);
                 SDL_SetRenderDrawColor(r, rgb(d.corners[0], 16), rgb(d.corners[0], 8), rgb(d.corners[0], 0), d.alpha);
                 SDL_RenderFillRectF(r, &d.dst);
                 break;
-            case engine::DrawRecord::Kind::Gradient: {
+            case engine::DrawRecord::Kind::Gradient: {  // only where the engine draws it as geometry
                 SDL_Vertex v[4];
                 float xs[4] = {d.dst.x, d.dst.x + d.dst.w, d.dst.x, d.dst.x + d.dst.w};
                 float ys[4] = {d.dst.y, d.dst.y, d.dst.y + d.dst.h, d.dst.y + d.dst.h};
@@ -120,9 +144,14 @@ void bareFrame(SDL_Renderer* r, const std::vector<engine::DrawRecord>& records) 
         }
     }
     SDL_RenderPresent(r);
+    for (SDL_Texture* t : made) SDL_DestroyTexture(t);
 }
 
-void frames(int reps) {
+// A stretch of play, frame by frame as the window shows it: the game ticks (not timed; the
+// tick has its own figure), then draws the frame if anything on the stage changed, its texts
+// rendered and uploaded as they change, recording its calls; the bare loop then replays that
+// frame's calls. Main-thread CPU of each drawing.
+void frames(int count) {
     engine::Engine star(options(false));
     Pilko pilko(star);
     Main& main = pilko.root();
@@ -138,41 +167,49 @@ void frames(int reps) {
         std::printf("frame: never got into a game\n");
         return;
     }
-    for (int i = 0; i < 3; ++i) star.drawNow();  // uploads and text renderings done
-    std::vector<engine::DrawRecord> records;
-    star.recordDrawsInto(&records);
-    star.drawNow();
-    star.recordDrawsInto(nullptr);
-    SDL_Renderer* renderer = nullptr;  // the engine's: the one window of this process
+    for (int i = 0; i < 3; ++i) star.drawNow();  // the pictures uploaded
+    SDL_Renderer* renderer = nullptr;            // the engine's: the one window of this process
     for (Uint32 id = 1; id < 16 && !renderer; ++id)
         if (SDL_Window* w = SDL_GetWindowFromID(id)) renderer = SDL_GetRenderer(w);
     if (!renderer) {
         std::printf("frame: no window\n");
         return;
     }
-    int pictures = 0, fills = 0, gradients = 0;
-    for (const auto& d : records)
-        (d.kind == engine::DrawRecord::Kind::Picture ? pictures
-         : d.kind == engine::DrawRecord::Kind::Fill  ? fills
-                                                     : gradients)++;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    Uint32 textureFormat =
+        info.num_texture_formats > 0 ? info.texture_formats[0] : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
     std::vector<double> game, bare;
-    for (int i = 0; i < reps; ++i) {
-        // Alternate which goes first, so neither always finds the caches warm.
-        for (int k = 0; k < 2; ++k) {
-            double t0 = threadCpuMs();
-            if ((i + k) % 2 == 0) {
-                star.drawNow();
-                game.push_back(threadCpuMs() - t0);
-            } else {
-                bareFrame(renderer, records);
-                bare.push_back(threadCpuMs() - t0);
-            }
+    std::vector<engine::DrawRecord> records;
+    int pictures = 0, fills = 0, uploads = 0, stillTicks = 0;
+    for (int i = 0; i < count && inPlay(main); ++i) {
+        star.tick();
+        if (!star.stage().changedSinceDrawn()) {
+            ++stillTicks;
+            continue;
         }
+        records.clear();
+        star.recordDrawsInto(&records);
+        double t0 = threadCpuMs();
+        star.drawNow();
+        double t1 = threadCpuMs();
+        star.recordDrawsInto(nullptr);
+        bareFrame(renderer, records, textureFormat);
+        double t2 = threadCpuMs();
+        game.push_back(t1 - t0);
+        bare.push_back(t2 - t1);
+        for (const auto& d : records)
+            ++(d.kind == engine::DrawRecord::Kind::Picture  ? pictures
+               : d.kind == engine::DrawRecord::Kind::Upload ? uploads
+                                                            : fills);
     }
-    std::printf("frame (a play frame: %d pictures, %d fills, %d gradients; %d pairs)\n", pictures, fills, gradients,
-                reps);
-    row("game, main-thread CPU", game, "ms", 2);
-    row("bare loop, main-thread CPU", bare, "ms", 2);
+    double n = std::max<double>(1, static_cast<double>(game.size()));
+    std::printf(
+        "frame (%zu frames of play drawn, %d ticks without a change; a frame: %.1f pictures, %.1f fills and "
+        "gradients, %.2f textures made)\n",
+        game.size(), stillTicks, pictures / n, fills / n, uploads / n);
+    row("game, main-thread CPU", game, "ms", 3);
+    row("bare loop, main-thread CPU", bare, "ms", 3);
     row("game / bare", ratios(game, bare), "x", 3);
 }
 
@@ -262,6 +299,8 @@ int timeTicks(std::uint64_t start, const std::set<std::uint64_t>& taps, double e
 // ---- child processes ----
 
 std::string self;
+// The shipped game timed for start-up and still screens (--game PATH: another build of it).
+std::string shippedGame = PILKO_BENCH_GAME;
 
 // Runs this program with `args`; returns what it printed and when (monotonic ms) it was started.
 std::pair<std::string, double> child(const std::vector<std::string>& args) {
@@ -360,23 +399,116 @@ int startupBare() {
     return 0;
 }
 
+// Exec to the first picture shown, of `program` with `args`, timed by the present probe.
+std::optional<double> firstPresent(const std::string& program, const std::vector<std::string>& args) {
+    setenv("LD_PRELOAD", PILKO_BENCH_PROBE, 1);
+    bench::ChildRun run = bench::runChild(program, args);
+    unsetenv("LD_PRELOAD");
+    if (auto v = value(run.output, "presented")) return *v - run.startedMs;
+    return std::nullopt;
+}
+
+// The renderer the game gets here ("software", "opengl", ...), as its --version --verbose says.
+std::string gameRenderer() {
+    std::string said = bench::runChild(shippedGame, {"--version", "--verbose"}).output;
+    size_t at = said.find("renderer: ");
+    if (at == std::string::npos) return {};
+    std::istringstream words(said.substr(at + 10));
+    std::string name;
+    words >> name;
+    return name;
+}
+
 void startup(int reps) {
     std::vector<double> game, bare, front, house;
+    const std::string data = options(true).dataDir.string();
+    // The bare window draws with the renderer the game chose (unless one is asked for by name).
+    const std::string renderer = gameRenderer();
+    const bool named = std::getenv("SDL_RENDER_DRIVER") != nullptr;
     for (int i = 0; i < reps + 1; ++i) {  // the first pair warms the disk cache and is not counted
-        auto [g, gStart] = child({"--startup-game"});
-        auto [b, bStart] = child({"--startup-bare"});
+        auto g = firstPresent(shippedGame, {"--windowed", "1024x768", "--data-dir", data});
+        if (!named) setenv("SDL_RENDER_DRIVER", renderer.c_str(), 1);
+        auto b = firstPresent(self, {"--startup-bare"});
+        if (!named) unsetenv("SDL_RENDER_DRIVER");
+        auto [in, inStart] = child({"--startup-game"});
         if (i == 0) continue;
-        if (auto v = value(g, "first")) game.push_back(*v - gStart);
-        if (auto v = value(g, "front")) front.push_back(*v - gStart);
-        if (auto v = value(g, "house")) house.push_back(*v - gStart);
-        if (auto v = value(b, "first")) bare.push_back(*v - bStart);
+        if (g) game.push_back(*g);
+        if (b) bare.push_back(*b);
+        if (auto v = value(in, "front")) front.push_back(*v - inStart);
+        if (auto v = value(in, "house")) house.push_back(*v - inStart);
     }
-    std::printf("start-up (%d pairs, from exec)\n", reps);
-    row("game: first picture shown", game, "ms", 1);
+    std::printf("start-up (%d pairs, from exec; renderer %s)\n", reps, renderer.c_str());
+    row("game (pilko): first picture shown", game, "ms", 1);
     row("bare window: launch picture shown", bare, "ms", 1);
     row("game / bare", ratios(game, bare), "x", 3);
     row("game: front page drawn", front, "ms", 1);
     row("game: whole house built", house, "ms", 1);
+}
+// ---- still screens ----
+
+// Processor time of every thread of the process, in milliseconds (the scheduler's own count,
+// in nanoseconds: the clock ticks of /proc/PID/stat are too coarse for a still screen).
+double processCpuMs(pid_t pid) {
+    double ns = 0;
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+        std::ifstream stat(task.path() / "schedstat");
+        double onCpu = 0;
+        if (stat >> onCpu) ns += onCpu;
+    }
+    return ns / 1e6;
+}
+
+// The shipped game in a window, led by a script to a screen where nothing moves and left
+// there; its processor time is read once a second for `seconds` seconds, in each renderer.
+void stillScreens(int seconds) {
+    struct Screen {
+        const char* name;
+        const char* script;
+    } screens[] = {
+        {"front page", ""},
+        {"hub", "wait 120\npress firstHelpBtn\n"},
+        {"information page", "wait 120\npress firstHelpBtn\nwait 30\npress giftBtn0000\n"},
+        {"story intro, voice ended", "wait 120\npress \"Start spil\"\nwait 30\npress readLoudBtnStop\n"},
+        {"pause overlay", "wait 120\npress \"Start spil\"\nwait 30\npress \"Start spil\"\nwait 100\nkey p\n"},
+    };
+    const std::filesystem::path dir = options(true).dataDir;
+    std::filesystem::create_directories(dir);
+    const std::string script = (dir / "still.pilko").string();
+    std::printf("still screens (processor time of the whole game in a window, %d one-second samples, after 6 s)\n",
+                seconds);
+    for (const char* renderer : {"software", "opengl"}) {
+        for (const Screen& s : screens) {
+            std::ofstream(script) << s.script << "wait 1000000\n";
+            std::vector<std::string> words{shippedGame,  "--windowed", "1024x768", "--data-dir",
+                                           dir.string(), "--script",   script};
+            std::vector<char*> argv;
+            for (auto& w : words) argv.push_back(w.data());
+            argv.push_back(nullptr);
+            setenv("SDL_RENDER_DRIVER", renderer, 1);
+            posix_spawn_file_actions_t quiet;
+            posix_spawn_file_actions_init(&quiet);
+            posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+            pid_t pid = 0;
+            int rc = posix_spawn(&pid, words[0].c_str(), &quiet, nullptr, argv.data(), environ);
+            posix_spawn_file_actions_destroy(&quiet);
+            unsetenv("SDL_RENDER_DRIVER");
+            if (rc != 0) continue;
+            usleep(6'000'000);
+            std::vector<double> percent;
+            double last = processCpuMs(pid);
+            for (int i = 0; i < seconds; ++i) {
+                usleep(1'000'000);
+                double now = processCpuMs(pid);
+                percent.push_back((now - last) / 10.0);
+                last = now;
+            }
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+            std::string what = std::string(s.name) + ", " + renderer;
+            row(what.c_str(), percent, "% of a core", 1);
+        }
+    }
 }
 }  // namespace
 
@@ -392,11 +524,16 @@ int main(int argc, char** argv) {
         }
         if (!a.empty() && a[0] == "--startup-game") return startupGame();
         if (!a.empty() && a[0] == "--startup-bare") return startupBare();
-        int reps = a.size() >= 2 && a[0] == "--reps" ? std::stoi(a[1]) : 10;
+        int reps = 10;
+        for (size_t i = 0; i + 1 < a.size(); i += 2) {
+            if (a[i] == "--reps") reps = std::stoi(a[i + 1]);
+            if (a[i] == "--game") shippedGame = a[i + 1];
+        }
         std::printf("paired benchmark: %d repetitions\n", reps);
         startup(reps);
         ticks(3600);
-        frames(reps * 20);
+        frames(reps * 60);
+        stillScreens(reps);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "paired_bench: %s\n", e.what());
         return 1;

@@ -1,7 +1,7 @@
 // What the search costs: the autoplayer's whole game headless against the same game replayed
 // as plain taps without the search (tests/replay/autoplayed.pilko and autoplayed_taps.pilko),
 // pair by pair, each a whole process from exec; and the course checker (every room at every
-// lap speed: game_tests' Rooms/* tests). Processor time of each child, and wall time.
+// lap speed of both modes: game_tests' Rooms/* tests). Processor time of each child, and wall time.
 //   search_bench [--reps N] [--course-reps M]      (5 pairs and 1 course run unless told)
 
 #include <cstdio>
@@ -64,7 +64,7 @@ bool courseChecker(int reps) {
         cpu.push_back(c.cpuMs / 1000);
         wall.push_back(c.wallMs / 1000);
     }
-    std::printf("course checker (every room at every lap speed, one process; %d runs)\n", reps);
+    std::printf("course checker (every room at every lap speed of both modes, one process; %d runs)\n", reps);
     row("CPU", cpu, "s", 2);
     row("wall", wall, "s", 2);
     return true;

@@ -162,12 +162,23 @@ function(pilko_build_atlas atlas svg_dir out_dir out_files_var)
         list(APPEND raster_2x "${png_2x}")
     endforeach()
 
+    # Frames whose odd size the layout fixes are marked "odd ... allowed" in SIZES.txt beside the
+    # atlases' folders; atlas_pack warns only of the others.
+    set(odd_allowed "")
+    set(sizes_file "${svg_dir}/../SIZES.txt")
+    if(EXISTS "${sizes_file}")
+        file(STRINGS "${sizes_file}" odd_rows REGEX "^${atlas} [^ ]+ .*odd (width|height) allowed")
+        foreach(row IN LISTS odd_rows)
+            string(REGEX MATCH "^${atlas} ([^ ]+)" _ "${row}")
+            list(APPEND odd_allowed --odd-allowed "${CMAKE_MATCH_1}")
+        endforeach()
+    endif()
     set(base "${out_dir}/${atlas}_sprite")
     set(outputs "${base}.png" "${base}.atlas" "${base}@2x.png" "${base}@2x.atlas")
     add_custom_command(
         OUTPUT ${outputs}
-        COMMAND atlas_pack --out "${base}" --scale 2 ${raster_1x}
-        COMMAND atlas_pack --out "${base}@2x" --scale 4 ${raster_2x}
+        COMMAND atlas_pack --out "${base}" --scale 2 ${odd_allowed} ${raster_1x}
+        COMMAND atlas_pack --out "${base}@2x" --scale 4 ${odd_allowed} ${raster_2x}
         DEPENDS atlas_pack ${raster_1x} ${raster_2x}
         COMMENT "Packing atlas ${atlas}_sprite and ${atlas}_sprite@2x"
         VERBATIM)

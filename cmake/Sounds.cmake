@@ -7,10 +7,11 @@
 #   pilko_build_sounds(<OUTDIR> <OUT_FILES_VAR>)
 #       Adds one custom command per file, each depending only on its own source and the
 #       script that makes it, so a changed text is the only one spoken again:
-#           <OUTDIR>/Gift_*.ogg          from assets/voice/Gift_*.txt   (tools/sound/speak.sh)
+#           <OUTDIR>/Gift_*.ogg          from assets/voice/Gift_*.txt   (tools/sound/speak.sh,
+#                                        levelled with mix_report)
 #           <OUTDIR>/obstacle.ogg, gutAir.ogg, badAir.ogg               (tools/sound/effects.sh)
 #           <OUTDIR>/baggrundsmusik.ogg  from music_gen                  (tools/sound/music.sh)
-#       and sets <OUT_FILES_VAR> in the caller's scope to the 15 output paths, in the order
+#       and sets <OUT_FILES_VAR> in the caller's scope to the 16 output paths, in the order
 #       of PILKO_SOUND_FILES below. A relative <OUTDIR> is taken from the current binary dir.
 #       The target `sounds` (part of ALL) depends on all of them; a second call (another
 #       OUTDIR) adds sounds_2, ... under `sounds`. The outputs are recorded like those of
@@ -27,9 +28,10 @@
 #
 # Tools (Debian packages): espeak-ng, sox, libsox-fmt-all, vorbis-tools, and bash.
 #
-# Host tool: the target music_gen is built from tools/sound/music_gen.cpp with the project's
-# compiler. When cross-compiling, build it for the host separately and set
-# PILKO_MUSIC_GEN_EXECUTABLE to it; music_gen is then an imported executable.
+# Host tools: the targets music_gen and mix_report (the loudness meter the voice lines are
+# levelled with) are built from tools/sound/ with the project's compiler. When cross-compiling,
+# build them for the host separately and set PILKO_MUSIC_GEN_EXECUTABLE and
+# PILKO_MIX_REPORT_EXECUTABLE to them; they are then imported executables.
 
 include_guard(GLOBAL)
 
@@ -46,7 +48,7 @@ set(PILKO_VOICE_LINES
     Gift_intro Gift_STOP
     Gift_rengoringsmidler Gift_medicin Gift_vitaminpiller Gift_cigaretskodder
     Gift_kemikalier Gift_ukendt
-    Gift_en_chance_til Gift_GameOver Gift_SUPER)
+    Gift_en_chance_til Gift_GameOver Gift_SUPER Gift_hop)
 set(PILKO_SOUND_EFFECTS obstacle gutAir badAir)
 set(PILKO_SOUND_FILES)
 foreach(_pilko_name IN LISTS PILKO_VOICE_LINES PILKO_SOUND_EFFECTS ITEMS baggrundsmusik)
@@ -66,36 +68,33 @@ endforeach()
 unset(_pilko_tool)
 unset(_pilko_var)
 
-set(PILKO_MUSIC_GEN_EXECUTABLE "" CACHE FILEPATH "Prebuilt host music_gen (empty: build it)")
-
-if(NOT TARGET music_gen)
-    if(PILKO_MUSIC_GEN_EXECUTABLE)
-        add_executable(music_gen IMPORTED GLOBAL)
-        set_target_properties(music_gen PROPERTIES IMPORTED_LOCATION "${PILKO_MUSIC_GEN_EXECUTABLE}")
+# A host tool of tools/sound/<NAME>.cpp: built here (plain C++17 with no dependencies, so any
+# host compiler builds it), or, when cross-compiling, the prebuilt program in the cache
+# variable <VAR>, as an imported executable.
+function(_pilko_sound_host_tool NAME VAR)
+    set(${VAR} "" CACHE FILEPATH "Prebuilt host ${NAME} (empty: build it)")
+    if(TARGET ${NAME})
+        return()
+    elseif(${VAR})
+        add_executable(${NAME} IMPORTED GLOBAL)
+        set_target_properties(${NAME} PROPERTIES IMPORTED_LOCATION "${${VAR}}")
     elseif(CMAKE_CROSSCOMPILING)
-        message(FATAL_ERROR "Cross-compiling: build tools/sound/music_gen.cpp for the host and set "
-                            "PILKO_MUSIC_GEN_EXECUTABLE")
+        message(FATAL_ERROR "Cross-compiling: build tools/sound/${NAME}.cpp for the host and set ${VAR}")
     else()
-        add_executable(music_gen "${PILKO_SOUND_TOOLS_DIR}/music_gen.cpp")
-        # Plain C++17 with no dependencies, so it builds with any host compiler.
-        set_target_properties(music_gen PROPERTIES
+        add_executable(${NAME} "${PILKO_SOUND_TOOLS_DIR}/${NAME}.cpp")
+        set_target_properties(${NAME} PROPERTIES
             CXX_STANDARD 17
             CXX_STANDARD_REQUIRED ON
             CXX_EXTENSIONS OFF
             RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tools/sound")
     endif()
-endif()
+endfunction()
 
-# For listening to the game by measuring (tools/sound/record_mix.sh records the mix):
-# `cmake --build ... --target mix_report`, then mix_report FILE.raw.
-if(NOT TARGET mix_report AND NOT CMAKE_CROSSCOMPILING)
-    add_executable(mix_report EXCLUDE_FROM_ALL "${PILKO_SOUND_TOOLS_DIR}/mix_report.cpp")
-    set_target_properties(mix_report PROPERTIES
-        CXX_STANDARD 17
-        CXX_STANDARD_REQUIRED ON
-        CXX_EXTENSIONS OFF
-        RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tools/sound")
-endif()
+# The music generator, and the loudness meter: speak.sh brings every voice line to one
+# loudness with it, and it is how one listens to the game by measuring
+# (tools/sound/record_mix.sh records the mix; then mix_report FILE.raw).
+_pilko_sound_host_tool(music_gen PILKO_MUSIC_GEN_EXECUTABLE)
+_pilko_sound_host_tool(mix_report PILKO_MIX_REPORT_EXECUTABLE)
 
 function(pilko_build_sounds OUTDIR OUT_FILES_VAR)
     if(ARGC GREATER 2)
@@ -112,8 +111,8 @@ function(pilko_build_sounds OUTDIR OUT_FILES_VAR)
         set(out "${outdir}/${line}.ogg")
         add_custom_command(
             OUTPUT "${out}"
-            COMMAND "${PILKO_BASH}" "${tools}/speak.sh" "${text}" "${out}"
-            DEPENDS "${text}" "${tools}/speak.sh" "${tools}/pilko.variant"
+            COMMAND "${PILKO_BASH}" "${tools}/speak.sh" "${text}" "${out}" "$<TARGET_FILE:mix_report>"
+            DEPENDS "${text}" "${tools}/speak.sh" "${tools}/pilko.variant" mix_report
             COMMENT "Speaking ${line}.txt"
             VERBATIM)
         list(APPEND outputs "${out}")

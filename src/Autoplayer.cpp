@@ -36,7 +36,7 @@ void Autoplayer::jump(InGame& game) {
 
 void Autoplayer::onFrame() {
     if (!enabled_) return;
-    auto screens = main.visibleScreens();
+    const auto& screens = main.visibleScreens();
     if (screens.size() != 1) return;
     const engine::DisplayObject* screen = screens[0];
     if (screen != lastScreen) {

@@ -2,8 +2,10 @@
 
 #include <getopt.h>
 
+#include <charconv>
 #include <cstdio>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -11,6 +13,7 @@ namespace {
 enum OptionId : int {
     kHelp = 'h',
     kVersion = 256,
+    kVerbose,
     kWindowed,
     kHeadless,
     kScript,
@@ -35,6 +38,8 @@ struct OptionRow {
 constexpr OptionRow kOptions[] = {
     {"help", no_argument, kHelp, "", "show this help and exit"},
     {"version", no_argument, kVersion, "", "show the version and exit"},
+    {"verbose", no_argument, kVerbose, "",
+     "with the version: also the video driver and the renderer a window gets here"},
     {"windowed", optional_argument, kWindowed, "[WxH]", "play in a resizable window (1024x768 unless given)"},
     {"headless", no_argument, kHeadless, "", "no window and no sound, on virtual clocks (for scripts and tests)"},
     {"script", required_argument, kScript, "FILE", "run the automation commands in FILE ('-': standard input)"},
@@ -48,11 +53,19 @@ constexpr OptionRow kOptions[] = {
      "print the text of each parents' and about page as a JSON line, then exit"},
 };
 
-// "1280x960" with both sides positive.
-bool parseSize(const char* text, int& width, int& height) {
+// The longest side a window may have: what SDL's renderers take as a texture's side.
+constexpr int kMaxWindowSide = 16384;
+
+// "1280x960": two whole numbers, each from 1 to kMaxWindowSide, and nothing else.
+bool parseSize(std::string_view text, int& width, int& height) {
+    auto side = [](std::string_view digits, int& out) {
+        if (digits.empty() || digits.front() < '0' || digits.front() > '9') return false;
+        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+        return error == std::errc() && end == digits.data() + digits.size() && out >= 1 && out <= kMaxWindowSide;
+    };
+    const size_t x = text.find('x');
     int w = 0, h = 0;
-    char extra = 0;
-    if (std::sscanf(text, "%dx%d%c", &w, &h, &extra) != 2 || w <= 0 || h <= 0) return false;
+    if (x == std::string_view::npos || !side(text.substr(0, x), w) || !side(text.substr(x + 1), h)) return false;
     width = w;
     height = h;
     return true;
@@ -100,15 +113,20 @@ CommandLine parseCommandLine(int argc, char** argv) {
         switch (id) {
             case kHelp: c.help = true; break;
             case kVersion: c.version = true; break;
+            case kVerbose: c.verbose = true; break;
             case kWindowed:
                 c.engine.windowed = true;
                 if (optarg) {
                     if (!parseSize(optarg, c.engine.windowWidth, c.engine.windowHeight)) {
-                        c.error = "bad value for --windowed: " + std::string(optarg) + " (expected WxH, e.g. 1280x960)";
+                        c.error = "bad value for --windowed: " + std::string(optarg) +
+                                  " (expected WxH, e.g. 1280x960, each side from 1 to " +
+                                  std::to_string(kMaxWindowSide) + ")";
                         return c;
                     }
+                    c.engine.windowSizeAsked = true;
                 } else if (optind < argc && parseSize(argv[optind], c.engine.windowWidth, c.engine.windowHeight)) {
                     ++optind;  // "--windowed 1280x960": the size may also follow as its own word
+                    c.engine.windowSizeAsked = true;
                 }
                 break;
             case kHeadless: c.engine.headless = true; break;
@@ -157,6 +175,20 @@ std::string commandLineHelp(const std::string& program) {
         out << ' ' << o.help << '\n';
     }
     out << "\nKeys: Space or Up jumps; Tab and the arrow keys move between buttons, Enter or Space presses;\n"
-           "Escape goes back or pauses, P pauses; F11 switches full screen. A game controller works too.\n";
+           "Escape goes back or pauses, and on the front page asks whether to close the game; P pauses;\n"
+           "F11 switches full screen; Ctrl+Q closes the game at once. A game controller works too.\n"
+        << "\nReport bugs to: <" PILKO_BUG_TRACKER ">\n"
+        << "Pilko Grabsnut home page: <" PILKO_HOMEPAGE ">\n";
     return out.str();
+}
+
+std::string commandLineVersion() {
+    return "Pilko Grabsnut " PILKO_VERSION
+           "\n"
+           "Copyright (C) 2026 Hjertebo\n"
+           "License: the code MIT <https://opensource.org/licenses/MIT>; the pictures, voices and\n"
+           "sounds CC BY 4.0 <https://creativecommons.org/licenses/by/4.0/>; the font Andika\n"
+           "OFL 1.1 <https://openfontlicense.org>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }

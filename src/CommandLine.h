@@ -14,6 +14,7 @@ struct CommandLine {
     std::string renderScenes;
     bool textPages = false;  // print the parents' and about pages' texts (for the web build's advice.html)
     bool help = false, version = false;
+    bool verbose = false;  // with --version: which renderer a window gets here
     // Empty when the command line could be read; otherwise what was wrong with it.
     std::string error;
 };
@@ -21,5 +22,9 @@ struct CommandLine {
 // Reads argv[1..argc-1]. Never exits; asking for help or the version only sets its flag.
 CommandLine parseCommandLine(int argc, char** argv);
 
-// The help: a usage line, then one line for each option. `program` is the command's name.
+// The help: a usage line, then one line for each option, the keys, and where to report faults.
+// `program` is the command's name.
 std::string commandLineHelp(const std::string& program);
+// The version, as GNU programs give it: the name and number, the copyright, the licences and
+// that there is no warranty.
+std::string commandLineVersion();

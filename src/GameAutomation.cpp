@@ -10,12 +10,15 @@
 #include "engine/Engine.h"
 #include "engine/Storage.h"
 #include "engine/TextField.h"
+#include "events/EasyModeSetting.h"
 #include "events/localStore.h"
 #include "objects/Hero.h"
 #include "objects/NaviGuide.h"
 #include "objects/pauseSplash.h"
 #include "play/PlayState.h"
 #include "screens/InGame.h"
+#include "screens/InfoPage.h"
+#include "screens/ParentGate.h"
 
 void registerGameAutomation(engine::Engine& engine, Main& main) {
     auto& a = engine.automation();
@@ -25,7 +28,8 @@ void registerGameAutomation(engine::Engine& engine, Main& main) {
                          {"_livesLeft", main.lastGame().livesLeft},
                          {"firstTime", main.firstTime},
                          {"_GameLoad", main._GameLoad},
-                         {"_GameLoad1", main._GameLoad1}};
+                         {"_GameLoad1", main._GameLoad1},
+                         {"easyMode", EasyModeSetting::easy()}};
         j["_iLoadQ"] =
             main._iLoadQ < 0 ? nlohmann::json(nullptr) : nlohmann::json(std::round(main._iLoadQ * 1000) / 1000);
         return j;
@@ -82,9 +86,16 @@ void registerGameAutomation(engine::Engine& engine, Main& main) {
         const InGame* g = main.screenInGame;
         return g ? houseDump(g->bg, g->state) : houseDump(nullptr, {});
     });
+    a.addSection("gate", [&main] {
+        for (engine::DisplayObject* s : main.visibleScreens())
+            if (auto* page = dynamic_cast<InfoPage*>(s); page && page->openGate())
+                return nlohmann::json{{"question", page->openGate()->question()},
+                                      {"answer", page->openGate()->answerName()}};
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    });
     a.setSoundState([] { return nlohmann::json{{"muted", Sounds::muted()}, {"musicPlaying", Sounds::isPlaying()}}; });
     a.addSection("store", [] {
-        auto v = engine::KeyValueStore(localStore::kStoreName).get(localStore::kKey);
-        return nlohmann::json{{"HighScore", v ? nlohmann::json(localStore::toScore(*v)) : nlohmann::json(nullptr)}};
+        auto v = localStore::stored();
+        return nlohmann::json{{"HighScore", v ? nlohmann::json(*v) : nlohmann::json(nullptr)}};
     });
 }

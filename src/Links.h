@@ -21,12 +21,20 @@ inline constexpr std::string_view kCampaignWebLabel = kFoundationWebLabel;
 inline constexpr std::string_view kHotlineWeb = "https://www.dudevavidi.dk";
 inline constexpr std::string_view kHotlineWebLabel = "www.dudevavidi.dk";
 
-// The poison hotline's telephone number, as it should be read ("12 34 56 78"). Empty until a
-// real number is set: the texts then name the hotline without a number and give the emergency
-// number, which always reaches help, in sentences that hold without the hotline's number.
-inline constexpr std::string_view kHotlinePhone = "";
+// The poison hotline's telephone number, as it is read out ("82 12 12 12"), and the country
+// code it is dialled with from a phone. The default is the Danish national poison line
+// (Giftlinjen at Bispebjerg Hospital), open day and night.
+inline constexpr std::string_view kHotlinePhone = "82 12 12 12";
+inline constexpr std::string_view kHotlineCountryCode = "+45";
 inline constexpr std::string_view kEmergencyPhone = "112";
+static_assert(!kHotlinePhone.empty(), "the pages tell parents to call this number");
 
-inline bool hotlinePhoneKnown() { return !kHotlinePhone.empty(); }
+// The hotline's number as a `tel:` address, which phones dial and desktops hand to a softphone.
+inline std::string hotlineTel() {
+    std::string tel = "tel:" + std::string(kHotlineCountryCode);
+    for (char c : kHotlinePhone)
+        if (c != ' ') tel += c;
+    return tel;
+}
 
 }  // namespace links

@@ -13,6 +13,8 @@
 #include "screens/HitPoisonExplain.h"
 #include "screens/HitPoisonResponse.h"
 #include "screens/InGame.h"
+#include "screens/OtherDangers.h"
+#include "screens/QuitDialog.h"
 #include "screens/Welcome.h"
 #include "screens/gameIntro.h"
 #include "screens/undersideA.h"
@@ -52,7 +54,15 @@ Main::Main()
           [this] { screenHitPoison = makeScreen<HitPoison>(); },
           [this] { screenGameWin = makeScreen<GameWin>(); },
           [this] { screenGameOver = makeScreen<GameOver>(); },
-          [this] { screenSideA = makeScreen<undersideA>(); },
+          [this] {
+              screenSideA = makeScreen<undersideA>();
+              // The other dangers pages came after the loading was tuned: they are made with the
+              // hub and draw themselves when first opened, so that the start-up keeps its steps.
+              screenSideA_6 = makeScreen<undersideA_6>();
+              screenSideA_7 = makeScreen<undersideA_7>();
+              screenSideA_8 = makeScreen<undersideA_8>();
+              screenSideA_9 = makeScreen<undersideA_9>();
+          },
           [this] { screenSideA_0 = makeScreen<undersideA_0>(); },
           [this] { screenSideA_1 = makeScreen<undersideA_1>(); },
           [this] { screenSideA_2 = makeScreen<undersideA_2>(); },
@@ -101,8 +111,12 @@ T* Main::makeScreen() {
 
 void Main::doIt() {
     on<NavigationEvent>(NavigationEvent::CHANGE_SCREEN, [this](NavigationEvent& e) { onChangeScreen(e); });
+    screenQuit = addChild(std::make_unique<QuitDialog>());
+    closeListener = engine::Engine::current().nativeStage().addEventListener(engine::event_type::kCloseRequest,
+                                                                             [this](engine::Event&) { askQuit({}); });
     screenWelcome = addChild(std::make_unique<Welcome>());
-    welcomeOkListener = screenWelcome->addEventListener(Welcome::SCREEN_WELCOME_OK, [this](engine::Event&) { loadCtrl(); });
+    welcomeOkListener =
+        screenWelcome->addEventListener(Welcome::SCREEN_WELCOME_OK, [this](engine::Event&) { loadCtrl(); });
     screenWelcome->initialize();
     loadQuad = add<engine::Quad>(1024, 10, 0xA1C9AE);
     loadQuad->setName("loadQuad");
@@ -183,6 +197,17 @@ void Main::showGameWin(const NavigationParams& p) {
     screenInGame->readHighScore();
 }
 
+void Main::askQuit(const NavigationParams&) {
+    if (!engine::Engine::kPlayerCanQuit) return;
+    if (screenQuit->visible()) {
+        engine::Engine::current().quit(0);
+        return;
+    }
+    if (screenInGame && screenInGame->visible() && !screenInGame->_pause()) screenInGame->myPauseGame();
+    moveToTop(screenQuit);
+    screenQuit->initialize();
+}
+
 const Main::Routes& Main::routes() {
     static const Routes table = [] {
         const Slot welcome = slot<&Main::screenWelcome>(), intro = slot<&Main::screenGameIntro>(),
@@ -191,13 +216,18 @@ const Main::Routes& Main::routes() {
                    over = slot<&Main::screenGameOver>(), won = slot<&Main::screenGameWin>(),
                    hub = slot<&Main::screenSideA>(), campaign = slot<&Main::screenSideB_0>(),
                    foundation = slot<&Main::screenSideB_1>(), hotline = slot<&Main::screenSideB_2>();
-        const Slot pages[6] = {slot<&Main::screenSideA_0>(), slot<&Main::screenSideA_1>(),
-                               slot<&Main::screenSideA_2>(), slot<&Main::screenSideA_3>(),
-                               slot<&Main::screenSideA_4>(), slot<&Main::screenSideA_5>()};
+        const Slot pages[10] = {slot<&Main::screenSideA_0>(), slot<&Main::screenSideA_1>(),
+                                slot<&Main::screenSideA_2>(), slot<&Main::screenSideA_3>(),
+                                slot<&Main::screenSideA_4>(), slot<&Main::screenSideA_5>(),
+                                slot<&Main::screenSideA_6>(), slot<&Main::screenSideA_7>(),
+                                slot<&Main::screenSideA_8>(), slot<&Main::screenSideA_9>()};
+        // The advice groups: poisoning, corrosion, other dangers (first page, number of pages).
+        constexpr std::pair<int, int> groups[3] = {{0, 3}, {3, 3}, {6, 4}};
         constexpr bool reset = true;
         Routes t = {
             {"GameLoaded", {{}, {}, false, &Main::countScene}},
             {"GameLoaded1", {{}, {}, false, &Main::countSceneCycle}},
+            {"askQuit", {{}, {}, false, &Main::askQuit}},
             {"playIntro", {{welcome}, intro}},
             {"gameIntroBackBtn", {{intro}, welcome, reset}},
             {"play", {{intro}, game, false, &Main::startGame}},
@@ -216,6 +246,7 @@ const Main::Routes& Main::routes() {
             {"backBtnUndersideA", {{hub}, welcome}},
             {"forgiftning", {{hub}, pages[0]}},
             {"aetsning", {{hub}, pages[3]}},
+            {"andreFarer", {{hub}, pages[6]}},
             {"undersideB_0", {{welcome}, campaign}},
             {"omFondenBtn", {{welcome, campaign}, foundation}},
             {"omForeningenBtn", {{welcome, campaign}, hotline}},
@@ -223,13 +254,14 @@ const Main::Routes& Main::routes() {
             {"backBtnUndersideB_2", {{hotline}, welcome}},
             {"backBtnUndersideB", {{campaign}, welcome}},
         };
-        // The advice pages: back to the hub, and tabs among the three pages of a group.
-        for (int n = 0; n < 6; ++n) {
-            t["backBtnUndersideA_" + std::to_string(n)] = {{pages[n]}, hub};
-            const int group = n < 3 ? 0 : 3;
-            for (int m = group; m < group + 3; ++m)
-                if (m != n)
-                    t["toUndersideA_" + std::to_string(m) + "from" + std::to_string(n)] = {{pages[n]}, pages[m]};
+        // The advice pages: back to the hub, and tabs among the pages of a group.
+        for (auto [first, count] : groups) {
+            for (int n = first; n < first + count; ++n) {
+                t["backBtnUndersideA_" + std::to_string(n)] = {{pages[n]}, hub};
+                for (int m = first; m < first + count; ++m)
+                    if (m != n)
+                        t["toUndersideA_" + std::to_string(m) + "from" + std::to_string(n)] = {{pages[n]}, pages[m]};
+            }
         }
         return t;
     }();
@@ -269,9 +301,11 @@ void Main::stage_activateHandler() {
     native.removeEventListener(activateListener);
 }
 
-std::vector<engine::DisplayObject*> Main::visibleScreens() const {
-    std::vector<engine::DisplayObject*> out;
+const std::vector<engine::DisplayObject*>& Main::visibleScreens() const {
+    if (visibleScreensRevision_ == childrenRevision()) return visibleScreens_;
+    visibleScreensRevision_ = childrenRevision();
+    visibleScreens_.clear();
     for (engine::DisplayObject* c : children())
-        if (dynamic_cast<Screen*>(c) && c->visible()) out.push_back(c);
-    return out;
+        if (dynamic_cast<Screen*>(c) && c->visible()) visibleScreens_.push_back(c);
+    return visibleScreens_;
 }

@@ -14,6 +14,7 @@
 #include "engine/Event.h"
 
 class Welcome;
+class QuitDialog;
 class gameIntro;
 class InGame;
 class HitPoison;
@@ -29,6 +30,10 @@ class undersideA_2;
 class undersideA_3;
 class undersideA_4;
 class undersideA_5;
+class undersideA_6;
+class undersideA_7;
+class undersideA_8;
+class undersideA_9;
 class undersideB_0;
 class undersideB_1;
 class undersideB_2;
@@ -59,9 +64,14 @@ public:
     undersideA_3* screenSideA_3 = nullptr;
     undersideA_4* screenSideA_4 = nullptr;
     undersideA_5* screenSideA_5 = nullptr;
+    undersideA_6* screenSideA_6 = nullptr;
+    undersideA_7* screenSideA_7 = nullptr;
+    undersideA_8* screenSideA_8 = nullptr;
+    undersideA_9* screenSideA_9 = nullptr;
     undersideB_0* screenSideB_0 = nullptr;
     undersideB_1* screenSideB_1 = nullptr;
     undersideB_2* screenSideB_2 = nullptr;
+    QuitDialog* screenQuit = nullptr;  // made first, shown on top
 
     // What the router keeps of the game that ended last, as "gameOver" or "gameWin" carried
     // it: the final score, and the lives left when it was won (0 when it was lost). Every way
@@ -86,8 +96,9 @@ public:
     void onChangeScreen(NavigationEvent& event);
     // The top progress rectangle shows `value`; at exactly 1 it fades out shortly after.
     void loadQ(double value);
-    // The screens shown now, bottom to top.
-    std::vector<engine::DisplayObject*> visibleScreens() const;
+    // The screens shown now, bottom to top; worked out again only after a screen was shown,
+    // hidden or added.
+    const std::vector<engine::DisplayObject*>& visibleScreens() const;
     // How many jobs of the staged start-up have run: the 16 screens behind the front page,
     // then the game screen (which offers the front page's buttons) and the 11 builds after it.
     int stepsDone() const { return screenJobs_.done() + gameJobs_.done(); }
@@ -124,6 +135,9 @@ private:
     void showPoisonAdvice(const NavigationParams& p);
     void showGameOver(const NavigationParams& p);
     void showGameWin(const NavigationParams& p);
+    // Asks whether to close (a second close while it asks closes at once); in a web page,
+    // where the game cannot close itself, nothing happens.
+    void askQuit(const NavigationParams&);
     void stage_deactivateHandler();
     void stage_activateHandler();
     template <class T>
@@ -131,6 +145,9 @@ private:
     engine::ListenerId welcomeOkListener = 0;
     engine::ListenerId deactivateListener = 0;
     engine::ListenerId activateListener = 0;
+    engine::ListenerId closeListener = 0;
     LastGame lastGame_;
     BuildJobs screenJobs_, gameJobs_;
+    mutable std::vector<engine::DisplayObject*> visibleScreens_;
+    mutable unsigned long long visibleScreensRevision_ = ~0ull;  // none worked out yet
 };

@@ -41,8 +41,9 @@ Pilko::Pilko(engine::Engine& engine) : star(engine) {
     Sounds::setMuted(SoundSetting::muted());
     // Keys and a game controller reach every button; these names are the screens' usual first
     // choice and their ways back (the result screens' way back is to the front page).
-    star.focus().setPreferred({"continueBtn", "playBtn", "againBtn"});
-    star.focus().setBackNames({"backBtn", "frontBtn"});
+    star.focus().setPreferred({"quitNoBtn", "continueBtn", "playBtn", "againBtn"});
+    // An open parent gate is left before its page.
+    star.focus().setBackNames({"gateBackBtn", "backBtn", "frontBtn"});
 
     main_ = star.stage().add<Main>();
     if (launch) star.stage().removeChild(launch);

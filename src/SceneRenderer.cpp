@@ -34,8 +34,7 @@ void renderScenes(engine::Engine& engine, const std::filesystem::path& dir) {
     for (BgLayer* scene : scenes) {
         char name[32];
         std::snprintf(name, sizeof name, "scene%02d.png", scene->layer);
-        if (!engine.saveShot(*scene, 1152, 768, dir / name))
-            throw std::runtime_error("cannot write " + (dir / name).string());
+        if (auto error = engine.saveShot(*scene, 1152, 768, dir / name)) throw std::runtime_error(*error);
     }
     holder->setVisible(false);
 }

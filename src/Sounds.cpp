@@ -7,6 +7,7 @@
 
 #include "GameContext.h"
 #include "engine/Embedded.h"
+#include "engine/Engine.h"
 
 namespace {
 using engine::SoundKind;
@@ -15,18 +16,20 @@ struct Entry {
     const char* file;
     engine::SoundMix mix;
 };
-// Levels in the mix. The voice speaks alone (the music pauses for every voice line); the
-// music plays at its channel volume; the effects sit a little above the music, never on top
-// of it, and the fruit chime, which comes often and in runs, rings at most twice at once,
-// the older ring ducked under the new one. Together they stay clear of full scale.
-constexpr engine::SoundMix kVoice{SoundKind::Voice, 0.85};
+// Levels in the mix. Every voice file is levelled to -16 LUFS (tools/sound/speak.sh), so one
+// gain serves them all. In play, voice, music and effects each come out near -18.5 LUFS (the
+// guide's hint over the music, the effects over it), and the whole mix near -17. The fruit
+// chime, which comes often and in runs, rings at most twice at once, the older ring ducked
+// under the new one, and never sooner than kChimeGapMs after the last: it marks fruit rather
+// than forming a layer of its own. Together they stay clear of the limiter.
+constexpr engine::SoundMix kVoice{SoundKind::Voice, 0.76};
 constexpr engine::SoundMix kMusic{SoundKind::Music, 1};
-constexpr engine::SoundMix kBump{SoundKind::Effect, 0.5, 2};
-constexpr engine::SoundMix kChime{SoundKind::Effect, 0.4, 2, 0.5};
-constexpr engine::SoundMix kBadAir{SoundKind::Effect, 0.6, 1};
+constexpr engine::SoundMix kBump{SoundKind::Effect, 0.6, 2};
+constexpr engine::SoundMix kChime{SoundKind::Effect, 0.38, 2, 0.5};
+constexpr engine::SoundMix kBadAir{SoundKind::Effect, 0.7, 1};
 
 // Field, embedded file, place in the mix. The order is the index used by get().
-constexpr std::array<Entry, 15> kSounds{{
+constexpr std::array<Entry, 16> kSounds{{
     {"gameIntro", "Gift_intro.ogg", kVoice},
     {"gamePoisonStop", "Gift_STOP.ogg", kVoice},
     {"gamePoisonCleaning", "Gift_rengoringsmidler.ogg", kVoice},
@@ -42,8 +45,10 @@ constexpr std::array<Entry, 15> kSounds{{
     {"gameGutAir", "gutAir.ogg", kChime},
     {"gameBadAir", "badAir.ogg", kBadAir},
     {"gameBg", "baggrundsmusik.ogg", kMusic},
+    {"gameJumpHint", "Gift_hop.ogg", kVoice},
 }};
-constexpr double kMusicVolume = 0.6;
+constexpr double kMusicVolume = 0.72;
+constexpr double kChimeGapMs = 300;
 constexpr int kMusicLoops = 9999;
 
 }  // namespace
@@ -53,6 +58,7 @@ struct Sounds::State {
     bool _muted = false;
     bool _isPlaying = false;
     std::shared_ptr<engine::SoundChannel> bgChannel;
+    double lastChimeMs = -kChimeGapMs;
 };
 
 std::shared_ptr<Sounds::State> Sounds::newState() { return std::make_shared<State>(); }
@@ -89,6 +95,7 @@ engine::Sound& Sounds::gameObstacle() { return get(11); }
 engine::Sound& Sounds::gameGutAir() { return get(12); }
 engine::Sound& Sounds::gameBadAir() { return get(13); }
 engine::Sound& Sounds::gameBg() { return get(14); }
+engine::Sound& Sounds::gameJumpHint() { return get(15); }
 
 engine::Sound& Sounds::poisonAdvice(int kind) {
     if (kind < 0 || kind > 5) throw std::out_of_range("poison kind");
@@ -131,6 +138,10 @@ void Sounds::playEffect(engine::Sound& effect) {
     if (!muted()) effect.play();
 }
 
+void Sounds::playJumpHint() {
+    if (!muted()) gameJumpHint().play();
+}
+
 double Sounds::chimePitch(int fruitInRow) {
     constexpr std::array<int, 8> kSemitones{0, 2, 4, 5, 7, 9, 11, 12};
     size_t step = static_cast<size_t>(std::clamp(fruitInRow - 1, 0, static_cast<int>(kSemitones.size()) - 1));
@@ -138,7 +149,11 @@ double Sounds::chimePitch(int fruitInRow) {
 }
 
 void Sounds::playFruitChime(int fruitInRow) {
-    if (!muted()) gameGutAir().play(0, 0, 1, chimePitch(fruitInRow));
+    State& s = run();
+    const double now = engine::Engine::current().clock().timerMs();
+    if (s._muted || now - s.lastChimeMs < kChimeGapMs) return;
+    s.lastChimeMs = now;
+    gameGutAir().play(0, 0, 1, chimePitch(fruitInRow));
 }
 
 std::vector<std::pair<std::string, engine::Sound*>> Sounds::all() {

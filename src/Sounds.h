@@ -1,10 +1,9 @@
 #pragma once
 // Every sound of the game: the sister's voice lines, three effects and the background music,
-// each made when first asked for, with its place in the mix. Effects and the stop call heed
-// `muted`; voice lines play whatever it says. The music only goes through playMusic and
-// stopMusic, so it never plays twice at once; stopping it holds its place, and playing it
-// again goes on from there (a new game starts it from the top with rewindMusic). The sounds
-// and these settings belong to the run's GameContext.
+// each made when first asked for, with its place in the mix. Effects, the stop call and the
+// guide's jump hint heed `muted`; the other voice lines play whatever it says. The music only goes through playMusic
+// and stopMusic, so it never plays twice at once; stopping it holds its place, and playing it again goes on from there
+// (a new game starts it from the top with rewindMusic). The sounds and these settings belong to the run's GameContext.
 
 #include <memory>
 #include <string>
@@ -34,6 +33,8 @@ public:
     static engine::Sound& gameGutAir();
     static engine::Sound& gameBadAir();
     static engine::Sound& gameBg();
+    // The sister says how to jump while the guide shows: "Tryk på skærmen, så hopper Pilko!"
+    static engine::Sound& gameJumpHint();
     // The advice read aloud for poison kind 0 to 5.
     static engine::Sound& poisonAdvice(int kind);
 
@@ -47,8 +48,11 @@ public:
     static void rewindMusic();
     // Plays an effect once at full volume unless muted.
     static void playEffect(engine::Sound& effect);
+    // The guide's spoken hint, once, unless muted.
+    static void playJumpHint();
     // The fruit chime for the `fruitInRow`th fruit of one kind in a row: a step of the major
-    // scale higher for each, up to the octave; the first of a row rings as recorded.
+    // scale higher for each, up to the octave; the first of a row rings as recorded. A fruit
+    // that comes less than 300 ms after the last chime rings none (unless muted, none at all).
     static void playFruitChime(int fruitInRow);
     // How many times as high that chime rings.
     static double chimePitch(int fruitInRow);

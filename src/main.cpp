@@ -17,6 +17,7 @@
 #include "TextPages.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
+#include "events/WindowSetting.h"
 #include "objects/GameBackground.h"
 
 namespace {
@@ -35,6 +36,17 @@ void listFrames() {
             std::cout << name << ' ' << f.name << ' ' << units(f.width()) << ' ' << units(f.height()) << '\n';
 }
 
+// As GNU programs do: what --help or --version prints must reach its reader, so a failed write
+// (a full disk, a closed pipe) fails the command.
+int printOnly(const std::string& program, const std::string& text) {
+    std::cout << text << std::flush;
+    if (!std::cout || std::fflush(stdout) != 0 || std::fclose(stdout) != 0) {
+        std::cerr << program << ": write error\n";
+        return 1;
+    }
+    return 0;
+}
+
 void listSounds() {
     for (auto& [field, sound] : Sounds::all()) std::cout << field << ' ' << std::llround(sound->durationMs()) << '\n';
 }
@@ -47,14 +59,9 @@ int main(int argc, char** argv) {
         std::cerr << program << ": " << args.error << "\nTry '" << program << " --help' for the options.\n";
         return 2;
     }
-    if (args.help) {
-        std::cout << commandLineHelp(program);
-        return 0;
-    }
-    if (args.version) {
-        std::cout << "Pilko Grabsnut " << PILKO_VERSION << '\n';
-        return 0;
-    }
+    if (args.help) return printOnly(program, commandLineHelp(program));
+    if (args.version)
+        return printOnly(program, commandLineVersion() + (args.verbose ? engine::describeWindow() : std::string()));
     GameBackground::showSlotReadout = args.slotReadout;
     try {
         if (args.listFrames || args.listSounds) {
@@ -64,9 +71,11 @@ int main(int argc, char** argv) {
             return 0;
         }
         engine::Engine star(args.engine);
-        if (!args.engine.scriptPath.empty() && !star.automation().loadScript(args.engine.scriptPath)) {
-            std::cerr << program << ": cannot read script " << args.engine.scriptPath << '\n';
-            return 2;
+        if (!args.engine.scriptPath.empty()) {
+            if (auto error = star.automation().loadScript(args.engine.scriptPath)) {
+                std::cerr << program << ": cannot read script " << args.engine.scriptPath << ": " << *error << '\n';
+                return 2;
+            }
         }
         if (!args.renderScenes.empty()) {
             std::filesystem::create_directories(args.renderScenes);
@@ -74,6 +83,10 @@ int main(int argc, char** argv) {
             renderScenes(star, args.renderScenes);
             return 0;
         }
+        // The window as the player left it last time, unless the command line asks for one.
+        const bool keepsWindow = !args.engine.headless;
+        if (keepsWindow && !args.engine.windowed)
+            if (auto kept = WindowSetting::stored()) star.setWindowMode(*kept);
         Pilko pilko(star);
         if (args.textPages) {
             printTextPages(star, pilko.root(), std::cout);
@@ -83,7 +96,9 @@ int main(int argc, char** argv) {
         Autoplayer autoplayer(pilko.root());
         star.automation().setAutoplayer([&autoplayer](bool on) { autoplayer.setEnabled(on); });
         autoplayer.setEnabled(args.autoplay);
-        return star.run();
+        const int status = star.run();
+        if (keepsWindow) WindowSetting::store(star.windowMode());
+        return status;
     } catch (const std::exception& e) {
         std::cerr << program << ": " << e.what() << '\n';
         return 1;

@@ -136,43 +136,138 @@
     loading.querySelector(".track").setAttribute("aria-valuenow", String(percent));
   }
 
-  // ---- Storage: the data folder lives in memory and is copied to IndexedDB after each write.
-  const storage = {usable: false, busy: null, again: false};
-  function syncStorage() {
-    if (!storage.usable) return Promise.resolve();
-    if (storage.busy) {
-      storage.again = true;
-      return storage.busy;
+  // ---- Storage: the data folder lives in memory. Each store file the game writes goes at once
+  // into localStorage (which a reload or a closed tab cannot take back) and then into IndexedDB,
+  // under a lock every tab and installed app of the site shares (Web Locks): there it is merged
+  // with what is stored, keeping the greater best, and the other tabs are told
+  // (BroadcastChannel). A start reads the greater of the two. A store that refuses or hangs is
+  // told once and given up after kStorageWait, so that nothing waits for it.
+  const kStorageWait = 5000, kMirror = "pilko:";
+  const storage = {database: null, saving: Promise.resolve(), told: false, sent: new Map(),
+                   channel: "BroadcastChannel" in window ? new BroadcastChannel("pilko-storage") : null};
+  function withTimeout(promise, ms) {
+    return Promise.race([promise, new Promise((_, reject) => setTimeout(() => reject(new Error("no answer")), ms))]);
+  }
+  // A store file's lines by their (escaped) keys; null when it is not a whole store.
+  function storeLines(text) {
+    const lines = typeof text === "string" ? text.replace(/\r/g, "").replace(/\n$/, "").split("\n") : [];
+    if (lines[0] !== "pilko-store 1" || lines[lines.length - 1] !== "end") return null;
+    const values = new Map();
+    for (const line of lines.slice(1, -1)) {
+      const eq = line.indexOf("=");
+      if (eq <= 0) return null;
+      values.set(line.slice(0, eq), line.slice(eq + 1));
     }
-    storage.busy = new Promise((resolve) => {
-      Module.FS.syncfs(false, () => resolve());
-    }).then(() => {
-      storage.busy = null;
-      if (storage.again) {
-        storage.again = false;
-        return syncStorage();
-      }
-    });
-    return storage.busy;
+    return values;
+  }
+  // The newer file's values over the older's, with the greater best of the two.
+  function mergeStores(older, newer) {
+    const a = storeLines(older), b = storeLines(newer);
+    if (!a || !b) return b ? newer : older;
+    const score = (v) => (/^[0-9]+$/.test(v || "") && Number(v) <= 2147483647 ? Number(v) : -1);
+    const merged = new Map([...a, ...b]);
+    const best = Math.max(score(a.get("HighScore")), score(b.get("HighScore")));
+    if (best >= 0) merged.set("HighScore", String(best));
+    return "pilko-store 1\n" + [...merged].map(([k, v]) => k + "=" + v + "\n").join("") + "end\n";
+  }
+  function tellStorageRefused(error) {
+    console.warn("pilko: the best score cannot be saved in this browser's storage:", error);
+    if (storage.told) return;
+    storage.told = true;
+    const note = document.createElement("p");
+    note.setAttribute("role", "status");
+    note.id = "storage-note";
+    note.textContent = "Den bedste score kunne ikke gemmes i browserens lager (det er fuldt eller slået fra). " +
+                       "Spillet husker den, så længe siden er åben.";
+    note.style.cssText = "position:fixed;left:0;right:0;bottom:0;margin:0;padding:0.6em 1em;background:#fff6c8;" +
+                         "color:#222;font:16px sans-serif;text-align:center;z-index:10";
+    note.addEventListener("click", () => note.remove());
+    document.body.appendChild(note);
+  }
+  function mirror(name, text) {
+    try {
+      if (text !== undefined) localStorage.setItem(kMirror + name, mergeStores(localStorage.getItem(kMirror + name), text));
+      return localStorage.getItem(kMirror + name);
+    } catch (e) {
+      return null;
+    }
+  }
+  // Runs `work` on the files' object store in one transaction; resolves when it is done.
+  function transact(mode, work) {
+    return storage.database.then((db) => new Promise((resolve, reject) => {
+      const tx = db.transaction("files", mode);
+      const result = work(tx.objectStore("files"));
+      tx.oncomplete = () => resolve(result);
+      tx.onerror = tx.onabort = () => reject(tx.error || new Error("aborted"));
+    }));
+  }
+  function fileOnPage(name, text) {
+    if (storeLines(text)) Module.FS.writeFile(kDataDir + "/" + name, mergeStores(readOnPage(name), text));
+  }
+  function readOnPage(name) {
+    try {
+      return Module.FS.readFile(kDataDir + "/" + name, {encoding: "utf8"});
+    } catch (e) {
+      return undefined;
+    }
+  }
+  function saveFile(name, text) {
+    mirror(name, text);
+    // Re-read under the lock, kept the greater, written; a damaged stored file is kept aside.
+    const merge = () => withTimeout(transact("readwrite", (files) => {
+      const result = {};
+      const get = files.get(name);
+      get.onsuccess = () => {
+        if (get.result !== undefined && !storeLines(get.result)) files.put(get.result, name + ".damaged-" + Date.now());
+        result.text = mergeStores(get.result, text);
+        files.put(result.text, name);
+      };
+      return result;
+    }), kStorageWait);
+    const saved = (navigator.locks ? navigator.locks.request("pilko-storage", merge) : merge()).then((result) => {
+      fileOnPage(name, result.text);
+      if (storage.channel) storage.channel.postMessage({name, text: result.text});
+    }, tellStorageRefused);
+    storage.saving = Promise.all([storage.saving, saved.catch(() => {})]);
+  }
+  function storageWritten() {
+    for (const name of Module.FS.readdir(kDataDir)) {
+      if (!/^[A-Za-z0-9]+\.store$/.test(name)) continue;
+      const text = readOnPage(name);
+      if (storage.sent.get(name) === text) continue;
+      storage.sent.set(name, text);
+      saveFile(name, text);
+    }
   }
   function openStorage() {
-    const FS = Module.FS;
-    FS.mkdirTree(kDataDir);
-    try {
-      if (!window.indexedDB) throw new Error("no IndexedDB");
-      FS.mount(FS.filesystems.IDBFS, {}, kDataDir);
-    } catch (e) {
-      return;  // the score is kept in memory for this visit
-    }
+    Module.FS.mkdirTree(kDataDir);
+    storage.database = new Promise((resolve, reject) => {
+      const open = window.indexedDB.open("pilko", 1);
+      open.onupgradeneeded = () => open.result.createObjectStore("files");
+      open.onsuccess = () => resolve(open.result);
+      open.onerror = () => reject(open.error);
+    });
+    storage.database.catch(() => {});  // told at the first save
+    if (storage.channel) storage.channel.onmessage = (event) => fileOnPage(event.data.name, event.data.text);
     Module.addRunDependency("pilko-storage");
-    try {
-      FS.syncfs(true, (error) => {
-        storage.usable = !error;
-        Module.removeRunDependency("pilko-storage");
-      });
-    } catch (e) {
-      Module.removeRunDependency("pilko-storage");
-    }
+    const stored = {};
+    withTimeout(transact("readonly", (files) => {
+      const all = files.openCursor();
+      all.onsuccess = () => {
+        if (!all.result) return;
+        stored[all.result.key] = all.result.value;
+        all.result.continue();
+      };
+    }), kStorageWait).catch(() => {}).then(() => {
+      let keys = [];
+      try {
+        keys = Object.keys(localStorage).filter((k) => k.startsWith(kMirror)).map((k) => k.slice(kMirror.length));
+      } catch (e) { /* no localStorage either */ }
+      for (const name of new Set([...Object.keys(stored), ...keys])) {
+        if (/^[A-Za-z0-9]+\.store$/.test(name)) fileOnPage(name, mergeStores(stored[name], mirror(name)));
+      }
+      for (const name of Module.FS.readdir(kDataDir)) if (name.endsWith(".store")) storage.sent.set(name, readOnPage(name));
+    }).finally(() => Module.removeRunDependency("pilko-storage"));
   }
 
   // ---- Input: one pointer per finger or mouse button (never the mouse events a browser makes
@@ -303,7 +398,7 @@
           } catch (e) { /* the script ended before this shot */ }
         }
         FS.chdir("/");
-        syncStorage().then(() => resolve(result));
+        storage.saving.then(() => resolve(result));
       };
       Module.ccall("pilko_script_start", null, ["string"], [String(text)]);
       if (!headless) return;  // the frame loop runs it
@@ -526,7 +621,7 @@
       if (capture) capture.done(status);
     },
     pilkoStorageWritten() {
-      syncStorage();
+      storageWritten();
     },
     pilkoText: showText,
     onAbort() {

@@ -20,6 +20,9 @@ cmake_minimum_required(VERSION 3.25)
 set(stamped index.html page.js assets.json sw.js)
 file(GLOB_RECURSE all RELATIVE "${SITE}" "${SITE}/*")
 list(REMOVE_ITEM all ${stamped})
+# The screenshots are for software centres and the install dialog, not the game: the worker
+# does not keep them.
+list(FILTER all EXCLUDE REGEX "^screenshots/")
 list(SORT all)
 set(hashes "")
 # Each file's SHA-256, in sha_<the path as a C identifier>.

@@ -8,7 +8,7 @@
 //     ringing, and one more fades out the oldest;
 //   - nothing starts or stops on a step: a stop, pause or mute fades out, a resume fades in.
 //
-// With an audio device, the engine's mixer plays them through SDL_mixer. Without one
+// With an audio device, the engine's mixer plays them through SDL's audio. Without one
 // (headless, or no device could be opened) nothing is heard, but every channel still lasts
 // the sound's real duration on the game's clock and then ends; AudioSystem::setCapture makes
 // the mixer render into memory instead, one tick of samples per tick. Either way the end of

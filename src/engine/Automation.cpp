@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 
@@ -17,29 +19,36 @@ namespace engine {
 
 Automation::Automation(Engine& engine) : engine_(engine) {}
 
-bool Automation::loadScript(const std::string& path) {
+std::optional<std::string> Automation::loadScript(const std::string& path) {
     if (path == "-") {
         loadScript(std::cin);
-        return true;
+        return std::nullopt;
     }
-    // Opened without waiting (a FIFO would block) and read only when it is a regular file.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
+    // A FIFO is opened as any reader opens one: waiting for its writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
     struct stat st {};
+    std::optional<std::string> error;
+    if (::fstat(fd, &st) != 0)
+        error = std::strerror(errno);
+    else if (S_ISDIR(st.st_mode))
+        error = "it is a folder";
+    else if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode))
+        error = "it is neither a file nor a pipe";
     std::string text;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    for (char buf[4096]; ok;) {
+    for (char buf[4096]; !error;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
+        if (n < 0) error = std::strerror(errno);
         if (n <= 0) break;
         text.append(buf, static_cast<size_t>(n));
+        if (text.size() > kMaxScriptBytes) error = "it is larger than 16 MiB";
     }
     ::close(fd);
-    if (!ok) return false;
+    if (error) return error;
     std::istringstream in(text);
     loadScript(in);
-    return true;
+    return std::nullopt;
 }
 
 void Automation::loadScript(std::istream& in) {
@@ -54,6 +63,7 @@ void Automation::clearScript() {
     lines_.clear();
     next_ = 0;
     waitTicks_ = 0;
+    waitFor_.reset();
     loaded_ = false;
     exitStatus_ = 0;
 }
@@ -71,23 +81,33 @@ bool Automation::fail(int number, const std::string& reason) {
     std::cerr << "script line " << number << ": " << printable(reason) << '\n';
     exitStatus_ = 2;
     next_ = lines_.size();
+    waitFor_.reset();
     return false;
 }
 
 bool Automation::beforeTick() {
-    if (waitTicks_ > 0) {
-        --waitTicks_;
-        return true;
-    }
-    while (next_ < lines_.size()) {
-        size_t index = next_++;
-        if (!execute(lines_[index], static_cast<int>(index + 1))) return false;
+    for (;;) {
         if (waitTicks_ > 0) {
             --waitTicks_;
             return true;
         }
+        if (waitFor_) {
+            if (findPressable(waitFor_->name)) {
+                waitFor_.reset();
+            } else if (waitFor_->ticksLeft == 0) {
+                return fail(waitFor_->line, "waitfor: nothing named " + waitFor_->name + " after " +
+                                                std::to_string(waitFor_->ticks) + " ticks");
+            } else {
+                --waitFor_->ticksLeft;
+                return true;
+            }
+        }
+        if (next_ >= lines_.size()) return false;
+        size_t index = next_++;
+        if (!execute(lines_[index], static_cast<int>(index + 1))) return false;
+        // A line that ends the run (Ctrl+Q, the window's close) ends the script too.
+        if (engine_.quitting()) return false;
     }
-    return false;
 }
 
 void Automation::tapAt(double x, double y) {
@@ -153,15 +173,28 @@ bool Automation::execute(const std::string& raw, int number) {
         DisplayObject* o = findPressable(w[1]);
         if (!o) return fail(number, "nothing to press named " + w[1]);
         Rect r = o->stageBounds();
-        tapAt(r.x + r.width / 2, r.y + r.height / 2);
+        const Point centre{r.x + r.width / 2, r.y + r.height / 2};
+        // A touch there would be dropped: no finger reaches beyond the stage.
+        if (!engine_.stage().localBounds().contains(centre))
+            return fail(number, "the centre of " + w[1] + " lies off the stage");
+        tapAt(centre.x, centre.y);
+        return true;
+    }
+    if (cmd == "waitfor") {
+        std::optional<long> ticks = args(1) ? std::optional<long>(kWaitForTicks) : std::nullopt;
+        if (args(2)) ticks = readTicks(w[2]);
+        if (!ticks)
+            return fail(number,
+                        "waitfor needs a NAME and at most a tick count from 0 to " + std::to_string(kMaxWaitTicks));
+        waitFor_ = WaitFor{w[1], *ticks, *ticks, number};
         return true;
     }
     if (cmd == "key") {
-        static constexpr const char* known[] = {"space", "return", "up",     "down", "left",
-                                                "right", "tab",    "escape", "p",    "f11"};
+        static constexpr const char* known[] = {"space", "return", "up", "down", "left",  "right",
+                                                "tab",   "escape", "p",  "f11",  "ctrl_q"};
         if (!args(1) || std::find(std::begin(known), std::end(known), w[1]) == std::end(known))
-            return fail(number, "key needs one of space, return, up, down, left, right, tab, escape, p, f11");
-        engine_.input().pushKey(w[1]);
+            return fail(number, "key needs one of space, return, up, down, left, right, tab, escape, p, f11, ctrl_q");
+        engine_.pressKey(w[1]);
         return true;
     }
     if (cmd == "button") {
@@ -186,13 +219,17 @@ bool Automation::execute(const std::string& raw, int number) {
         engine_.notifyActivate();
         return true;
     }
+    if (cmd == "close" && args(0)) {
+        engine_.requestClose();
+        return true;
+    }
     if (cmd == "dump" && args(0)) {
         std::cout << dump().dump() << std::endl;
         return true;
     }
     if (cmd == "shot") {
         if (!args(1)) return fail(number, "shot needs a FILE");
-        if (!engine_.saveShot(w[1])) return fail(number, "cannot write " + w[1]);
+        if (auto error = engine_.saveShot(w[1])) return fail(number, "shot: " + *error);
         return true;
     }
     if (cmd == "quit" && args(0)) {
@@ -248,7 +285,10 @@ nlohmann::json Automation::dump() {
     }
     out["visible"] = visible;
     out["ui"] = ui;
-    for (auto& [key, fill] : sections_) out[key] = fill();
+    for (auto& [key, fill] : sections_) {
+        json value = fill();
+        if (!value.is_discarded()) out[key] = std::move(value);
+    }
     AudioSystem::Log log = AudioSystem::takeLog();
     json sounds = soundState_ ? soundState_() : json::object();
     sounds["played"] = log.played;

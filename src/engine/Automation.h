@@ -3,7 +3,7 @@
 // automation contract (docs/automation.md).
 //
 // The engine calls beforeTick() before every frame tick; it runs script commands until one
-// needs frames to pass (wait) or the script ends.
+// needs frames to pass (wait, waitfor) or the script ends.
 
 #include <functional>
 #include <istream>
@@ -25,19 +25,22 @@ class Automation {
 public:
     explicit Automation(Engine& engine);
 
-    // Reads the script from a file, or from standard input for "-". False if it cannot be read
-    // or is not a regular file (a folder, a FIFO, a device).
-    bool loadScript(const std::string& path);
+    // Reads the script from a file, or from standard input for "-". A regular file, a FIFO or
+    // a pipe (the shell's <(…)) is read to its end; a folder or a device is refused. Nothing
+    // when read, otherwise why not.
+    std::optional<std::string> loadScript(const std::string& path);
     void loadScript(std::istream& in);
     bool hasScript() const { return !lines_.empty() || loaded_; }
     // Forgets the script and how it ended, as if none had been given (the browser's page runs
     // one script after another).
     void clearScript();
-    // Runs commands up to the next wait. False when the script has ended (exitStatus tells how).
+    // Runs commands up to the next wait (or while a waitfor waits). False when the script has ended (exitStatus tells
+    // how).
     bool beforeTick();
     int exitStatus() const { return exitStatus_; }
 
-    // A part of the dump, filled by whoever owns that state ("main", "game", ...).
+    // A part of the dump, filled by whoever owns that state ("main", "game", ...). A part that
+    // only exists at times returns a discarded value (json::value_t::discarded) when absent.
     void addSection(const std::string& key, std::function<nlohmann::json()> fill);
     // The screens shown now, bottom to top; their names are their class names.
     void setVisibleScreens(std::function<std::vector<DisplayObject*>()> screens);
@@ -57,10 +60,21 @@ private:
     bool fail(int number, const std::string& reason);
     void tapAt(double x, double y);
 
+    static constexpr long kWaitForTicks = 600;  // how long a waitfor waits when it does not say
+    static constexpr size_t kMaxScriptBytes = 16 << 20;
+
+    // A waitfor that has not found its object yet.
+    struct WaitFor {
+        std::string name;
+        long ticks, ticksLeft;
+        int line;
+    };
+
     Engine& engine_;
     std::vector<std::string> lines_;
     size_t next_ = 0;
     long waitTicks_ = 0;
+    std::optional<WaitFor> waitFor_;
     bool loaded_ = false;
     int exitStatus_ = 0;
     std::vector<std::pair<std::string, std::function<nlohmann::json()>>> sections_;

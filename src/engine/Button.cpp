@@ -14,6 +14,7 @@ Button::Button(const Frame& upState, std::string label)
       labelField_(upState.width(), upState.height(), std::move(label)),
       textBounds_{0, 0, upState.width(), upState.height()} {
     setName(upState.name);
+    drawAsPart(labelField_);
     labelField_.setAlign(HAlign::Center, VAlign::Center);
     labelField_.setWrap(false);  // a label keeps to its lines ("\n" breaks them)
     on<TouchEvent>(event_type::kTouch, [this](TouchEvent& e) { onTouch(e); });
@@ -35,24 +36,29 @@ void Button::onTouch(TouchEvent& e) {
     if (t.target != this) return;
     switch (t.phase) {
         case TouchPhase::Began:
-            pressed_ = true;
+            change(pressed_, true);
             touchId_ = t.id;
             break;
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
-            if (t.id == touchId_) pressed_ = localBounds().contains(globalToLocal(t.global));
+            if (t.id == touchId_) change(pressed_, localBounds().contains(globalToLocal(t.global)));
             break;
         case TouchPhase::Ended:
             if (t.id != touchId_) break;
             touchId_ = -1;
             bool inside = localBounds().contains(globalToLocal(t.global));
-            pressed_ = false;
+            change(pressed_, false);
             if (inside && visibleOnStage()) {
                 Event triggered(event_type::kTriggered, true);
                 dispatchEvent(triggered);
             }
             break;
     }
+}
+
+void Button::forgetChanges() {
+    DisplayObject::forgetChanges();
+    labelField_.forgetChanges();
 }
 
 void Button::render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) {

@@ -33,6 +33,7 @@ public:
     Rect localBounds() const override { return {0, 0, frame_->width(), frame_->height()}; }
     DisplayObject* hitTest(Point local) override;
     void render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;
+    void forgetChanges() override;
     const char* automationKind() const override { return "button"; }
     std::string automationText() const override { return label(); }
 

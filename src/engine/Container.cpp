@@ -10,6 +10,8 @@ void Container::adopt(std::unique_ptr<DisplayObject> child) {
     DisplayObject* raw = child.get();
     raw->parent_ = this;
     children_.push_back(std::move(child));
+    ++childrenRevision_;
+    showChanged();
     childJoined(raw);
     if (onStage()) broadcastAddedToStage(raw);
 }
@@ -17,6 +19,7 @@ void Container::adopt(std::unique_ptr<DisplayObject> child) {
 void Container::moveToTop(DisplayObject* child) {
     auto it = std::find_if(children_.begin(), children_.end(), [child](auto& c) { return c.get() == child; });
     if (it == children_.end()) return;
+    if (it + 1 != children_.end()) ++childrenRevision_, showChanged();
     std::rotate(it, it + 1, children_.end());
     treeChanged();
 }
@@ -27,6 +30,8 @@ std::unique_ptr<DisplayObject> Container::removeChild(DisplayObject* child) {
     std::unique_ptr<DisplayObject> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    ++childrenRevision_;
+    showChanged();
     treeChanged();
     return owned;
 }
@@ -67,6 +72,13 @@ void Container::render(RenderSupport& support, const Matrix& parentMatrix, doubl
     Matrix m = parentMatrix * transformationMatrix();
     for (DisplayObject* c : children())
         if (c->visible()) c->render(support, m, a);
+}
+
+void Container::forgetChanges() {
+    // Only the marked paths: an object not marked has nothing marked below it.
+    if (!changedSinceDrawn()) return;
+    DisplayObject::forgetChanges();
+    for (auto& c : children_) c->forgetChanges();
 }
 
 namespace {

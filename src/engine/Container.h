@@ -33,6 +33,9 @@ public:
     std::unique_ptr<DisplayObject> removeChild(DisplayObject* child);
 
     int numChildren() const { return static_cast<int>(children_.size()); }
+    // Changes whenever a child joins, leaves, moves to the top, or is shown or hidden: what
+    // is worked out from the visible children needs doing again only then.
+    unsigned long long childrenRevision() const { return childrenRevision_; }
     DisplayObject* childAt(int index) const { return children_.at(static_cast<size_t>(index)).get(); }
     int childIndex(const DisplayObject* child) const;
     // Snapshot of the children in drawing order.
@@ -41,10 +44,13 @@ public:
     Rect localBounds() const override;
     DisplayObject* hitTest(Point local) override;
     void render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;
+    void forgetChanges() override;
 
 private:
+    friend class DisplayObject;  // a child shown or hidden
     void adopt(std::unique_ptr<DisplayObject> child);
     std::vector<std::unique_ptr<DisplayObject>> children_;
+    unsigned long long childrenRevision_ = 0;
 };
 
 // Sends "addedToStage" to `object` and its subtree, parents before children.

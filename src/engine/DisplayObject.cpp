@@ -35,6 +35,37 @@ void DisplayObject::listeningChanged(const std::string& type, bool listening) {
         treeChanged();
 }
 
+DisplayObject* DisplayObject::drawnIn() const { return parent_ ? parent_ : drawnWithin_; }
+
+void DisplayObject::showChanged() {
+    for (DisplayObject* o = this; o && !o->changed_; o = o->drawnIn()) {
+        o->changed_ = true;
+        if (!o->shows()) return;
+    }
+}
+
+void DisplayObject::showVisibilityChanged(bool shownBefore) {
+    changed_ = true;
+    if (!shownBefore && !shows()) return;
+    if (DisplayObject* in = drawnIn()) in->showChanged();
+}
+
+void DisplayObject::setAlpha(double v) {
+    v = v < 0 ? 0 : (v > 1 ? 1 : v);
+    if (v == alpha_) return;
+    bool shownBefore = shows();
+    alpha_ = v;
+    showVisibilityChanged(shownBefore);
+}
+
+void DisplayObject::setVisible(bool v) {
+    if (v == visible_) return;
+    bool shownBefore = shows();
+    visible_ = v;
+    if (parent_) ++parent_->childrenRevision_;
+    showVisibilityChanged(shownBefore);
+}
+
 void broadcastEnterFrame(DisplayObject* root) {
     if (!root->frameNotices_) root->frameNotices_ = std::make_unique<FrameNotices>(*root);
     root->frameNotices_->broadcast();

@@ -28,25 +28,25 @@ public:
     // --- transform (parent coordinates) ---
     double x() const { return x_; }
     double y() const { return y_; }
-    void setX(double v) { x_ = v; }
-    void setY(double v) { y_ = v; }
-    void setPosition(double px, double py) { x_ = px, y_ = py; }
+    void setX(double v) { change(x_, v); }
+    void setY(double v) { change(y_, v); }
+    void setPosition(double px, double py) { change(x_, px), change(y_, py); }
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
-    void setScaleX(double v) { scaleX_ = v; }
-    void setScaleY(double v) { scaleY_ = v; }
-    void setScale(double v) { scaleX_ = scaleY_ = v; }
-    void setScale(double sx, double sy) { scaleX_ = sx, scaleY_ = sy; }
+    void setScaleX(double v) { change(scaleX_, v); }
+    void setScaleY(double v) { change(scaleY_, v); }
+    void setScale(double v) { change(scaleX_, v), change(scaleY_, v); }
+    void setScale(double sx, double sy) { change(scaleX_, sx), change(scaleY_, sy); }
     double pivotX() const { return pivotX_; }
     double pivotY() const { return pivotY_; }
-    void setPivot(double px, double py) { pivotX_ = px, pivotY_ = py; }
+    void setPivot(double px, double py) { change(pivotX_, px), change(pivotY_, py); }
     double rotation() const { return rotation_; }  // radians, clockwise on screen
-    void setRotation(double radians) { rotation_ = radians; }
+    void setRotation(double radians) { change(rotation_, radians); }
     double alpha() const { return alpha_; }
-    void setAlpha(double v) { alpha_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
+    void setAlpha(double v);
 
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v);
     bool touchable() const { return touchable_; }
     void setTouchable(bool v) { touchable_ = v; }
     const std::string& name() const { return name_; }
@@ -90,8 +90,28 @@ public:
     // Whether it listens for the frame notice.
     bool listensForFrames() const { return listensForFrames_; }
 
+    // Whether anything it shows (or anything below it shows) changed since it was last drawn
+    // into the window: a property, a picture, a text, a child added, removed or moved.
+    bool changedSinceDrawn() const { return changed_; }
+    // It and everything below it have been drawn as they are now.
+    virtual void forgetChanges() { changed_ = false; }
+
 protected:
     void listeningChanged(const std::string& type, bool listening) override;
+    // Something this object shows changed: it and each object it is drawn within hear of it,
+    // up to the first that is hidden (invisible or transparent: nothing below it shows). An
+    // object already marked stops the walk: either it is hidden, or everything it is drawn
+    // within was marked with it and has not been drawn since.
+    void showChanged();
+    // Sets a field that shows, and marks a change only when its value changes.
+    template <class T>
+    void change(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        showChanged();
+    }
+    // `part` is not a child but drawn as part of this object (a button's label).
+    void drawAsPart(DisplayObject& part) { part.drawnWithin_ = this; }
 
 private:
     friend class Container;
@@ -103,6 +123,15 @@ private:
     template <class Tell>
     void tellTrees(Tell tell);
     Container* parent_ = nullptr;
+    // Whether it is drawn at all.
+    bool shows() const { return visible_ && alpha_ > 0; }
+    // What it is drawn within: its parent, or the object it is a part of.
+    DisplayObject* drawnIn() const;
+    // Its visibility or alpha changed: what it is drawn within hears of it even when it is
+    // hidden now or was until now, but not when it stays hidden.
+    void showVisibilityChanged(bool shownBefore);
+    DisplayObject* drawnWithin_ = nullptr;  // the object it is drawn as a part of, if not a child
+    bool changed_ = true;                   // not drawn since it was made or changed
     bool listensForFrames_ = false;
     std::unique_ptr<FrameNotices> frameNotices_;  // made when a frame notice is first sent here
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, pivotX_ = 0, pivotY_ = 0, rotation_ = 0, alpha_ = 1;

@@ -13,6 +13,7 @@
 
 #include "Audio.h"
 #include "Automation.h"
+#include "FileWriting.h"
 #include "Storage.h"
 #include "sdl/Platform.h"
 #include "sdl/Window.h"
@@ -31,7 +32,7 @@ constexpr double kDrawSlackMs = 1;
 class Engine::HeardFromWindow : public WindowEvents {
 public:
     explicit HeardFromWindow(Engine& engine) : engine_(engine) {}
-    void closed() override { engine_.quit(0); }
+    void closed() override { engine_.requestClose(); }
     void resized() override {
         engine_.refit();
         engine_.needsDraw_ = true;
@@ -40,11 +41,14 @@ public:
     void deactivated() override { engine_.notifyDeactivate(); }
     void activated() override { engine_.notifyActivate(); }
     // Each texture makes its GPU copy again.
-    void contextLost() override { engine_.window_->renderer().contextLost(); }
+    void contextLost() override {
+        engine_.window_->renderer().contextLost();
+        engine_.needsDraw_ = true;
+    }
     void pointer(int id, TouchPhase phase, Point windowPoint) override {
         engine_.input_.push(id, phase, engine_.window_->toStage(windowPoint, engine_.viewport_));
     }
-    void key(const char* name) override { engine_.input_.pushKey(name); }
+    void key(const char* name) override { engine_.pressKey(name); }
 
 private:
     Engine& engine_;
@@ -58,6 +62,15 @@ Viewport fitShowAll(double stageWidth, double stageHeight, double screenWidth, d
     v.x = (screenWidth - v.width) / 2;
     v.y = (screenHeight - v.height) / 2;
     return v;
+}
+
+std::string describeWindow() {
+    try {
+        platform::start(true, EngineOptions{}.windowClass);
+    } catch (const std::exception& e) {
+        return std::string("window: none (") + e.what() + ")\n";
+    }
+    return Window::probe();
 }
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
@@ -130,12 +143,46 @@ void Engine::setWindowIcon(std::span<const std::byte> png) {
     if (window_) window_->setIcon(png);
 }
 
+WindowMode Engine::windowMode() const {
+    if (window_) return window_->mode();
+    return {!options_.windowed, options_.windowWidth, options_.windowHeight};
+}
+
+void Engine::setWindowMode(const WindowMode& mode) {
+    if (window_) window_->setMode(mode);
+}
+
+void Engine::pressKey(const std::string& name) {
+    if (name == "ctrl_q")
+        quit(0);
+    else
+        input_.pushKey(name);
+}
+
+void Engine::requestClose() {
+    if (!nativeStage_.hasEventListener(event_type::kCloseRequest)) {
+        quit(0);
+        return;
+    }
+    Event e(event_type::kCloseRequest);
+    nativeStage_.dispatchEvent(e);
+}
+
 void Engine::openUrl(const std::string& url) {
     openedUrls_.push_back(url);
     if (options_.headless) return;
 #ifdef __EMSCRIPTEN__
-    // In a web page: a new tab, which gets no handle on the game's page.
-    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+    // In a web page: a new tab, which gets no handle on the game's page; a call goes to the
+    // phone's dialler, and the page stays where it is.
+    EM_ASM(
+        {
+            var address = UTF8ToString($0);
+            if (address.startsWith("tel:"))
+                window.location.href = address;
+            else
+                window.open(address, "_blank", "noopener");
+        },
+        url.c_str());
     return;
 #endif
     if (window_) window_->leaveFullScreen();
@@ -195,7 +242,7 @@ int Engine::run() {
     while (!quit_) {
         runFrame();
         double wait = msUntilNextFrame();
-        if (!quit_ && wait > 0) platform::sleepMs(wait);
+        if (!quit_ && wait > 0) window_->waitForEvents(wait);
     }
     return exitStatus_;
 }
@@ -223,10 +270,10 @@ void Engine::runFrame() {
             break;
         }
         tick();
-        needsDraw_ = true;
     }
     if (quit_) return;
     if (due > 0) runLoadingSteps();
+    if (stage_.changedSinceDrawn()) needsDraw_ = true;
     if (needsDraw_ && clock_->timerMs() - lastDrawMs_ >= drawIntervalMs_ - kDrawSlackMs) render();
 }
 
@@ -251,13 +298,14 @@ void Engine::drawNow() {
 
 void Engine::render() {
     window_->show(stage_, viewport_);
+    stage_.forgetChanges();
     ++framesDrawn_;
     lastDrawMs_ = clock_->timerMs();
     needsDraw_ = false;
     if (options_.onPresent) options_.onPresent();
 }
 
-bool Engine::saveShot(const std::filesystem::path& file) {
+std::optional<std::string> Engine::saveShot(const std::filesystem::path& file) {
     return saveShot(stage_, static_cast<int>(kStageWidth), static_cast<int>(kStageHeight), file);
 }
 
@@ -265,8 +313,11 @@ void Engine::recordDrawsInto(std::vector<DrawRecord>* records) {
     if (window_) window_->renderer().recordInto(records);
 }
 
-bool Engine::saveShot(DisplayObject& object, int width, int height, const std::filesystem::path& file) {
-    return camera_->savePng(object, width, height, file.c_str());
+std::optional<std::string> Engine::saveShot(DisplayObject& object, int width, int height,
+                                            const std::filesystem::path& file) {
+    std::optional<std::string> png = camera_->png(object, width, height);
+    if (!png) return "cannot draw the picture";
+    return writeRegularFile(file, *png);
 }
 
 }  // namespace engine

@@ -7,8 +7,10 @@
 // animations, then the end-of-sound check.
 //
 // With a window, one pass of the loop (runFrame) runs the ticks that are due, then loading
-// steps within a time budget, then draws, but only when a tick ran, and no more often than
-// the display refreshes; between passes the loop sleeps until the next tick is due.
+// steps within a time budget, then draws, but only when something shown on the stage changed
+// (or the window needs its picture again), and no more often than the display refreshes: a
+// still screen is ticked but not drawn. Between passes the loop waits for the window's events
+// until the next tick is due.
 //
 // Game code reaches the running engine through Engine::current(); tests make a headless one.
 // The window, the renderer, the audio device and the decoders are SDL's, behind sdl/: no
@@ -19,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -51,11 +54,24 @@ struct Viewport {
 };
 Viewport fitShowAll(double stageWidth, double stageHeight, double screenWidth, double screenHeight);
 
+// How the window stands: full screen, or a window of the given size in points (kept while full
+// screen, for the way back).
+struct WindowMode {
+    bool fullScreen = true;
+    int width = 1024, height = 768;
+    bool operator==(const WindowMode&) const = default;
+};
+
+// Which video driver and renderer a window on this machine is drawn with, and why, one line
+// each; found with a hidden window, before any engine runs.
+std::string describeWindow();
+
 struct EngineOptions {
     bool headless = false;  // offscreen software rendering, virtual clocks, no audio device
     bool windowed = false;  // a resizable window instead of full screen
     int windowWidth = 1024;
     int windowHeight = 768;
+    bool windowSizeAsked = false;  // given by the player: refused when larger than the display
     std::string title = "Pilko Grabsnut";
     // How the desktop knows the window (X11 class, Wayland app id): the desktop entry's name.
     std::string windowClass = "dk.hjertebo.PilkoGrabsnut";
@@ -106,6 +122,17 @@ public:
 
     // The window's icon (a PNG); nothing happens without a window.
     void setWindowIcon(std::span<const std::byte> png);
+    // The window's mode now (headless: as the options ask), and a change of it (nothing
+    // happens without a window).
+    WindowMode windowMode() const;
+    void setWindowMode(const WindowMode& mode);
+
+    // A key from the window or a script: Ctrl+Q ("ctrl_q") ends the run at once, any other
+    // goes to the stage at the next tick.
+    void pressKey(const std::string& name);
+    // The window's close: the listeners of kCloseRequest on nativeStage() decide what
+    // happens; with none, the run ends.
+    void requestClose();
 
     // Platform services.
     void openUrl(const std::string& url);  // in the system browser; headless only records it
@@ -118,10 +145,17 @@ public:
     int run();
     void quit(int status);
     bool quitting() const { return quit_; }
+    // Whether the player can end the run: not in a web page, which only the browser closes.
+    static constexpr bool kPlayerCanQuit =
+#ifdef __EMSCRIPTEN__
+        false;
+#else
+        true;
+#endif
 
     // One pass of the windowed loop: input, the ticks now due (at most a few after a stall),
-    // loading steps within the frame's budget, and a drawing if a tick ran and the refresh
-    // rate allows. run() calls it in a loop; a host with its own frame callback calls it once
+    // loading steps within the frame's budget, and a drawing if the stage changed since the
+    // last one and the refresh rate allows. run() calls it in a loop; a host with its own frame callback calls it once
     // a frame instead.
     void runFrame();
     // How long until runFrame has something to do, in milliseconds (0: at once).
@@ -137,10 +171,12 @@ public:
     // Time a windowed frame may spend on loading steps after its ticks.
     static constexpr double kLoadingBudgetMs = 12;
 
-    // Draws the stage into a 1024 × 768 PNG. False if it could not be written.
-    bool saveShot(const std::filesystem::path& file);
+    // Draws the stage into a 1024 × 768 PNG, the regular file `file` (created or replaced; see
+    // writeRegularFile). Nothing when written, otherwise why not.
+    std::optional<std::string> saveShot(const std::filesystem::path& file);
     // Draws any display object (for example one room) into a PNG of the given size.
-    bool saveShot(DisplayObject& object, int width, int height, const std::filesystem::path& file);
+    std::optional<std::string> saveShot(DisplayObject& object, int width, int height,
+                                        const std::filesystem::path& file);
 
 #ifdef __EMSCRIPTEN__
     // The page's side (Browser.cpp). A pointer phase at a point of the canvas in CSS pixels.
@@ -185,7 +221,7 @@ private:
     double pendingMs_ = 0;    // time not yet turned into ticks
     double lastDrawMs_ = -1e9;
     double drawIntervalMs_ = 0;  // 0 when vsync paces the drawing
-    bool needsDraw_ = true;      // a tick ran (or the window was exposed) since the last drawing
+    bool needsDraw_ = true;      // the stage changed (or the window was exposed) since the last drawing
     bool running_ = true;
     bool active_ = true;
     bool quit_ = false;

@@ -23,6 +23,7 @@ inline constexpr const char* kKeyDown = "keyDown";              // a key, to the
 inline constexpr const char* kSoundComplete = "soundComplete";  // a sound channel ended by itself
 inline constexpr const char* kDeactivate = "deactivate";        // the app goes to the background
 inline constexpr const char* kActivate = "activate";            // the app comes back
+inline constexpr const char* kCloseRequest = "closeRequest";    // the window's close was asked for
 }  // namespace event_type
 
 class Event {

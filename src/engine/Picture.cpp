@@ -36,6 +36,7 @@ void MovieClip::advanceTime(double seconds) {
 
 void PictureBatch::add(const Frame& frame, double x, double y, double scaleX, double scaleY) {
     items_.push_back({&frame, x, y, scaleX, scaleY});
+    showChanged();
 }
 
 Rect PictureBatch::localBounds() const {

@@ -15,7 +15,7 @@ class Picture : public DisplayObject {
 public:
     explicit Picture(const Frame& frame);
     const Frame& frame() const { return *frame_; }
-    void setFrame(const Frame& frame) { frame_ = &frame; }
+    void setFrame(const Frame& frame) { change(frame_, &frame); }
 
     Rect localBounds() const override { return {0, 0, frame_->width(), frame_->height()}; }
     void render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;

@@ -11,19 +11,38 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 #include <stdexcept>
 
+#include "FileWriting.h"
+
 namespace engine {
+
+// One store's values in this run, shared by its openings and the folder's writing thread
+// (under the folder's mutex).
+struct StoreData {
+    std::string name;
+    std::filesystem::path file;
+    KeyValueStore::Check check;
+    KeyValueStore::Values values;  // as last read, with this run's pending values over them
+    // Set in this run and not yet written, with how each is merged (empty: written as it is).
+    std::map<std::string, KeyValueStore::Merge> pending;
+    KeyValueStore::Values held;  // setInMemory values
+    unsigned long writes = 0;    // writes done, so that an opening can tell it read an older file
+};
 
 namespace {
 constexpr const char* kHeader = "pilko-store 1";
 constexpr const char* kFooter = "end";
 constexpr const char* kLockName = "stores.lock";
-// Another copy of the game holds the lock only while it writes a few bytes; one that holds it
-// longer is stuck, and the save is tried again next time instead of freezing the game.
-constexpr int kLockTries = 200;
-constexpr useconds_t kLockRetryMicros = 10000;
+// Another copy of the game holds the lock only while it writes a few bytes. A write before
+// flush() returns waits this long for it; the writing thread waits less each time and tries
+// again a little later, for as long as the lock is held.
+constexpr std::chrono::milliseconds kFlushLockWait{2000};
+constexpr std::chrono::milliseconds kThreadLockWait{200};
+constexpr std::chrono::milliseconds kRetryPause{100};
+constexpr std::chrono::milliseconds kLockPoll{10};
 
 std::string lastError() { return std::strerror(errno); }
 
@@ -80,38 +99,71 @@ std::optional<std::string> unescape(std::string_view s) {
     return out;
 }
 
-// The store on the device; empty when it is missing, not a regular file, too big or damaged.
-// A link is not followed and a FIFO or device is not read.
-KeyValueStore::Values readDevice(const std::filesystem::path& path) {
+// What the device holds for a store.
+struct Reading {
+    enum class Kind { Empty, Whole, Unreadable, Damaged } kind = Kind::Empty;
+    KeyValueStore::Values values;
+    std::string why;  // for Unreadable and Damaged
+};
+
+// Reads a store file. A link is not followed and a FIFO or device is not read: neither holds
+// anything of ours, and both read as empty.
+Reading readDevice(const std::filesystem::path& path, const KeyValueStore::Check& check) {
+    using Kind = Reading::Kind;
     int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return {};
-    std::string text;
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ELOOP) return {};
+        return {Kind::Unreadable, {}, lastError()};
+    }
+    std::string text(KeyValueStore::kMaxBytes + 1, '\0');  // one byte more tells a store that is too big
+    size_t got = 0;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        text.resize(KeyValueStore::kMaxBytes + 1);  // one byte more tells a store that is too big
-        size_t got = 0;
-        while (got < text.size()) {
-            ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            got += static_cast<size_t>(n);
+    if (::fstat(fd, &st) != 0) {
+        Reading failed{Kind::Unreadable, {}, lastError()};
+        ::close(fd);
+        return failed;
+    }
+    while (S_ISREG(st.st_mode) && got < text.size()) {
+        ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            Reading failed{Kind::Unreadable, {}, lastError()};
+            ::close(fd);
+            return failed;
         }
-        text.resize(got);
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
     }
     ::close(fd);
-    if (text.size() > KeyValueStore::kMaxBytes) return {};
-    return parseStore(text);
+    if (got == 0) return {};
+    if (got > KeyValueStore::kMaxBytes) return {Kind::Damaged, {}, "larger than 64 KiB"};
+    text.resize(got);
+    std::optional<KeyValueStore::Values> values = parseStore(text);
+    if (!values) return {Kind::Damaged, {}, "not a whole store"};
+    if (check) {
+        if (std::optional<std::string> why = check(*values)) return {Kind::Damaged, {}, *why};
+    }
+    return {Kind::Whole, std::move(*values), {}};
 }
 
-bool writeAll(int fd, const std::string& s) {
-    size_t done = 0;
-    while (done < s.size()) {
-        ssize_t n = ::write(fd, s.data() + done, s.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
+// Renames a damaged store to NAME.damaged-TIME (UTC), beside it, without replacing anything.
+// The new name, or nothing (errno says why). The caller holds the folder's lock.
+std::optional<std::filesystem::path> setAside(const std::filesystem::path& file) {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", ::gmtime_r(&now, &utc));
+    for (int n = 1; n < 100; ++n) {
+        std::filesystem::path aside = file;
+        aside += std::string(".damaged-") + stamp + (n > 1 ? "-" + std::to_string(n) : "");
+        struct stat st {};
+        if (::lstat(aside.c_str(), &st) == 0) continue;
+        if (errno != ENOENT) return std::nullopt;
+        if (std::rename(file.c_str(), aside.c_str()) != 0) return std::nullopt;
+        return aside;
     }
-    return true;
+    errno = EEXIST;
+    return std::nullopt;
 }
 
 // Writes `values` to `target` by way of a temporary file of our own beside it. Nothing when
@@ -122,42 +174,28 @@ std::optional<std::string> writeFile(const std::filesystem::path& target, const 
     text += std::string(kFooter) + '\n';
     std::filesystem::path temp = target;
     temp += ".tmp";
-    // Left behind by a copy killed while writing: under the lock nobody else writes it. A link
-    // is removed, not followed.
-    ::unlink(temp.c_str());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
-    if (fd < 0) return "cannot create " + temp.string() + ": " + lastError();
-    std::optional<std::string> error;
-    if (!writeAll(fd, text) || ::fsync(fd) != 0) error = "cannot write " + temp.string() + ": " + lastError();
-    if (::close(fd) != 0 && !error) error = "cannot write " + temp.string() + ": " + lastError();
-    if (!error && std::rename(temp.c_str(), target.c_str()) != 0)
-        error = "cannot replace " + target.string() + ": " + lastError();
-    if (error) {
-        ::unlink(temp.c_str());
-        return error;
-    }
-    // Make the rename itself durable.
-    int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return std::nullopt;
+    // One left by a copy killed while writing goes first: under the lock nobody else writes it.
+    return replaceFile(target, temp, text, 0600, true);
 }
 
 // An advisory lock on the data folder, held while it lives (closing the file releases it).
 class FolderLock {
 public:
-    explicit FolderLock(const std::filesystem::path& folder) {
+    // Waits at most `wait` for the lock; busy() when another program holds it all that time.
+    FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds wait) {
         fd_ = ::open((folder / kLockName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
         if (fd_ < 0) {
             error_ = "cannot open " + (folder / kLockName).string() + ": " + lastError();
             return;
         }
-        for (int i = 0; i < kLockTries; ++i) {
+        for (auto waited = std::chrono::milliseconds(0);; waited += kLockPoll) {
             if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+            if (errno == EWOULDBLOCK && waited >= wait) {
+                busy_ = true;
+                return;
+            }
             if (errno != EWOULDBLOCK && errno != EINTR) break;
-            ::usleep(kLockRetryMicros);
+            std::this_thread::sleep_for(kLockPoll);
         }
         error_ = "cannot lock " + (folder / kLockName).string() + ": " + lastError();
     }
@@ -167,14 +205,16 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     const std::optional<std::string>& error() const { return error_; }
+    bool busy() const { return busy_; }
 
 private:
     int fd_ = -1;
+    bool busy_ = false;
     std::optional<std::string> error_;
 };
 }  // namespace
 
-KeyValueStore::Values parseStore(std::string_view text) {
+std::optional<KeyValueStore::Values> parseStore(std::string_view text) {
     KeyValueStore::Values values;
     bool header = false, ended = false;
     while (!text.empty()) {
@@ -183,26 +223,38 @@ KeyValueStore::Values parseStore(std::string_view text) {
         text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (!header) {
-            if (line != kHeader) return {};
+            if (line != kHeader) return std::nullopt;
             header = true;
             continue;
         }
-        if (ended) return {};  // anything after the end mark
+        if (ended) return std::nullopt;  // anything after the end mark
         if (line == kFooter) {
             ended = true;
             continue;
         }
         size_t eq = line.find('=');
-        if (eq == std::string_view::npos) return {};
+        if (eq == std::string_view::npos) return std::nullopt;
         auto key = unescape(line.substr(0, eq));
         auto value = unescape(line.substr(eq + 1));
-        if (!key || !value || key->empty()) return {};
+        if (!key || !value || key->empty()) return std::nullopt;
         values[*key] = *value;
     }
-    return ended ? values : KeyValueStore::Values{};
+    if (!ended) return std::nullopt;
+    return values;
 }
 
 StoreFolder::StoreFolder(std::filesystem::path folder) : path_(std::move(folder)) {}
+
+StoreFolder::~StoreFolder() {
+    if (!worker_.joinable()) return;
+    finishSaves(kQuitWait);
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+}
 
 StoreFolder& StoreFolder::current() {
     StoreFolder* folder = last();
@@ -210,86 +262,180 @@ StoreFolder& StoreFolder::current() {
     return *folder;
 }
 
+void StoreFolder::tell(const std::string& message) {
+    if (told_.insert(message).second) std::cerr << "pilko: " << message << '\n';
+}
+
 bool StoreFolder::usable() {
     if (!checked_) {
         checked_ = true;
         unusable_ = prepareFolder(path_);
-        if (unusable_)
-            std::cerr << "pilko: cannot save the best score: " << *unusable_
-                      << "; it is kept only while the game runs\n";
+        if (unusable_) tell("cannot save the best score: " + *unusable_ + "; it is kept only while the game runs");
     }
     return !unusable_;
 }
 
-KeyValueStore::KeyValueStore(const std::string& name) : folder_(StoreFolder::current()), name_(name) {
-    auto it = folder_.open_.find(name);
-    if (it != folder_.open_.end()) {
-        data_ = std::static_pointer_cast<Data>(it->second);
-    } else {
-        data_ = std::make_shared<Data>();
-        folder_.open_[name] = data_;
+StoreFolder::Saved StoreFolder::save(StoreData& data, std::chrono::milliseconds lockWait) {
+    std::unique_lock lock(mutex_);
+    if (!usable()) return Saved::Failed;  // said once already; the values live in memory
+    KeyValueStore::Values mine;
+    for (const auto& entry : data.pending) mine[entry.first] = data.values[entry.first];
+    const auto merges = data.pending;
+    const KeyValueStore::Check check = data.check;
+    lock.unlock();
+
+    // The device's work, without the mutex: the frame reads and sets values meanwhile.
+    FolderLock folderLock(path_, lockWait);
+    if (folderLock.busy()) return Saved::LockBusy;
+    std::optional<std::string> error = folderLock.error();
+    std::optional<std::string> news;
+    Reading device;
+    if (!error) device = readDevice(data.file, check);
+    if (!error && device.kind == Reading::Kind::Unreadable)
+        error = "cannot read " + data.file.string() + ": " + device.why + "; it is left as it is";
+    if (!error && device.kind == Reading::Kind::Damaged) {
+        if (auto aside = setAside(data.file))
+            news = data.file.string() + " was damaged (" + device.why + "); it is kept as " + aside->string() +
+                   " and a new one is written";
+        else
+            error = "cannot set aside the damaged " + data.file.string() + ": " + lastError();
     }
-    if (!folder_.usable()) return;  // memory is all there is
-    Values next = readDevice(path());
-    for (const std::string& key : data_->pending) next[key] = data_->values[key];
-    data_->values = std::move(next);
+    KeyValueStore::Values next = device.values;
+    for (const auto& [key, value] : mine) {
+        auto onDevice = next.find(key);
+        const auto& merge = merges.at(key);
+        next[key] =
+            merge ? merge(onDevice == next.end() ? std::nullopt : std::optional(onDevice->second), value) : value;
+    }
+    if (!error) error = writeFile(data.file, next);
+
+    lock.lock();
+    if (news) tell(*news);
+    // What was set again while the device was written stays pending, with its new value.
+    for (auto it = data.pending.begin(); it != data.pending.end();) {
+        const bool unchanged = data.values[it->first] == mine.at(it->first);
+        if (!unchanged) next[it->first] = data.values[it->first];
+        it = unchanged && !error ? data.pending.erase(it) : std::next(it);
+    }
+    data.values = std::move(next);
+    ++data.writes;
+    if (error) {
+        std::cerr << "pilko: could not save " << data.name << " (" << *error << "); tried again at the next save\n";
+        return Saved::Failed;
+    }
+#ifdef __EMSCRIPTEN__
+    // In a web page the folder lives in memory: the page copies it to the browser's storage.
+    EM_ASM(Module.pilkoStorageWritten(););
+#endif
+    return Saved::Done;
 }
 
-std::filesystem::path KeyValueStore::path() const { return folder_.path() / (name_ + ".store"); }
+void StoreFolder::saveLater(StoreData& data) {
+#ifdef __EMSCRIPTEN__
+    // A web page has one thread, and its folder lives in memory: written at once.
+    save(data, kFlushLockWait);
+#else
+    std::lock_guard lock(mutex_);
+    if (data.pending.empty() || !usable()) return;
+    queue_.insert(&data);
+    if (!worker_.joinable()) worker_ = std::thread(&StoreFolder::work, this);
+    wake_.notify_all();
+#endif
+}
+
+void StoreFolder::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        StoreData* data = *queue_.begin();
+        queue_.erase(queue_.begin());
+        busy_ = data;
+        lock.unlock();
+        const Saved saved = save(*data, kThreadLockWait);
+        lock.lock();
+        busy_ = nullptr;
+        if (saved == Saved::LockBusy) {
+            queue_.insert(data);
+            tell((path_ / kLockName).string() + " is held by another program; saving waits for it");
+            idle_.notify_all();
+            wake_.wait_for(lock, kRetryPause, [this] { return stopping_; });
+            continue;
+        }
+        idle_.notify_all();
+    }
+}
+
+bool StoreFolder::finishSaves(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    if (idle_.wait_for(lock, limit, [this] { return queue_.empty() && !busy_; })) return true;
+    std::set<StoreData*> left = queue_;
+    if (busy_) left.insert(busy_);
+    for (const StoreData* data : left)
+        std::cerr << "pilko: could not save " << data->name << " before the end (" << (path_ / kLockName).string()
+                  << " is held by another program)\n";
+    return false;
+}
+
+KeyValueStore::KeyValueStore(const std::string& name, Check check) : folder_(StoreFolder::current()) {
+    std::unique_lock lock(folder_.mutex_);
+    std::unique_ptr<StoreData>& slot = folder_.open_[name];
+    if (!slot) {
+        slot = std::make_unique<StoreData>();
+        slot->name = name;
+        slot->file = folder_.path() / (name + ".store");
+    }
+    data_ = slot.get();
+    if (check) data_->check = std::move(check);
+    if (!folder_.usable()) return;  // memory is all there is
+    Reading device;
+    // A write finished while the file was read may have replaced what was read: read again.
+    for (unsigned long writes = data_->writes + 1; writes != data_->writes;) {
+        writes = data_->writes;
+        const Check checkNow = data_->check;
+        lock.unlock();
+        device = readDevice(data_->file, checkNow);
+        lock.lock();
+    }
+    if (device.kind == Reading::Kind::Unreadable)
+        folder_.tell("cannot read " + data_->file.string() + " (" + device.why +
+                     "); it is left as it is, and what is saved is kept only while the game runs");
+    if (device.kind == Reading::Kind::Damaged)
+        folder_.tell(data_->file.string() + " is damaged (" + device.why + "); it is set aside at the next save");
+    for (const auto& entry : data_->pending) device.values[entry.first] = data_->values[entry.first];
+    data_->values = std::move(device.values);
+}
+
+std::filesystem::path KeyValueStore::path() const { return data_->file; }
 
 std::optional<std::string> KeyValueStore::get(const std::string& key) const {
+    std::lock_guard lock(folder_.mutex_);
     if (auto it = data_->values.find(key); it != data_->values.end()) return it->second;
     if (auto it = data_->held.find(key); it != data_->held.end()) return it->second;
     return std::nullopt;
 }
 
-void KeyValueStore::set(const std::string& key, std::string value) {
+void KeyValueStore::set(const std::string& key, std::string value) { set(key, std::move(value), {}); }
+
+void KeyValueStore::set(const std::string& key, std::string value, Merge merge) {
+    std::lock_guard lock(folder_.mutex_);
     data_->values[key] = std::move(value);
-    data_->pending.insert(key);
+    data_->pending[key] = std::move(merge);
 }
 
-void KeyValueStore::setInMemory(const std::string& key, std::string value) { data_->held[key] = std::move(value); }
+void KeyValueStore::setInMemory(const std::string& key, std::string value) {
+    std::lock_guard lock(folder_.mutex_);
+    data_->held[key] = std::move(value);
+}
 
 bool KeyValueStore::flush() {
-    return save([](const Values&, Values&) {});
+    const StoreFolder::Saved saved = folder_.save(*data_, kFlushLockWait);
+    if (saved == StoreFolder::Saved::LockBusy)
+        std::cerr << "pilko: could not save " << data_->name << " (" << (folder_.path() / kLockName).string()
+                  << " is held by another program); tried again at the next save\n";
+    return saved == StoreFolder::Saved::Done;
 }
 
-std::string KeyValueStore::update(const std::string& key, const Chooser& choose) {
-    std::string chosen;
-    save([&](const Values& device, Values& next) {
-        auto it = device.find(key);
-        chosen = choose(it == device.end() ? std::nullopt : std::optional<std::string>(it->second));
-        next[key] = chosen;
-        data_->pending.insert(key);
-    });
-    return chosen;
-}
-
-bool KeyValueStore::save(const std::function<void(const Values& device, Values& next)>& adjust) {
-    if (!folder_.usable()) {
-        // Said once already; the values live in memory.
-        Values memory = data_->values;
-        adjust(memory, data_->values);
-        return false;
-    }
-    FolderLock lock(folder_.path());
-    Values device = readDevice(path());
-    Values next = device;
-    for (const std::string& key : data_->pending) next[key] = data_->values[key];
-    adjust(device, next);
-    data_->values = std::move(next);
-    std::optional<std::string> error = lock.error();
-    if (!error) error = writeFile(path(), data_->values);
-    if (error) {
-        std::cerr << "pilko: could not save " << name_ << " (" << *error << "); tried again at the next save\n";
-        return false;
-    }
-    data_->pending.clear();
-#ifdef __EMSCRIPTEN__
-    // In a web page the folder lives in memory: the page copies it to the browser's storage.
-    EM_ASM(Module.pilkoStorageWritten(););
-#endif
-    return true;
-}
+void KeyValueStore::flushLater() { folder_.saveLater(*data_); }
 
 }  // namespace engine

@@ -18,7 +18,10 @@ TextField::TextField(double width, double height, std::string text, std::string 
 
 TextField::~TextField() = default;
 
-void TextField::invalidate() { cache_.reset(); }
+void TextField::invalidate() {
+    cache_.reset();
+    showChanged();
+}
 
 void TextField::setText(std::string text) {
     if (text == text_) return;

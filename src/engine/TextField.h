@@ -30,7 +30,7 @@ public:
     double fontSize() const { return fontSize_; }
     void setFontSize(double size);
     Color color() const { return color_; }
-    void setColor(Color c) { color_ = rgb24(c); }
+    void setColor(Color c) { change(color_, rgb24(c)); }
     void setAlign(HAlign h, VAlign v);
     HAlign hAlign() const { return hAlign_; }
     VAlign vAlign() const { return vAlign_; }

@@ -1,14 +1,7 @@
 #include "events/SoundSetting.h"
 
-#include "engine/Storage.h"
+#include "events/StoredSwitch.h"
 
-bool SoundSetting::muted() {
-    auto value = engine::KeyValueStore(kStoreName).get(kKey);
-    return value && *value == "1";
-}
+bool SoundSetting::muted() { return StoredSwitch(kStoreName, kKey).on(); }
 
-void SoundSetting::setMuted(bool muted) {
-    engine::KeyValueStore store(kStoreName);
-    store.set(kKey, muted ? "1" : "0");
-    store.flush();
-}
+void SoundSetting::setMuted(bool muted) { StoredSwitch(kStoreName, kKey).set(muted); }

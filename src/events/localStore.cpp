@@ -1,28 +1,52 @@
 #include "events/localStore.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 
-localStore::localStore() : sos(kStoreName) {}
+namespace {
+std::optional<std::string> checkStore(const engine::KeyValueStore::Values& values) {
+    for (const char* key : {localStore::kKey, localStore::kEasyKey}) {
+        auto it = values.find(key);
+        if (it != values.end() && !localStore::toScore(it->second))
+            return std::string(key) + " is not a score from 0 to " + std::to_string(INT_MAX);
+    }
+    return std::nullopt;
+}
 
-int localStore::toScore(const std::string& text) {
+std::string greater(const std::optional<std::string>& device, const std::string& mine) {
+    const int onDevice = device ? localStore::toScore(*device).value_or(0) : 0;
+    return std::to_string(std::max(onDevice, localStore::toScore(mine).value_or(0)));
+}
+}  // namespace
+
+localStore::localStore(bool easy) : sos(kStoreName, checkStore), key(easy ? kEasyKey : kKey) {}
+
+std::optional<int> localStore::toScore(const std::string& text) {
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-')) return std::nullopt;
     char* end = nullptr;
-    double v = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || !std::isfinite(v)) return 0;
-    double cut = std::trunc(v);
-    double wrapped = std::fmod(cut, 4294967296.0);
-    if (wrapped < 0) wrapped += 4294967296.0;
-    auto bits = static_cast<std::uint32_t>(wrapped);
-    return static_cast<int>(static_cast<std::int32_t>(bits));
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
+    const double cut = std::trunc(v);
+    if (cut < 0 || cut > INT_MAX) return std::nullopt;
+    return static_cast<int>(cut);
+}
+
+std::optional<int> localStore::stored(bool easy) {
+    localStore store(easy);
+    auto value = store.sos.get(store.key);
+    if (!value) return std::nullopt;
+    return toScore(*value);
 }
 
 int localStore::getLocalStore() {
-    auto value = sos.get(kKey);
-    int v = value ? toScore(*value) : 0;
+    auto value = sos.get(key);
+    int v = value ? toScore(*value).value_or(0) : 0;
     if (v == 0) {
-        sos.setInMemory(kKey, "0");
+        sos.setInMemory(key, "0");
         sos.close();
         iLocalStore = 0;
         return 0;
@@ -31,22 +55,19 @@ int localStore::getLocalStore() {
     return v;
 }
 
-bool localStore::keepIfBest(int score) {
-    return score > localStore().getLocalStore() && localStore().setLocalStore(score) == score;
+bool localStore::keepIfBest(int score, bool easy) {
+    if (score <= localStore(easy).getLocalStore()) return false;
+    localStore(easy).setLocalStore(score);
+    return true;
 }
 
-int localStore::bestWith(int known) { return std::max(known, localStore().getLocalStore()); }
+int localStore::bestWith(int known, bool easy) { return std::max(known, localStore(easy).getLocalStore()); }
 
 int localStore::setLocalStore(int value) {
-    // A best of this run that could not be saved yet counts as much as the device's.
-    auto inMemory = sos.get(kKey);
-    int unsaved = inMemory ? toScore(*inMemory) : value;
-    std::string kept = sos.update(kKey, [&](const std::optional<std::string>& onDevice) {
-        int best = std::max(value, unsaved);
-        if (onDevice) best = std::max(best, toScore(*onDevice));
-        return std::to_string(best);
-    });
+    // A best of this run not written yet counts as much as the device's.
+    iLocalStore = std::max(value, getLocalStore());
+    sos.set(key, std::to_string(iLocalStore), greater);
+    sos.flushLater();
     sos.close();
-    iLocalStore = toScore(kept);
     return iLocalStore;
 }

@@ -68,17 +68,17 @@ bool ItemFruit::popupRising() const { return engine::Engine::current().juggler()
 
 void ItemFruit::playPoints(const std::string& text) {
     engine::TextField* p = popup_;
-    const double lift = popupLift_;
+    const double lift = popupLift_, shift = popupShift_;
     engine::Engine::current()
         .juggler()
         .tween(p, 1.4, engine::Ease::Linear)
-        .onStart([p, text, lift] {
+        .onStart([p, text, lift, shift] {
             p->setText(text);
             p->setScale(3);
-            p->setPosition(0, 80 - lift);
+            p->setPosition(shift, 80 - lift);
             p->setAlpha(1);
         })
-        .moveTo(0, -lift)
+        .moveTo(shift, -lift)
         .scaleTo(2)
         .fadeTo(0);
 }

@@ -53,6 +53,8 @@ public:
     // How far above its usual path the next pop-up rises, so that it stands clear of a pop-up
     // still rising from a fruit beside it.
     void setPopupLift(double lift) { popupLift_ = lift; }
+    // How far left (negative) or right of the fruit the points rise.
+    void setPopupShift(double shift) { popupShift_ = shift; }
     bool popupRising() const;
     void reset() override;
 
@@ -64,4 +66,5 @@ private:
     int fruitPoints_;
     engine::TextField* popup_ = nullptr;
     double popupLift_ = 0;
+    double popupShift_ = 0;
 };

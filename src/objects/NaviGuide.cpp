@@ -1,6 +1,7 @@
 #include "objects/NaviGuide.h"
 
 #include "Assets.h"
+#include "Sounds.h"
 #include "engine/Engine.h"
 #include "engine/Picture.h"
 #include "engine/TextField.h"
@@ -8,6 +9,11 @@
 namespace {
 constexpr const char* kHint = "Tryk på skærmen for at hoppe";
 constexpr double kHintSize = 32;
+// The arrow and the finger stand left of the boy (his box spans x 432 to 542, y 481 to 651),
+// clear of the hint text's left edge, and stay wholly on the stage as they move: the arrow
+// rises from y 640 to 560, the finger from 660 to 620 and taps up to 600.
+constexpr double kArrowX = 395, kArrowFrom = 640, kArrowTo = 560;
+constexpr double kFingerX = 360, kFingerFrom = 660, kFingerRest = 620, kFingerPressed = 600;
 engine::Juggler& juggler() { return engine::Engine::current().juggler(); }
 }  // namespace
 
@@ -27,13 +33,13 @@ NaviGuide::NaviGuide() {
     arrow->setName("guideArrow");
     arrow->setPivot(arrow->frame().width() / 2, arrow->frame().width() / 2);
     arrow->setRotation(-1.57);
-    arrow->setX(850);
+    arrow->setX(kArrowX);
     arrow->setTouchable(false);
     finger = add<engine::Picture>(Assets::layout("finger0000"));
     finger->setName("guideFinger");
     finger->setPivot(finger->frame().width() / 2, finger->frame().width() / 2);
     finger->setScale(-2, 2);
-    finger->setX(845);
+    finger->setX(kFingerX);
     finger->setTouchable(false);
     for (engine::Picture* p : {arrow, finger}) {
         p->setVisible(false);
@@ -41,21 +47,22 @@ NaviGuide::NaviGuide() {
     }
 }
 
-void NaviGuide::initialize() {
+void NaviGuide::initialize(bool withVoice) {
     active = true;
+    if (withVoice) Sounds::playJumpHint();
     hint->setVisible(true);
     arrow->setVisible(true);
-    arrow->setY(800);
+    arrow->setY(kArrowFrom);
     arrow->setAlpha(0);
-    juggler().tween(arrow, 0.3, engine::Ease::EaseOut).to(engine::Prop::Y, 700).fadeTo(1);
+    juggler().tween(arrow, 0.3, engine::Ease::EaseOut).to(engine::Prop::Y, kArrowTo).fadeTo(1);
     finger->setVisible(true);
-    finger->setY(780);
+    finger->setY(kFingerFrom);
     finger->setAlpha(0);
     finger->setScale(-2, 2);
     juggler()
         .tween(finger, 0.3, engine::Ease::EaseOut)
         .delay(0.3)
-        .to(engine::Prop::Y, 740)
+        .to(engine::Prop::Y, kFingerRest)
         .scaleTo(-2.2, 2.2)
         .fadeTo(1)
         .onComplete([this] { tapLoop(); });
@@ -65,27 +72,19 @@ void NaviGuide::initialize() {
 void NaviGuide::tapLoop() {
     // The press, then the release; each cycle starts the next. It keeps running while the
     // guide is hidden by a pause, so it goes on where it was when the game continues.
-    juggler()
-        .tween(finger, 0.3)
-        .delay(0.2)
-        .to(engine::Prop::Y, 720)
-        .scaleTo(-1.8, 1.8)
-        .onComplete([this] {
-            juggler()
-                .tween(finger, 0.3)
-                .delay(0.5)
-                .to(engine::Prop::Y, 740)
-                .scaleTo(-2.2, 2.2)
-                .onComplete([this] { tapLoop(); });
+    juggler().tween(finger, 0.3).delay(0.2).to(engine::Prop::Y, kFingerPressed).scaleTo(-1.8, 1.8).onComplete([this] {
+        juggler().tween(finger, 0.3).delay(0.5).to(engine::Prop::Y, kFingerRest).scaleTo(-2.2, 2.2).onComplete([this] {
+            tapLoop();
         });
+    });
 }
 
 void NaviGuide::disposeTemporarily() {
     active = false;
     hint->setVisible(false);
-    juggler().tween(arrow, 0.3, engine::Ease::EaseOut).delay(0.2).to(engine::Prop::Y, 780).fadeTo(0);
+    juggler().tween(arrow, 0.3, engine::Ease::EaseOut).delay(0.2).to(engine::Prop::Y, kArrowFrom).fadeTo(0);
     // Taking the finger's y and scale away from the tap loop ends the loop.
-    juggler().tween(finger, 0.3, engine::Ease::EaseOut).to(engine::Prop::Y, 780).scaleTo(-2.2, 2.2).fadeTo(0);
+    juggler().tween(finger, 0.3, engine::Ease::EaseOut).to(engine::Prop::Y, kFingerFrom).scaleTo(-2.2, 2.2).fadeTo(0);
     juggler().delayCall(0.3, [this] { out(); });
 }
 

@@ -15,13 +15,14 @@ void checkKind(int kind) {
 
 // Places, in the advice screen's coordinates; the screen lays its bubbles out around them.
 // The heading stands beside the poison picture in the top bubble, both centred on its middle
-// line; the lead is centred as a block in the bubble below (its lines stay left-aligned); the
-// advice stands under the bubbles.
-constexpr double kPoisonCentreX = 215, kTopBubbleMiddleY = 95;
-constexpr double kHeadingX = 268;
-constexpr double kLeadCentreX = 287, kLeadCentreY = 320;
-constexpr double kAdviceX = 56, kAdviceY = 472;
-constexpr double kSymbolsX = 640, kSymbolsY = 40;
+// line; the lead is centred as a block at the top of the tall bubble on the left (its lines
+// stay left-aligned), and the advice follows under it in the same bubble. The hazard symbols
+// stand at the right edge, above "Videre".
+constexpr double kPoisonCentreX = 615, kTopBubbleMiddleY = 149;
+constexpr double kHeadingX = 668;
+constexpr double kLeadCentreX = 250, kLeadTop = 262;
+constexpr double kAdviceX = 50, kAdviceGap = 24;
+constexpr double kSymbolsX = 805, kSymbolsY = 565, kSymbolsScale = 1.4;
 // "Rengøringsmiddel" is a little over 300 wide at size 35 in the game's font; the box is
 // widened just enough to show the whole word.
 constexpr double kHeadingWidth = 320;
@@ -47,9 +48,9 @@ void speakBubblesExplain::build() {
     if (heading) return;
     heading = parts::addText(*this, "heading", "", kHeadingX, 0, kHeadingWidth, 100, 35, parts::kPlum);
     lead = parts::addText(*this, "lead", "", 0, 0, 350, 400, 25, parts::kPlum);
-    advice = parts::addText(*this, "advice", "", kAdviceX, kAdviceY, 450, 500, 25, parts::kPlum);
-    giftCollected =
-        parts::addPicture(*this, Assets::layout("giftCollected0000"), kSymbolsX, kSymbolsY, 2, "giftCollected");
+    advice = parts::addText(*this, "advice", "", kAdviceX, 0, 450, 500, 25, parts::kPlum);
+    giftCollected = parts::addPicture(*this, Assets::layout("giftCollected0000"), kSymbolsX, kSymbolsY, kSymbolsScale,
+                                      "giftCollected");
     giftCollected->setVisible(false);
     for (size_t i = 0; i < poisonFrames.size(); ++i) {
         auto* p = add<engine::Picture>(Assets::elements(poisonFrames[i]));
@@ -78,7 +79,8 @@ void speakBubblesExplain::initialize(int kind) {
     engine::TextLayout h = heading->layout();
     heading->setY(kTopBubbleMiddleY - h.height / 2);
     engine::TextLayout l = lead->layout();
-    lead->setPosition(kLeadCentreX - l.width / 2, kLeadCentreY - l.height / 2);
+    lead->setPosition(kLeadCentreX - l.width / 2, kLeadTop);
+    advice->setY(kLeadTop + l.height + kAdviceGap);
     poisons[static_cast<size_t>(kind)]->setVisible(true);
     giftCollected->setVisible(kind == kChemicals);
 }

@@ -46,7 +46,7 @@ public:
         double gain = s.scorePoints - before;
         if (tap) gain -= 0.01;
         if (ev.poison) return {gain - 1e9, true};
-        if (ev.stuck) return {gain - 1e7, true};
+        if (ev.stuck || ev.stuckHint) return {gain - 1e7, true};
         if (!wasHit && s.alreadyHit) return {gain - 40, true};
         return {gain, ev.timeOver};
     }

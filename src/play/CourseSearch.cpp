@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 
 #include "play/StateIndex.h"
 #include "play/Step.h"
@@ -27,10 +28,11 @@ constexpr int kAlwaysSafe = 1 << 30;
 // way meets it; `onGround` is read afresh at the start of every tick. Ways that differ only
 // there are one state; what is left decides the way on.
 void keepWayOnly(PlayState& s, const std::bitset<kMaxItems>& poison, bool poisonIgnored) {
+    const int startTicks = rulesOf(s.mode).startTicks;
     s.onGround = true;
     s.scoreDistance = s.scorePoints = s.totalScore = 0;
     s.FruitInRow = s.PrevFruit = 0;
-    s.timeLeftTicks = kStartTicks;
+    s.timeLeftTicks = startTicks;
     s.spent &= poison;
     if (poisonIgnored) s.safeTimeCount = kAlwaysSafe;
 }
@@ -39,7 +41,8 @@ void keepWayOnly(PlayState& s, const std::bitset<kMaxItems>& poison, bool poison
 
 std::string CourseSearch::SceneReport::describe() const {
     std::ostringstream out;
-    out << "scene " << scene << " speed " << speed << ": fruit " << fruitsReachable << "/" << fruits
+    out << (mode == Mode::Easy ? "easy " : "") << "scene " << scene << " speed " << speed << ": fruit "
+        << fruitsReachable << "/" << fruits
         << (passWithoutPoison ? ", a way without poison" : ", NO WAY WITHOUT POISON")
         << (noTrap ? ", no trap" : ", A TRAP") << " (" << states << " states)";
     for (const std::string& m : missedFruit) out << " missed " << m;
@@ -47,8 +50,10 @@ std::string CourseSearch::SceneReport::describe() const {
     return out.str();
 }
 
-CourseSearch::SceneReport CourseSearch::checkScene(int scene, int speed) {
+CourseSearch::SceneReport CourseSearch::checkScene(int scene, int speed, Mode mode) {
+    if (lapOf(rulesOf(mode), speed) < 0) throw std::invalid_argument("no lap runs at speed " + std::to_string(speed));
     SceneReport report;
+    report.mode = mode;
     report.scene = scene;
     report.speed = speed;
     int slot = 0;
@@ -76,13 +81,14 @@ CourseSearch::SceneReport CourseSearch::checkScene(int scene, int speed) {
         PlayState s;
         s._currFrame = previous;
         s.currFrameLvl = previous - course.firstSlot;
-        s._round = speed - _arrSpeed[0];
+        s.mode = mode;
+        s._round = lapOf(rulesOf(mode), speed);
         s.speed = speed;
         s.left = course.sceneAt(previous);
         s.right = scene;
         s.rightX = heroX + kEntryMargin + offset;
         s.leftX = s.rightX - kSceneWidth;
-        s.jumpSpeed = jumpSpeedLimit;
+        s.jumpSpeed = rulesOf(mode).jumpSpeedLimit;
         for (const CourseItem& item : course.scenes.at(static_cast<size_t>(s.left)).items)
             s.spent.set(static_cast<size_t>(item.id));
         for (const CourseItem& item : course.scenes.at(static_cast<size_t>(scene)).items)

@@ -21,6 +21,7 @@ public:
     // What the checker found for one room at one speed.
     struct SceneReport {
         int scene = 0, speed = 0;
+        Mode mode = Mode::Normal;
         int fruits = 0, fruitsReachable = 0;
         bool passWithoutPoison = false;
         bool noTrap = false;
@@ -30,9 +31,10 @@ public:
         bool ok() const { return fruitsReachable == fruits && passWithoutPoison && noTrap; }
         std::string describe() const;
     };
-    // Puts `scene` in front of the boy as the cycle brings it in from the right, at `speed`,
-    // with him running on the floor, and searches every way through it.
-    SceneReport checkScene(int scene, int speed);
+    // Puts `scene` in front of the boy as the cycle brings it in from the right, at `speed`
+    // (one of the mode's lap speeds) by the rules of `mode`, with him running on the floor, and
+    // searches every way through it.
+    SceneReport checkScene(int scene, int speed, Mode mode = Mode::Normal);
 
 private:
     const Course& course;

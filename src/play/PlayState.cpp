@@ -40,7 +40,7 @@ std::size_t PlayStateHash::operator()(const PlayState& s) const {
     mix(real(s.jumpSpeed));
     mix(static_cast<std::uint64_t>(s.jumpHeightLimit));
     mix(static_cast<std::uint64_t>(s.motion) | std::uint64_t{s.onGround} << 8 | std::uint64_t{s.alreadyHit} << 9 |
-        std::uint64_t{s.timeOver} << 10);
+        std::uint64_t{s.timeOver} << 10 | std::uint64_t{static_cast<std::uint8_t>(s.mode)} << 11);
     mix(static_cast<std::uint32_t>(s.LivesLeft) | std::uint64_t{static_cast<std::uint32_t>(s.whichPoison)} << 32);
     mix(static_cast<std::uint32_t>(s.FruitInRow) | std::uint64_t{static_cast<std::uint32_t>(s.PrevFruit)} << 32);
     mix(static_cast<std::uint32_t>(s.safeTimeCount) | std::uint64_t{static_cast<std::uint32_t>(s.rdyForPause)} << 32);

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "play/Rules.h"
+
 namespace play {
 
 // The hero's motion. Each value is one of the combinations of the hero's flags isJumping,
@@ -28,6 +30,7 @@ bool onLedge(HeroMotion m);
 inline constexpr std::size_t kMaxItems = 128;
 
 struct PlayState {
+    Mode mode = Mode::Normal;  // the rules the game is played by
     // The hero.
     double heroY = 651;
     double jumpSpeed = 20;

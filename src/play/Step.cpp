@@ -1,7 +1,8 @@
 #include "play/Step.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <limits>
 
 namespace play {
 namespace {
@@ -62,11 +63,24 @@ void hitObstacle(PlayState& s, int id, Events& ev) {
 void touchPoison(PlayState& s, const CourseItem& poison, int scene, int index, Events& ev) {
     const size_t id = static_cast<size_t>(poison.id);
     if (s.spent.test(id) || s.safeTime()) return;
+    // In the easy mode Pilko hops up again off poison he falls or lands onto.
+    const int hop = rulesOf(s.mode).hopOffPoison;
+    if (hop > 0 && (isJumping(s.motion) || ev.landedOnLedge)) {
+        ev.hop = true;
+        if (s.motion == Falling || ev.landedOnLedge) {
+            s.motion = ev.landedOnLedge ? RisingFromLedge : Rising;
+            s.jumpHeightLimit = static_cast<int>(std::trunc(s.heroY - hop));
+        } else {
+            s.heroXcrashMovement = obstaclePushBack;
+            s.alreadyHit = true;
+        }
+        return;
+    }
     s.FruitInRow = 0;
     s.spent.set(id);
     s.whichPoison = poison.type;
-    const bool gameOver = s.LivesLeft <= 0;
-    if (!gameOver) s.LivesLeft -= 1;
+    const bool gameOver = s.LivesLeft <= 0 && rulesOf(s.mode).poisonEndsGame;
+    if (s.LivesLeft > 0) s.LivesLeft -= 1;
     ev.poison = Events::Poison{poison.type, scene, index, poison.id, gameOver};
 }
 
@@ -86,6 +100,37 @@ void collectFruit(PlayState& s, const CourseItem& fruit, int scene, int index, E
     ev.fruit = Events::Fruit{fruit.type, fruit.points, s.FruitInRow, scene, index, fruit.id};
 }
 
+// Unspent poison in the scene under the hero that his front box meets with his feet at `y`, in
+// this tick or, with the house's move, the next.
+bool poisonAt(const PlayState& s, const Course& course, double y) {
+    const ActiveScene active = activeScene(s, course);
+    Rect front = onStage(course.heroRgt, heroX, y);
+    front.width += std::max(0.0, std::ceil(s.speed));
+    for (const CourseItem& item : active.scene.items)
+        if (item.kind == ItemKind::Poison && !s.spent.test(static_cast<size_t>(item.id)) &&
+            onStage(item.hit, active.x).overlaps(front))
+            return true;
+    return false;
+}
+
+// In the easy mode Pilko creeps (or stands) once poison in his way comes near, until a tap makes
+// him jump over it: on the floor or on furniture, not in the air, thrown back or safe.
+bool waitsBeforePoison(const PlayState& s, const Course& course) {
+    const double distance = rulesOf(s.mode).waitBeforePoison;
+    if (distance <= 0 || isJumping(s.motion) || s.alreadyHit || s.safeTime()) return false;
+    const Rect body = onStage(course.heroRgt, heroX, s.heroY);
+    const double front = body.x + body.width;
+    for (const auto& [scene, x] : {std::pair{s.left, s.leftX}, std::pair{s.right, s.rightX}})
+        for (const CourseItem& item : course.scenes.at(static_cast<size_t>(scene)).items) {
+            if (item.kind != ItemKind::Poison || s.spent.test(static_cast<size_t>(item.id))) continue;
+            const Rect r = onStage(item.hit, x);
+            if (r.x + r.width > body.x && r.x <= front + distance && r.y < body.y + body.height &&
+                r.y + r.height > body.y)
+                return true;
+        }
+    return false;
+}
+
 // The first obstacle met is crashed into; then the first item met decides, spent or not.
 void collisions(PlayState& s, const Course& course, Events& ev) {
     const ActiveScene active = activeScene(s, course);
@@ -96,9 +141,11 @@ void collisions(PlayState& s, const Course& course, Events& ev) {
         break;
     }
     const int scene = s.ActiveFrame == 0 ? s.left : s.right;
+    const double reach = rulesOf(s.mode).fruitReach;
+    const Rect reaching{front.x, front.y - reach, front.width, front.height + 2 * reach};
     for (size_t i = 0; i < active.scene.items.size(); ++i) {
         const CourseItem& item = active.scene.items[i];
-        if (!onStage(item.hit, active.x).overlaps(front)) continue;
+        if (!onStage(item.hit, active.x).overlaps(item.kind == ItemKind::Poison ? front : reaching)) continue;
         if (item.kind == ItemKind::Poison)
             touchPoison(s, item, scene, static_cast<int>(i), ev);
         else
@@ -108,10 +155,11 @@ void collisions(PlayState& s, const Course& course, Events& ev) {
 }
 
 // The full-speed rise, then a slowing rise that turns into a fall speeding up to 20 a tick.
-void heroJump(PlayState& s, Events& ev) {
+void heroJump(PlayState& s, const Course& course, Events& ev) {
+    const Rules& r = rulesOf(s.mode);
     double y = s.heroY;
     if (y > s.jumpHeightLimit && !falling(s.motion)) {
-        s.jumpSpeed = -jumpSpeedLimit;
+        s.jumpSpeed = -r.jumpSpeedLimit;
         s.heroY = y + roundHalfUp(s.jumpSpeed);
         return;
     }
@@ -120,11 +168,18 @@ void heroJump(PlayState& s, Events& ev) {
     else if (s.motion == RisingFromLedge)
         s.motion = TopOverLedge;
     if (s.jumpSpeed < 0) {
-        s.jumpSpeed *= jumpDecay;
-        if (s.jumpSpeed > -jumpTurn) s.jumpSpeed = -s.jumpSpeed;
+        s.jumpSpeed *= r.jumpDecay;
+        if (s.jumpSpeed > -r.jumpTurn) s.jumpSpeed = -s.jumpSpeed;
     }
-    if (s.jumpSpeed > 0 && s.jumpSpeed <= jumpSpeedLimit) s.jumpSpeed *= fallFactor;
+    if (s.jumpSpeed > 0 && s.jumpSpeed <= r.jumpSpeedLimit) s.jumpSpeed *= r.fallFactor;
     y += roundHalfUp(s.jumpSpeed);
+    if (y > groundYpos && r.hopOffPoison > 0 && !s.safeTime() && poisonAt(s, course, groundYpos)) {
+        // The easy mode's hop off poison the boy would land in.
+        s.motion = Rising;
+        s.jumpHeightLimit = static_cast<int>(std::trunc(s.heroY - r.hopOffPoison));
+        ev.hop = true;
+        return;
+    }
     if (y > groundYpos) {
         s.heroY = groundYpos;
         s.motion = s.motion == TopOverLedge ? OnLedge : Landed;
@@ -154,9 +209,10 @@ void forwardStep(PlayState& s, const Course& course, Events& ev) {
     for (int slot = course.firstSlot; slot < course.endSlot; ++slot)
         resetItems(s, course.scenes.at(static_cast<size_t>(course.sceneAt(slot))));
     ev.lap = true;
-    if (s._round < static_cast<int>(_arrSpeed.size()) - 1) {
+    const std::array<int, 5>& laps = rulesOf(s.mode).lapSpeeds;
+    if (s._round < static_cast<int>(laps.size()) - 1) {
         ++s._round;
-        s.speed = _arrSpeed[static_cast<size_t>(s._round)];
+        s.speed = laps[static_cast<size_t>(s._round)];
     }
 }
 
@@ -169,16 +225,19 @@ void backwardStep(PlayState& s, const Course& course, Events& ev) {
     ev.backward = true;
 }
 
-void scroll(PlayState& s, const Course& course, Events& ev) {
+// The scroll at the state's speed (a lap's step sets the speed the move runs at), or at most at
+// `creep` (the easy mode's creep before poison).
+void scroll(PlayState& s, const Course& course, Events& ev, double creep) {
     // The step tests use the positions before this tick's move.
     if (s.speed > 0) {
         if (s.rightX <= 0) forwardStep(s, course, ev);
     } else if (s.speed < 0) {
         if (s.leftX >= -10) backwardStep(s, course, ev);
     }
+    const double speed = std::min(s.speed, creep);
     // ceil: a push-back of -13.5 moves the scenes right by 13.
-    if (s.speed != 0) {
-        const double move = std::ceil(s.speed);
+    if (speed != 0) {
+        const double move = std::ceil(speed);
         s.leftX -= move;
         s.rightX -= move;
     }
@@ -190,7 +249,7 @@ void scroll(PlayState& s, const Course& course, Events& ev) {
 bool playerJumpTap(PlayState& s) {
     if (isJumping(s.motion)) return false;
     s.motion = onLedge(s.motion) ? RisingFromLedge : Rising;
-    s.jumpHeightLimit = static_cast<int>(std::trunc(s.heroY - jumpHeight));
+    s.jumpHeightLimit = static_cast<int>(std::trunc(s.heroY - rulesOf(s.mode).jumpHeight));
     s.rdyForPause = 0;
     return true;
 }
@@ -198,9 +257,10 @@ bool playerJumpTap(PlayState& s) {
 Events step(PlayState& s, const Course& course, Input input) {
     Events ev;
     if (input.tap) playerJumpTap(s);
-    const int bgSpeed = _arrSpeed.at(static_cast<size_t>(s._round));
+    const Rules& rules = rulesOf(s.mode);
+    const int bgSpeed = rules.lapSpeeds.at(static_cast<size_t>(s._round));
     if (s.rdyForPause >= stuckThreshold) {
-        ev.stuck = true;
+        (rules.stuckPauses ? ev.stuck : ev.stuckHint) = true;
         s.rdyForPause = 0;
     }
     ev.timeLeftTicks = s.timeLeftTicks;
@@ -209,8 +269,11 @@ Events step(PlayState& s, const Course& course, Input input) {
         ev.timeOver = true;
         return ev;
     }
+    // Creeping before poison (the easy mode) counts the creep's distance and scrolls it.
+    ev.waiting = waitsBeforePoison(s, course);
+    const double creep = ev.waiting ? rules.creepSpeed : std::numeric_limits<double>::infinity();
     s.totalScore = roundHalfUp(s.scoreDistance + s.scorePoints);
-    s.scoreDistance += s.speed * distanceFactor;
+    s.scoreDistance += std::min(s.speed, creep) * distanceFactor;
     ev.total = s.totalScore;
     ev.reached = roundHalfUp(s.scoreDistance + s.scorePoints);
     s.onGround = s.heroY >= groundYpos;
@@ -224,7 +287,7 @@ Events step(PlayState& s, const Course& course, Input input) {
     if (s.alreadyHit) {
         s.heroXcrashMovementTemp += 1;
         if (s.heroXcrashMovement > s.heroXcrashMovementTemp) {
-            s.speed = crashSpeed * 1.5;
+            s.speed = rules.pushBackSpeed;
         } else {
             s.heroXcrashMovementTemp = 0;
             s.alreadyHit = false;
@@ -232,17 +295,19 @@ Events step(PlayState& s, const Course& course, Input input) {
             ev.pushBackOver = true;
         }
     }
-    if (isJumping(s.motion)) heroJump(s, ev);
+    if (isJumping(s.motion)) heroJump(s, course, ev);
     // A tick that stops play leaves the house where it is and does not count on the clock.
     if (ev.paused()) return ev;
-    scroll(s, course, ev);
+    scroll(s, course, ev, creep);
     s.timeLeftTicks -= 1;
     return ev;
 }
 
-PlayState newGame(const Course& course, const PlayState& last) {
+PlayState newGame(const Course& course, const PlayState& last, Mode mode) {
     PlayState s;
-    s.timeLeftTicks = kStartTicks;
+    s.mode = mode;
+    s.speed = rulesOf(mode).lapSpeeds[0];
+    s.timeLeftTicks = rulesOf(mode).startTicks;
     // What the game keeps from the last one: it changes nothing in play before it is set
     // again, but the state shows it.
     s.jumpSpeed = last.jumpSpeed;
@@ -265,16 +330,19 @@ void playAfterDead(PlayState& s) {
     resume(s);
     s.heroXcrashMovement = returnPushBack;
     s.alreadyHit = true;
-    s.safeTimeCount = safeTimeBase;
+    s.safeTimeCount = rulesOf(s.mode).safeTimeAfterPoison;
 }
 
-std::string clockText(int timeLeftTicks) {
-    if (timeLeftTicks <= 0) return "00:00";
-    // Whole seconds left, rounded up: the clock turns as each second of play has passed.
-    const int seconds = (timeLeftTicks + kTicksPerSecond - 1) / kTicksPerSecond;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
-    return text;
+int clockSeconds(int timeLeftTicks) {
+    // Rounded up: the clock turns as each second of play has passed.
+    return timeLeftTicks <= 0 ? 0 : (timeLeftTicks + kTicksPerSecond - 1) / kTicksPerSecond;
+}
+
+std::string clockFace(int seconds) {
+    const int minutes = seconds / 60 % 100;
+    seconds %= 60;
+    return {char('0' + minutes / 10), char('0' + minutes % 10), ':', char('0' + seconds / 10),
+            char('0' + seconds % 10)};
 }
 
 }  // namespace play

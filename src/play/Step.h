@@ -16,7 +16,10 @@ struct Input {
 };
 
 struct Events {
-    bool stuck = false;  // six crashes into the same obstacle: the pause overlay opens
+    // Six crashes into the same obstacle: the pause overlay opens (`stuck`), or in the easy
+    // mode the guide comes back while play goes on (`stuckHint`).
+    bool stuck = false;
+    bool stuckHint = false;
     // The countdown as the tick read it (what the clock shows), and whether it ran out: then
     // the game is won and nothing else of the tick ran.
     int timeLeftTicks = 0;
@@ -48,6 +51,8 @@ struct Events {
     bool pushBackOver = false;
     bool landedOnFloor = false;
     bool safeTimeTicked = false;  // one tick of safe time ran (the hero blinks)
+    bool waiting = false;         // stopped before poison (easy mode): the house stood still
+    bool hop = false;             // hopped up off poison instead of touching it (easy mode)
     // The scene cycle: a step to the next or the previous slot, and a lap.
     bool forward = false, backward = false, lap = false;
 
@@ -55,25 +60,17 @@ struct Events {
     bool paused() const { return stuck || timeOver || poison.has_value(); }
 };
 
-// Run speeds of laps 0 to 4.
-inline constexpr std::array<int, 5> _arrSpeed = {9, 10, 11, 12, 13};
+// The normal game's run speeds of laps 0 to 4.
+inline constexpr const std::array<int, 5>& _arrSpeed = kNormalRules.lapSpeeds;
 inline constexpr int groundYpos = 768 - 117;  // 651: the hero's feet on the floor
 inline constexpr double heroX = 1024 / 2.0;
-inline constexpr double jumpSpeedLimit = 20;
-inline constexpr int jumpHeight = 205;
-inline constexpr double jumpDecay = 0.8;
-inline constexpr double jumpTurn = 0.3 * 20;         // 6
-inline constexpr double fallFactor = 1 + 20 / 50.0;  // 1.4
-inline constexpr int crashSpeed = -9;                // minus the first lap's speed
 inline constexpr int obstaclePushBack = 20;
 inline constexpr int returnPushBack = 30;
-inline constexpr int safeTimeBase = 200;
 inline constexpr double distanceFactor = 0.02;
 inline constexpr int LivesTotal = 3;
 inline constexpr int stuckThreshold = 6;
-inline constexpr int _StartTime = 4;  // minutes
 inline constexpr int kTicksPerSecond = 60;
-inline constexpr int kStartTicks = _StartTime * 60 * kTicksPerSecond;
+inline constexpr int kStartTicks = kNormalRules.startTicks;
 inline constexpr double kSceneWidth = 1152;
 
 // A jump as a tap starts it; false (nothing changes) during a jump or a fall.
@@ -81,16 +78,18 @@ bool playerJumpTap(PlayState& s);
 // One tick. Never called while play is paused.
 Events step(PlayState& s, const Course& course, Input input);
 
-// A fresh game: the hero on the floor, the first pair of scenes, every item reset; what a
-// game carries over from the last (streak, safe time, jump speed, last obstacle, push-back
-// length) comes from `last`.
-PlayState newGame(const Course& course, const PlayState& last);
+// A fresh game by the rules of `mode`: the hero on the floor, the first pair of scenes at the
+// first lap's speed, every item reset; what a game carries over from the last (jump speed,
+// last obstacle, push-back length) comes from `last`.
+PlayState newGame(const Course& course, const PlayState& last, Mode mode = Mode::Normal);
 // Play resumes after a pause: the count of crashes into the same obstacle starts again.
 void resume(PlayState& s);
 // Play resumes after the poison episode: thrown back and safe for a while.
 void playAfterDead(PlayState& s);
 
-// "MM:SS" of the time left; "00:00" once it has run out.
-std::string clockText(int timeLeftTicks);
+// Whole seconds left on the clock, rounded up (0 once the time has run out), and the clock's
+// face for them ("MM:SS"). The clock shows clockFace(clockSeconds(time left)).
+int clockSeconds(int timeLeftTicks);
+std::string clockFace(int seconds);
 
 }  // namespace play

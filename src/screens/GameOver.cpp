@@ -2,6 +2,7 @@
 
 #include "Sounds.h"
 #include "engine/TextField.h"
+#include "events/EasyModeSetting.h"
 #include "events/localStore.h"
 #include "screens/ScreenParts.h"
 
@@ -47,5 +48,5 @@ void GameOver::drawFront() {
 void GameOver::init2() {
     hideBadge();
     value->setText(scoreText(totalPoints));
-    if (localStore::keepIfBest(totalPoints)) startBadge();
+    if (localStore::keepIfBest(totalPoints, EasyModeSetting::easy())) startBadge();
 }

@@ -3,6 +3,7 @@
 #include "Sounds.h"
 #include "engine/Picture.h"
 #include "engine/TextField.h"
+#include "events/EasyModeSetting.h"
 #include "events/localStore.h"
 #include "screens/ScreenParts.h"
 
@@ -46,7 +47,7 @@ void GameWin::initialize(int livesLeft, int totalPoints) {
     this->totalPoints = totalPoints;
     // The total is known now: a new best is kept at once, whatever the player does during the
     // count, which only shows it.
-    newBest = localStore::keepIfBest(totalPoints + kLifeBonus * livesLeft);
+    newBest = localStore::keepIfBest(totalPoints + kLifeBonus * livesLeft, EasyModeSetting::easy());
     if (!screenDrawn) drawOnce();
     init2();
     readAloudNow();

@@ -23,13 +23,15 @@ void HitPoison::disposeTemporarily() {
 void HitPoison::draw() {
     setVisible(false);
     parts::addBackdrop(*this);
-    auto* dou = parts::addPicture(*this, Assets::layout("giftDou0000"), 380, 585, 1.6, "giftDou");
+    // The sister calls from the middle, the bubble's tail ending just above her head, and
+    // leaves the bottom right corner to "Videre"; the poison lies about beside them.
+    auto* dou = parts::addPicture(*this, Assets::layout("giftDou0000"), 800, 470, 1.4, "giftDou");
     dou->setAlpha(0.6);
     auto* dou2 = parts::addPicture(*this, Assets::layout("giftDou20000"), 0, 605, 1.5, "giftDou2");
     dou2->setAlpha(0.6);
 
-    parts::addPicture(*this, Assets::character("sisterNo0000"), 640, 190, 2, "sisterNo");
-    parts::addPicture(*this, Assets::character("stopBobble0000"), 415, 40, 2, "stopBobble");
+    parts::addPicture(*this, Assets::character("sisterNo0000"), 470, 190, 2, "sisterNo");
+    parts::addPicture(*this, Assets::character("stopBobble0000"), 330, 30, 2, "stopBobble");
 
     badBrother = add<BadBrother>();
     badBrother->setPosition(90, 300);

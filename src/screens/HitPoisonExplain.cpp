@@ -26,22 +26,23 @@ void HitPoisonExplain::playReadLoudSound() { readLoud->play(Sounds::poisonAdvice
 void HitPoisonExplain::draw() {
     setVisible(false);
     parts::addBackdrop(*this);
-    parts::addPicture(*this, Assets::character("sisterCloseUp0000"), 675, 193, 2.3, "sisterCloseUp");
-
-    // The top bubble holds the heading and the poison, the one below it the lead; the advice
-    // stands under them. Both are mirrored so that their tails point right, at the sister.
+    // The sister, close up, stands right of the middle and leaves the bottom right corner to
+    // "Videre". Both bubbles' tails end on her, clear of her: the heading's from above her head,
+    // the tall one's (the lead with the advice under it) from the left, below her ponytail.
+    parts::addPicture(*this, Assets::character("sisterCloseUp0000"), 520, 305, 1.85, "sisterCloseUp");
     auto* top = add<SpeakBubbles>(2);
     top->setName("textBobble01");
-    top->setPosition(125 + 380 * 1.3, 18);
-    top->setScale(-1.3, 1);
-    auto* below = add<SpeakBubbles>(2);
+    top->setPosition(540, 16);
+    top->setScale(1.25, 1.7);
+    auto* below = add<SpeakBubbles>(1);
     below->setName("textBobble02");
-    below->setPosition(30 + 380 * 1.35, 212);
-    below->setScale(-1.35, 1.4);
+    below->setPosition(575, 221);
+    below->setScale(-1.36, 1.76);  // mirrored: its tail points right
 
     panel = add<speakBubblesExplain>();
     panel->heading->setContainer(top);
     panel->lead->setContainer(below);
+    panel->advice->setContainer(below);
 
     auto* start = parts::addButton(*this, "readLoudBtnStart", Assets::layout("readLoudBtnStart0000"), 20, 20);
     auto* stop = parts::addButton(*this, "readLoudBtnStop", Assets::layout("readLoudBtnStop0000"), 20, 20);

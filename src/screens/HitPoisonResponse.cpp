@@ -29,29 +29,33 @@ void HitPoisonResponse::playReadLoudSound() { readLoud->play(Sounds::gamePoisonR
 void HitPoisonResponse::draw() {
     setVisible(false);
     parts::addBackdrop(*this);
+    // The sister stands right of the middle, small enough to leave the bottom right corner to
+    // "Videre", and both bubbles' tails end on her: the reminder's from the left, at her chin,
+    // the chance's from above, over her hair. Her brother waits sadly on the left.
     auto* dou = parts::addPicture(*this, Assets::layout("giftDou0000"), 40, 645, 1.1, "giftDou");
     dou->setAlpha(0.6);
-    auto* dou2 = parts::addPicture(*this, Assets::layout("giftDou20000"), 640, 648, 1.1, "giftDou2");
+    auto* dou2 = parts::addPicture(*this, Assets::layout("giftDou20000"), 850, 520, 1.1, "giftDou2");
     dou2->setAlpha(0.6);
 
     auto* girl = add<Girl>(7);
-    girl->setScaleX(-1);  // she faces left, towards her brother
-    girl->setPosition(1012, 296);
-    parts::addPicture(*this, Assets::character("boySad0000"), 447, 585, 1.8, "boySad");
+    girl->setScale(-0.8, 0.8);  // she faces left, towards her brother
+    girl->setPosition(768, 350);
+    parts::addPicture(*this, Assets::character("boySad0000"), 300, 585, 1.8, "boySad");
 
     // The left bubble is stretched downwards to hold the reminder with the fruit under it.
-    auto* left = add<SpeakBubbles>(0);
+    auto* left = add<SpeakBubbles>(3);
     left->setName("textBobble01");
-    left->setScale(-1, 1.65);
-    left->setPosition(500, 112);
-    auto* right = add<SpeakBubbles>(1);
+    left->setScale(1, 1.37);
+    left->setPosition(130, 20);
+    auto* right = add<SpeakBubbles>(0);
     right->setName("textBobble02");
-    right->setPosition(520, 14);
+    right->setScale(0.8, 1.36);
+    right->setPosition(620, 14);
 
-    reminder = addFittedText(*this, "reminder", 55, 136, 440, 30);
-    parts::addPicture(*this, Assets::elements("fruits0000"), 155, reminder->y() + reminder->boxHeight(), 1.4, "fruits");
-    chance = addFittedText(*this, "chance", 625, 68, 300, 35);
-    instruction = addFittedText(*this, "instruction", 625, chance->y() + chance->boxHeight(), 300, 35);
+    reminder = addFittedText(*this, "reminder", 165, 56, 420, 30);
+    parts::addPicture(*this, Assets::elements("fruits0000"), 265, reminder->y() + reminder->boxHeight(), 1.4, "fruits");
+    chance = addFittedText(*this, "chance", 660, 50, 300, 35);
+    instruction = addFittedText(*this, "instruction", 660, chance->y() + chance->boxHeight(), 300, 35);
     reminder->setContainer(left);
     chance->setContainer(right);
     instruction->setContainer(right);

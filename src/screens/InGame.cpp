@@ -1,6 +1,7 @@
 #include "screens/InGame.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "Assets.h"
@@ -11,6 +12,7 @@
 #include "engine/Quad.h"
 #include "engine/TextField.h"
 #include "engine/Touch.h"
+#include "events/EasyModeSetting.h"
 #include "events/NavigationEvent.h"
 #include "events/localStore.h"
 #include "objects/BgLayer.h"
@@ -35,11 +37,13 @@ constexpr engine::Color kHudText = parts::kPlum;
 
 InGame::InGame() : Screen("InGame") {}
 
-std::string InGame::showScoreText(double value) {
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%.0f", value);
-    std::string s = std::string("000000") + digits;
-    return s.substr(s.size() - 6);
+std::string InGame::showScoreText(long long value) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    std::string s = "000000";
+    const auto n = std::min<std::ptrdiff_t>(end - digits, 6);
+    std::copy(end - n, end, s.end() - n);
+    return s;
 }
 
 void InGame::buildGame() {
@@ -71,7 +75,11 @@ void InGame::buildGame() {
     highScoreLabel = parts::addText(*this, "highScoreLabel", "HighScore", 770, 20, 130, 30, 20, kHudText);
     highScoreTxt = parts::addText(*this, "highScore", "000000", 770, 45, 130, 30, 20, kHudText);
     for (engine::TextField* t : {timeTxt, scoreTxt, highScoreLabel, highScoreTxt}) t->setContainer(topBar);
+    shownTime.emplace(*timeTxt, [](long long seconds) { return clockFace(static_cast<int>(seconds)); });
+    shownScore.emplace(*scoreTxt, showScoreText);
+    shownBest.emplace(*highScoreTxt, showScoreText);
     pauseBtn = parts::addButton(*this, "pauseBtn", Assets::layout("pauseBtn0000"), 936, 10);
+    hudBottom = std::max(topBar->stageBounds().bottom(), pauseBtn->stageBounds().bottom());
 
     playerJump = add<engine::Quad>(1024, 668);
     playerJump->setName("playerJump");
@@ -92,8 +100,8 @@ void InGame::buildGame() {
 }
 
 void InGame::readHighScore() {
-    HGscore = localStore().getLocalStore();
-    highScoreTxt->setText(showScoreText(HGscore));
+    HGscore = localStore(easy()).getLocalStore();
+    shownBest->show(HGscore);
     bestRechecked = false;
 }
 
@@ -102,13 +110,13 @@ void InGame::passBest(double total, double reached) {
     // folder may have saved a better best meanwhile.
     if (!bestRechecked) {
         bestRechecked = true;
-        HGscore = localStore::bestWith(HGscore);
+        HGscore = localStore::bestWith(HGscore, easy());
         if (reached <= HGscore) {
-            highScoreTxt->setText(showScoreText(HGscore));
+            shownBest->show(HGscore);
             return;
         }
     }
-    highScoreTxt->setText(showScoreText(total));
+    shownBest->show(std::llround(total));
 }
 
 void InGame::startTicking() {
@@ -136,10 +144,11 @@ void InGame::ResetGame() {
 // A new game owes nothing to the last one (a game left during its safe time through the pause
 // overlay would otherwise start blinking and immune to poison, and with the old fruit streak).
 void InGame::startGame() {
+    state = newGame(*course, state, EasyModeSetting::easy() ? Mode::Easy : Mode::Normal);
     readHighScore();
     currLevel = _StartLevel;
     firstNavi = true;
-    state = newGame(*course, state);
+    livesShown = LivesTotal;
     setVisible(true);
     hero->setY(state.heroY);
     hero->setScaleX(1);
@@ -191,7 +200,8 @@ void InGame::PlayAfterDead() {
     hero->showCrash();
     // The icon of the life just lost; the icons are used up from the right.
     const int left = state.LivesLeft;
-    if (left >= 0 && left < LivesTotal) {
+    if (left >= 0 && left < livesShown) {
+        livesShown = left;
         livesClouds[static_cast<size_t>(left)]->Tween();
         lives[static_cast<size_t>(left)]->Tween();
     }
@@ -235,6 +245,8 @@ void InGame::onMainMenuClick(engine::Event& e) {
 
 bool InGame::playerJumpTap() {
     if (pause || !play::playerJumpTap(state)) return false;
+    // In the easy mode the guide stays until the boy jumps.
+    if (easy() && guide->active) guide->disposeTemporarily();
     hero->showJump();
     return true;
 }
@@ -248,7 +260,7 @@ void InGame::onTouch(engine::Event& e) {
 
 void InGame::onKey(engine::Event& e) {
     auto* key = dynamic_cast<engine::KeyEvent*>(&e);
-    if (!key || !visible()) return;
+    if (!key || !visible() || e.stopped()) return;  // the quit question over the game took it
     // On a computer the keyboard and a game controller work too: jump and pause keys while
     // playing; in the pause overlay the pause keys (and the controller's B) continue. The keys
     // taken here are not passed on to the buttons' focus ring.
@@ -273,6 +285,7 @@ void InGame::onGameTick() {
     const Events ev = step(state, *course, {});
     // Shown in the order the tick ran.
     if (ev.stuck) myPauseGame();
+    if (ev.stuckHint && !guide->active) guide->initialize(true);
     if (!showClock(ev, lvlBefore)) return;
     showScore(ev);
     if (ev.landedOnLedge) hero->showLanded(state.alreadyHit);
@@ -282,19 +295,21 @@ void InGame::onGameTick() {
         hero->showCrash();
         heroCrashCloud(ev.crash->heroY);
     }
+    if (ev.hop) state.alreadyHit ? hero->showCrash() : hero->showJump();
     if (ev.fruit) showFruit(*ev.fruit);
     if (ev.poison) hitPoison(*ev.poison);
     showSafeTime(ev);
     if (ev.pushBackOver) hero->showRun();
     if (ev.landedOnFloor) hero->showLanded(state.alreadyHit);
     hero->setY(state.heroY);
+    if (easy() && !ev.paused()) hero->setFreeze(ev.waiting);  // he stands before poison
     if (!ev.paused()) bg->showScroll(state, ev, slotBefore);
 }
 
 // The clock, and the end of the game when it has run out (false: nothing else is shown);
 // the first-run guide comes while the first scene is the left one.
 bool InGame::showClock(const Events& ev, int lvlBefore) {
-    timeTxt->setText(clockText(ev.timeLeftTicks));
+    shownTime->show(clockSeconds(ev.timeLeftTicks));
     if (ev.timeOver) {
         PDpause();
         raiseChangeScreen(
@@ -303,15 +318,16 @@ bool InGame::showClock(const Events& ev, int lvlBefore) {
     }
     if (lvlBefore == 0 && !guide->active && firstNavi) {
         firstNavi = false;
-        guide->initialize();
-    } else if (lvlBefore != 0 && guide->active) {
+        guide->initialize(!hintSpoken || easy());
+        hintSpoken = true;
+    } else if (lvlBefore != 0 && guide->active && !easy()) {
         guide->disposeTemporarily();
     }
     return true;
 }
 
 void InGame::showScore(const Events& ev) {
-    scoreTxt->setText(ev.reached > 0 ? showScoreText(ev.total) : "000000");
+    shownScore->show(ev.reached > 0 ? std::llround(ev.total) : 0);
     if (ev.reached > HGscore) passBest(ev.total, ev.reached);
 }
 
@@ -339,13 +355,26 @@ void InGame::showSafeTime(const Events& ev) {
 
 // Fruit often stand side by side: points that come up while the last fruit's points still
 // rise close by go up in the other of two lanes, so that "75" and "60" never read "7560". The
-// fruit before that is far enough along the row.
+// fruit before that is far enough along the row. Points that would stand on the boy rise left
+// of him instead (the fruit was collected at his front, and the house takes it further left),
+// and all end below the HUD: the upper lane goes below the lower one where it would reach it.
 void InGame::stackPopup(ItemFruit* fruit) {
-    constexpr double kLaneHeight = 130, kNear = 240;
+    constexpr double kLaneHeight = 130, kNear = 240, kClear = 8;
+    // The glyphs of the points stand above their centre: up to 100 at their final size.
+    constexpr double kGlyphsAbove = 100;
+    // Half the widest points ("100x10") at their first, largest size.
+    static const double halfWidest = 3 * Assets::getFont().measure("100x10", 28) / 2;
+    const engine::Point at = fruit->localToGlobal({0, 0});
     const bool near = lastPopup && lastPopup != fruit && lastPopup->popupRising() &&
-                      std::abs(lastPopup->localToGlobal({0, 0}).x - fruit->localToGlobal({0, 0}).x) < kNear;
+                      std::abs(lastPopup->localToGlobal({0, 0}).x - at.x) < kNear;
     lastPopupLane = near ? 1 - lastPopupLane : 0;
-    fruit->setPopupLift(kLaneHeight * lastPopupLane);
+    const double highest = at.y - kGlyphsAbove - hudBottom - kClear;
+    double lift = std::min(0.0, highest);
+    if (lastPopupLane == 1) lift += lift + kLaneHeight <= highest ? kLaneHeight : -kLaneHeight;
+    fruit->setPopupLift(lift);
+    const engine::Rect boy = hero->stageBounds();
+    const bool onBoy = at.x + halfWidest + kClear > boy.x && at.x - halfWidest - kClear < boy.right();
+    fruit->setPopupShift(onBoy ? boy.x - kClear - halfWidest - at.x : 0);
     lastPopup = fruit;
 }
 

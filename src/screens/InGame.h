@@ -7,8 +7,10 @@
 // poison is touched with no life left (lost). Pausing is not stepping.
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "objects/ShownNumber.h"
 #include "play/Step.h"
 #include "screens/Screen.h"
 
@@ -54,9 +56,11 @@ public:
     void heroCrashCloud(double heroY);
 
     // "000000" followed by the value, of which the last six characters are shown.
-    static std::string showScoreText(double value);
+    static std::string showScoreText(long long value);
 
     bool _pause() const { return pause; }
+    // The game is played by the easy mode's rules.
+    bool easy() const { return state.mode == play::Mode::Easy; }
 
     void setPlayerDead(bool dead);
 
@@ -72,6 +76,7 @@ public:
     int HGscore = 0;
     bool bestRechecked = false;  // the store was asked again when the score passed HGscore
     bool firstNavi = false;
+    bool hintSpoken = false;  // the guide has said its hint in this run (the first game)
     bool playerDead = false;
     int currLevel = 0;
 
@@ -116,8 +121,13 @@ private:
     void onKey(engine::Event& e);
     void startTicking();
     bool ticking = false;
+    // The HUD's numbers, each formatted when it changes (made with their fields).
+    std::optional<ShownNumber> shownTime, shownScore, shownBest;
     // The last fruit whose points rose, and how high above the usual path they rose.
     ItemFruit* lastPopup = nullptr;
     int lastPopupLane = 0;
+    double hudBottom = 0;  // where the HUD's bar ends on the stage
+    // Life icons still shown: in the easy mode poison with no life left takes none.
+    int livesShown = play::LivesTotal;
     engine::ListenerId continueListener = 0;
 };

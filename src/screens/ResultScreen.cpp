@@ -7,9 +7,11 @@
 #include "screens/ScreenParts.h"
 
 namespace {
-// The sister stands at the right edge, mirrored so that she looks into the screen.
-constexpr double kGirlScale = 0.9;
-constexpr double kGirlY = 312;
+// The sister stands at the right edge, mirrored so that she looks into the screen, small
+// enough that the bubble's tail ends just above her hair, within her picture (and her feet
+// stay on the stage).
+constexpr double kGirlScale = 0.78;
+constexpr double kGirlY = 372;
 // The bubble hangs in the top right corner, its tail down to the sister below it. It is
 // stretched a little upwards so that the heading, the three lines and the question fit on its
 // white part.
@@ -56,13 +58,14 @@ void ResultScreen::drawOnce() {
 
     headingText = addText("heading", GameText::get(look_.voiceFile, "heading"), kTextX, kHeadingY, kTextWidth,
                           kHeadingSize, parts::kPlum);
-    lineText = addText("line", GameText::get(look_.voiceFile, "line"), kTextX, kLineY, kTextWidth, kLineSize,
-                       parts::kPlum, 3);
-    questionText = addText("question", GameText::get(look_.voiceFile, "question"), kTextX, kQuestionY,
-                           kQuestionWidth, kQuestionSize, parts::kPlum, 2);
+    lineText =
+        addText("line", GameText::get(look_.voiceFile, "line"), kTextX, kLineY, kTextWidth, kLineSize, parts::kPlum, 3);
+    questionText = addText("question", GameText::get(look_.voiceFile, "question"), kTextX, kQuestionY, kQuestionWidth,
+                           kQuestionSize, parts::kPlum, 2);
     for (engine::TextField* t : {headingText, lineText, questionText}) t->setContainer(bubble);
 
-    auto* start = parts::addButton(*this, "readLoudBtnStart", Assets::layout("readLoudBtnStart0000"), kToggleX, kToggleY);
+    auto* start =
+        parts::addButton(*this, "readLoudBtnStart", Assets::layout("readLoudBtnStart0000"), kToggleX, kToggleY);
     auto* stop = parts::addButton(*this, "readLoudBtnStop", Assets::layout("readLoudBtnStop0000"), kToggleX, kToggleY);
     // The stop button stays until it is pressed or the screen is left, also after the line has ended.
     readLoud = std::make_unique<ReadAloud>(start, stop, false);

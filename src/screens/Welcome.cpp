@@ -1,6 +1,11 @@
 #include "screens/Welcome.h"
 
+#include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/Picture.h"
+#include "engine/TextField.h"
+#include "engine/Touch.h"
+#include "events/EasyModeSetting.h"
 #include "events/NavigationEvent.h"
 #include "screens/ScreenParts.h"
 
@@ -11,11 +16,21 @@ constexpr const char* kGreeting =
     "Her kan børn og forældre sammen få gode råd om, hvordan I undgår forgiftninger i hjemmet, og lære, hvad I "
     "skal gøre, hvis uheldet er ude.";
 constexpr const char* kGameIntro = "Hjælp Pilko Grabsnut med at holde sig fra de giftige ting i hjemmet!";
+// Who each mode is for, beside the switch.
+constexpr const char* kEasyText = "Let: for de mindste";
+constexpr const char* kNormalText = "Normal: fra 7 år";
 }  // namespace
 
 Welcome::Welcome() : Screen("Welcome") {
     addEventListener(engine::event_type::kAddedToStage, [this](engine::Event&) {
         if (!screenDrawn) build();
+    });
+    // Escape (or the controller's B) on the front page asks whether to close the game.
+    engine::Engine::current().stage().addEventListener(engine::event_type::kKeyDown, [this](engine::Event& e) {
+        auto* key = dynamic_cast<engine::KeyEvent*>(&e);
+        if (!key || !visible() || e.stopped() || (key->key() != "escape" && key->key() != "button_b")) return;
+        e.stopPropagation();
+        raiseChangeScreen(*this, "askQuit");
     });
 }
 
@@ -37,7 +52,16 @@ void Welcome::build() {
     firstHelpBtn = parts::addButton(*this, "firstHelpBtn", Assets::layout("frontBtn0000"), 430, 614);
     aboutBtn = parts::addButton(*this, "aboutBtn", Assets::layout("frontBtnTwo0000"), -545, 476);
     playBtn = parts::addGoArrow(*this, "playBtn", 798, 520, "Start spil", 2.2);
-    for (engine::Button* b : {firstHelpBtn, aboutBtn, playBtn}) b->setVisible(false);
+    // The mode switch: the snail for the easy mode, the hare over it for the normal game.
+    easyModeBtn =
+        parts::addButton(*this, "easyModeBtn", Assets::layout("easySnail0000"), 650, 490, {}, 18, 0xFFFFFF, 0, 2.4);
+    hare = parts::addPicture(*this, Assets::layout("easyHare0000"), 650, 490, 2.4, "easyModeHare");
+    hare->setTouchable(false);
+    modeTxt = parts::addText(*this, "modeTxt", "", 330, 530, 310, 40, 26, parts::kPlum);
+    modeTxt->setAlign(engine::HAlign::Right, engine::VAlign::Top);
+    modeTxt->setVisible(false);
+    for (engine::Button* b : {firstHelpBtn, aboutBtn, playBtn, easyModeBtn}) b->setVisible(false);
+    showMode();
 
     // The loading line stands under the slogan, clear of the faint poison signs, where the
     // buttons come when the house is built.
@@ -72,7 +96,20 @@ void Welcome::GameLoaded() {
     loadTxt->setVisible(false);
     loadQuaB->setVisible(false);
     loadQuaF->setVisible(false);
-    for (engine::Button* b : {playBtn, firstHelpBtn, aboutBtn}) b->setVisible(true);
+    for (engine::Button* b : {playBtn, firstHelpBtn, aboutBtn, easyModeBtn}) b->setVisible(true);
+    modeTxt->setVisible(true);
+    showMode();
+}
+
+void Welcome::showMode() {
+    const bool easy = EasyModeSetting::easy();
+    hare->setVisible(!easy && easyModeBtn->visible());
+    modeTxt->setText(easy ? kEasyText : kNormalText);
+}
+
+void Welcome::switchMode() {
+    EasyModeSetting::setEasy(!EasyModeSetting::easy());
+    showMode();
 }
 
 void Welcome::onButton(engine::Event& e) {
@@ -86,4 +123,6 @@ void Welcome::onButton(engine::Event& e) {
         raiseChangeScreen(*this, "omFondenBtn");
     else if (e.target() == giftLogo)
         raiseChangeScreen(*this, "omForeningenBtn");
+    else if (e.target() == easyModeBtn)
+        switchMode();
 }

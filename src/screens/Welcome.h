@@ -7,6 +7,7 @@
 namespace engine {
 class Button;
 class Event;
+class Picture;
 class Quad;
 class TextField;
 }  // namespace engine
@@ -27,11 +28,17 @@ public:
 private:
     void build();
     void onButton(engine::Event& e);
+    // The mode switch shows the stored choice; a press switches it.
+    void showMode();
+    void switchMode();
     engine::Button* playBtn = nullptr;
     engine::Button* firstHelpBtn = nullptr;
     engine::Button* aboutBtn = nullptr;
     engine::Button* logo = nullptr;
     engine::Button* giftLogo = nullptr;
+    engine::Button* easyModeBtn = nullptr;
+    engine::Picture* hare = nullptr;
+    engine::TextField* modeTxt = nullptr;
     engine::TextField* loadTxt = nullptr;
     engine::Quad* loadQuaB = nullptr;
     engine::Quad* loadQuaF = nullptr;

@@ -20,34 +20,32 @@ void gameIntro::build() {
     parts::addBackdrop(*this);
     auto* girl = add<Girl>(1);
     girl->setPosition(20, 170);
-    // Three bubbles of the same kind, their tails towards the sister, each sized to hold its
-    // lines; the lower two leave room for the fruit and the poison beside them.
-    constexpr double kTilt = -0.03;
-    auto* b1 = add<SpeakBubbles>(0);
+    // Three bubbles, each sized to hold its lines, their tails ending beside the sister (in her
+    // picture, clear of her and of her brother): the upper two point left at her face and her
+    // waist, the lowest, turned upside down, up at her side. The fruit and the poison stand
+    // beside them on the right; the brother stands in front of her feet.
+    auto* b1 = add<SpeakBubbles>(1);
     b1->setName("textBobble01");
-    b1->setPosition(292, 12);
-    b1->setScale(1.2, 1.36);
-    b1->setRotation(kTilt);
-    auto* b2 = add<SpeakBubbles>(0);
+    b1->setPosition(250, 12);
+    b1->setScale(1.55, 1);
+    auto* b2 = add<SpeakBubbles>(1);
     b2->setName("textBobble02");
-    b2->setPosition(300, 362);
-    b2->setScale(0.94, 0.9);
+    b2->setPosition(250, 300);
+    b2->setScale(1.2, 0.75);
     auto* b3 = add<SpeakBubbles>(0);
     b3->setName("textBobble03");
-    b3->setPosition(380, 594);
-    b3->setScale(0.86, 0.72);
+    b3->setPosition(230, 748);
+    b3->setScale(0.9, -1);
 
-    parts::addPicture(*this, Assets::elements("fruits0000"), 842, 292, 1.2, "fruits");
-    parts::addPicture(*this, Assets::elements("infoKlynge0000"), 764, 420, 1.6, "poison");
-    auto* t0 = parts::addText(*this, "text00", GameText::get(kVoice, "text00"), 332, 44, 400, 56, 42, parts::kPlum);
-    t0->setRotation(kTilt);
-    auto* t1 = parts::addText(*this, "text01", GameText::get(kVoice, "text01"), 334, 100, 480, 180, 27, parts::kPlum);
-    t1->setRotation(kTilt);
-    auto* t2 = parts::addText(*this, "text02", GameText::get(kVoice, "text02"), 330, 384, 370, 72, 27, parts::kPlum);
-    auto* t3 = parts::addText(*this, "text03", GameText::get(kVoice, "text03"), 330, 454, 370, 72, 27, parts::kPlum);
-    auto* t4 = parts::addText(*this, "text04", GameText::get(kVoice, "text04"), 408, 608, 360, 108, 27, parts::kPlum);
+    parts::addPicture(*this, Assets::elements("fruits0000"), 842, 318, 1.2, "fruits");
+    parts::addPicture(*this, Assets::elements("infoKlynge0000"), 764, 440, 1.6, "poison");
+    auto* t0 = parts::addText(*this, "text00", GameText::get(kVoice, "text00"), 380, 30, 400, 56, 42, parts::kPlum);
+    auto* t1 = parts::addText(*this, "text01", GameText::get(kVoice, "text01"), 380, 92, 480, 180, 27, parts::kPlum);
+    auto* t2 = parts::addText(*this, "text02", GameText::get(kVoice, "text02"), 350, 326, 370, 72, 27, parts::kPlum);
+    auto* t3 = parts::addText(*this, "text03", GameText::get(kVoice, "text03"), 350, 398, 370, 72, 27, parts::kPlum);
+    auto* t4 = parts::addText(*this, "text04", GameText::get(kVoice, "text04"), 262, 592, 360, 108, 27, parts::kPlum);
     for (auto [text, bubble] : {std::pair{t0, b1}, {t1, b1}, {t2, b2}, {t3, b2}, {t4, b3}}) text->setContainer(bubble);
-    parts::addPicture(*this, Assets::character("boyGlad0000"), 160, 500, 1.8, "littleBrother");
+    parts::addPicture(*this, Assets::character("boyGlad0000"), 8, 610, 1.3, "littleBrother");
 
     backBtn = parts::addButton(*this, "backBtn", Assets::layout("backBtn0000"), 18, 16);
     playBtn = parts::addGoArrow(*this, "playBtn", 820, 640, "Start spil");

@@ -5,19 +5,38 @@
 
 namespace {
 constexpr const char* kIntro =
-    "Vores hverdag er fuld af kemi, og i hjemmet findes flere giftige ting, end de fleste tror. Det er oftest børn, "
-    "der kommer til skade. På disse sider får du råd om, hvordan du forebygger ulykker.";
+    "Der er flere giftige ting i hjemmet, end de fleste tror, og oftest er det børn, der kommer til skade. Her "
+    "får du råd om at forebygge ulykker – og om, hvad du gør, hvis uheldet er ude.";
+// The introduction on the left, the numbers to call on the right, the three groups below.
+constexpr double kIntroWidth = 520;
+constexpr double kHelpX = 630, kHelpWidth = 370;
+constexpr double kGroupY = 500, kGroupScale = 1.45;
+constexpr double kGroupX[3] = {40, 382, 724};
+// "Andre farer" stands where the other two buttons carry their names in the picture.
+constexpr double kGroupLabelSize = 22;
+constexpr engine::Color kGroupLabelColor = 0x874B8B;
 }  // namespace
 
 void undersideA::draw() {
     parts::addBackdrop(*this);
-    auto* heading = parts::addText(*this, "headerTxt", "Om giftige ting i hjemmet", 70, 120, 880, 0, 42, parts::kGreen);
+    auto* heading =
+        parts::addText(*this, "headerTxt", "Om giftige ting i hjemmet", 70, 110, kIntroWidth, 0, 42, parts::kGreen);
     heading->setRole(engine::TextRole::Heading);
-    heading->setSize(880, heading->layout().height + 8);
-    introTxt = parts::addText(*this, "brodTxt", kIntro, 70, 190, 690, 0, 35, parts::kPlum);
-    introTxt->setSize(690, introTxt->layout().height + 8);
-    button0 = parts::addButton(*this, "giftBtn0000", Assets::layout("giftBtn0000"), 130, 450);
-    button1 = parts::addButton(*this, "aetsBtn0000", Assets::layout("aetsBtn0000"), 534, 450);
+    heading->setSize(kIntroWidth, heading->layout().height + 8);
+    introTxt = parts::addText(*this, "brodTxt", kIntro, 70, 172, kIntroWidth, 0, 28, parts::kPlum);
+    introTxt->setSize(kIntroWidth, introTxt->layout().height + 8);
+    addWhenToCall(kHelpX, addCallButton(kHelpX, 24, kHelpWidth) + 12, kHelpWidth, 20);
+    button0 = parts::addButton(*this, "giftBtn0000", Assets::layout("giftBtn0000"), kGroupX[0], kGroupY, {}, 18,
+                               0xFFFFFF, 0, kGroupScale);
+    button1 = parts::addButton(*this, "aetsBtn0000", Assets::layout("aetsBtn0000"), kGroupX[1], kGroupY, {}, 18,
+                               0xFFFFFF, 0, kGroupScale);
+    button2 = parts::addButton(*this, "andreBtn0000", Assets::layout("andreBtn0000"), kGroupX[2], kGroupY,
+                               "Andre farer", kGroupLabelSize, kGroupLabelColor, 0, kGroupScale);
+    // The label stands in the card's lower band, under the picture.
+    engine::Rect area = button2->textBounds();
+    area.y = area.height * 176 / 260;
+    area.height = area.height * 70 / 260;
+    button2->setTextBounds(area);
     backBtn = parts::addButton(*this, "backBtn", Assets::layout("backBtn0000"), 18, 16);
     addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
 }
@@ -29,4 +48,6 @@ void undersideA::onButton(engine::Event& e) {
         raiseChangeScreen(*this, "forgiftning");
     else if (e.target() == button1)
         raiseChangeScreen(*this, "aetsning");
+    else if (e.target() == button2)
+        raiseChangeScreen(*this, "andreFarer");
 }

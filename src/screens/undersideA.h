@@ -1,6 +1,6 @@
 #pragma once
-// The information hub: a short introduction and the choice between the poisoning and the
-// corrosion pages.
+// The information hub: a short introduction, the numbers to call, and the choice between the
+// poisoning, the corrosion and the other dangers pages.
 
 #include "screens/InfoPage.h"
 
@@ -23,4 +23,5 @@ private:
     engine::Button* backBtn = nullptr;
     engine::Button* button0 = nullptr;
     engine::Button* button1 = nullptr;
+    engine::Button* button2 = nullptr;
 };

@@ -7,13 +7,15 @@ namespace {
 constexpr const char* kHeading = "Hvad kan give forgiftninger?";
 constexpr const char* kMouth = "Små børn undersøger verden ved at putte ting i munden.";
 constexpr const char* kPoisons =
-    "Kemi, medicin, vitaminpiller og skodder kan give forgiftning, hvis de ikke er gemt væk. Børn spiser også tit bær "
+    "Kemi, medicin, vitaminpiller og cigaretskodder kan give forgiftning, hvis de ikke er gemt væk. Børn spiser også "
+    "tit bær "
     "og planter.";
 constexpr const char* kSymbols =
     "Symbolerne herunder viser, hvilke produkter der kan være giftige. Men ikke alle giftige produkter er mærket.";
 }  // namespace
 
-undersideA_0::undersideA_0() : AdvicePage("undersideA_0", 0, {kHeading, advice::kTabPrevent, advice::kTabAccident}) {}
+undersideA_0::undersideA_0()
+    : AdvicePage("undersideA_0", 0, 0, {kHeading, advice::kTabPrevent, advice::kTabAccident}) {}
 
 void undersideA_0::drawContent() {
     auto* heading = addHeading("headerTxt", kHeading, kLeftX, 165);

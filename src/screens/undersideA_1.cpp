@@ -7,7 +7,7 @@ constexpr double kRightWidth = 460;
 }  // namespace
 
 undersideA_1::undersideA_1()
-    : AdvicePage("undersideA_1", 1, {"Hvad kan give forgiftninger?", advice::kTabPrevent, advice::kTabAccident}) {}
+    : AdvicePage("undersideA_1", 1, 0, {"Hvad kan give forgiftninger?", advice::kTabPrevent, advice::kTabAccident}) {}
 
 void undersideA_1::drawContent() {
     addHeading("headerTxt", advice::kTabPrevent, kLeftX, 165);
@@ -15,7 +15,7 @@ void undersideA_1::drawContent() {
     addLead("leadTxt", advice::kLeadPrevent, kLeftX, 216, kRightX + kRightWidth - kLeftX);
     addBulletedColumn("brodTxtL", kLeftX, kColumnWidth, {255, 327, 448, 543, 663},
                       {advice::kReadLabel, advice::kOutOfReach, advice::kOwnPackaging,
-                       "Hæld aldrig kemi på fx sodavandsflasker. Børn kan tro, det er noget at spise eller drikke.",
+                       "Hæld aldrig kemi over i fx sodavandsflasker. Børn kan tro, det er noget at spise eller drikke.",
                        advice::kClosed});
     addBulletedColumn("brodTxtR", kRightX, kRightWidth, {255, 303, 375, 422, 495, 615, 688},
                       {advice::kNeedless, "Tøm askebægret, når du forlader rummet. Lad ikke skodder ligge.",

@@ -11,37 +11,41 @@ namespace {
 constexpr const char* kSymptoms = "OPKAST           OMTÅGETHED           ÅNDEDRÆTSBESVÆR           EVT. KRAMPER";
 constexpr double kSymptomX = 66;
 constexpr double kSymptomBulletX[4] = {50, 201, 452, 774};
-
-std::string contactText() {
-    std::string line = "Kontakt læge, skadestue eller\ngiftlinjen DUDEVAVIDI";
-    if (links::hotlinePhoneKnown()) line += ", tlf. " + std::string(links::kHotlinePhone);
-    return line + ".";
-}
+// What to do takes both columns below the symptoms; the numbers to call end the right one.
+constexpr double kListSize = 20;
+constexpr double kListTop = 340;
+constexpr double kRightWidth = 470;
+// The call button stands right of the heading, under the tabs.
+constexpr double kCallX = 600, kCallWidth = 400;
 }  // namespace
 
 undersideA_2::undersideA_2()
-    : AdvicePage("undersideA_2", 2, {"Hvad kan give forgiftninger?", advice::kTabPrevent, advice::kTabAccident}) {}
+    : AdvicePage("undersideA_2", 2, 0, {"Hvad kan give forgiftninger?", advice::kTabPrevent, advice::kTabAccident}) {}
 
 void undersideA_2::drawContent() {
     addHeading("headerTxt", advice::kHeadingAccident, kLeftX, 165);
-    addLead("subHeaderTxt", "Symptomer ved forgiftning:", kLeftX, 220);
-    // The ring of "Å" needs a little room under the sub-heading.
-    symptomTxt = addLead("symptomTxt", kSymptoms, kSymptomX, 254, 8000);
+    addLead("subHeaderTxt", "Symptomer ved forgiftning:", kLeftX, 224);
+    // The ring of "Å" needs a little room under the sub-heading, and the line stands clear of
+    // the call button above its right end.
+    symptomTxt = addLead("symptomTxt", kSymptoms, kSymptomX, 266, 8000);
     symptomTxt->setColor(parts::kPlum);
-    for (double x : kSymptomBulletX) symptomBullets.push_back(addBullet(x, 261));
-    addLead("subHeaderTxt2", advice::kHowTo, kLeftX, 310);
-    addBulletedColumn("brodTxtL", kLeftX, kColumnWidth, {347, 419, 547, 619},
-                      {"Fjern rester fra munden med en finger, og skyl munden med vand.",
-                       "Ætsende stoffer som afløbsrens: Giv straks et par mundfulde vand eller mælk at drikke, så "
-                       "stoffet fortyndes.",
-                       "Giv intet at drikke, hvis barnet er sløvt eller ikke vil drikke.",
-                       "Fremkald ikke opkastning. Opkast kan ætse spiserøret igen på vej op, og olieprodukter kan "
-                       "komme ned i lungerne."});
-    addBulletedColumn("brodTxtR", kRightX, kColumnWidth, {347, 505, 577, 649, 691},
-                      {"Olieprodukter som lampeolie, tændvæske og terpentin: Giv intet at drikke, og ring straks. "
-                       "Faren er lungerne: Hoste og åndedrætsbesvær er faretegn.",
-                       contactText(), advice::kPackaging,
-                       "Ring " + std::string(links::kEmergencyPhone) + ", hvis barnet får det værre.",
-                       "Læg et bevidstløst barn i stabilt sideleje, og ring " + std::string(links::kEmergencyPhone) +
-                           "."});
+    for (double x : kSymptomBulletX) symptomBullets.push_back(addBullet(x, 266 + kBulletToLine));
+    addLead("subHeaderTxt2", advice::kHowTo, kLeftX, 306);
+    addBulletedList("brodTxtL", kLeftX, kListTop, kColumnWidth,
+                    {"Fjern rester fra munden med en finger, og skyl munden med vand.",
+                     "Ætsende stoffer som afløbsrens: Giv straks et par mundfulde vand eller mælk, så stoffet "
+                     "fortyndes – højst ét glas.",
+                     "Olieprodukter som lampeolie, tændvæske og terpentin: Giv et par skefulde mælk, fløde eller "
+                     "flødeis. Kør til skadestuen, hvis barnet inden for 4–6 timer kaster op, hoster, får feber "
+                     "eller bliver sløvt – eller har slugt mere end en slurk.",
+                     "Fremkald ikke opkastning, og giv intet at drikke, hvis barnet er sløvt eller ikke vil drikke."},
+                    kListSize);
+    double y = addBulletedList(
+        "brodTxtR", kRightX, kListTop, kRightWidth,
+        {"I øjnene: Skyl i 10–15 minutter med en blød stråle lunkent vand fra et rent glas. Hold øjet åbent, og "
+         "tag kontaktlinser ud.",
+         "På huden: Skyl med rigeligt vand, vask med sæbe, og skyl godt igen."},
+        kListSize);
+    addWhenToCall(kRightX - (kLeftX - kLeftBulletX), y + 14, kRightWidth + (kLeftX - kLeftBulletX), kListSize);
+    addCallButton(kCallX, 144, kCallWidth);
 }

@@ -18,14 +18,13 @@ constexpr double kLowSignY = 580;
 constexpr const char* kSymbols = "Symbolerne herunder viser, hvilke produkter der kan irritere eller ætse hud og øjne.";
 
 std::string contactText() {
-    std::string text = "Slugt noget ætsende? Kontakt altid læge, skadestue eller giftlinjen";
-    if (links::hotlinePhoneKnown()) text += ", tlf. " + std::string(links::kHotlinePhone);
-    return text + ".";
+    return "Slugt noget ætsende? Ring altid til Giftlinjen på " + std::string(links::kHotlinePhone) +
+           ", eller kontakt læge eller skadestue.";
 }
 }  // namespace
 
 undersideA_3::undersideA_3()
-    : AdvicePage("undersideA_3", 3, {"Indtaget noget ætsende?", advice::kTabPrevent, advice::kTabAccident}) {}
+    : AdvicePage("undersideA_3", 3, 3, {"Indtaget noget ætsende?", advice::kTabPrevent, advice::kTabAccident}) {}
 
 void undersideA_3::drawContent() {
     auto* heading = addHeading("headerTxt", kHeading, kLeftX, 165, kHeadingWidth);

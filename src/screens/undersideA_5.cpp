@@ -12,23 +12,35 @@ constexpr const char* kSymptoms[3] = {
     "SAVLEN, OG BARNET VIL IKKE SPISE ELLER DRIKKE",
 };
 constexpr double kSymptomWidth = 800;
+constexpr double kListSize = 20;
+constexpr double kRightWidth = 470;
+// The call button stands right of the heading, under the tabs.
+constexpr double kCallX = 600, kCallWidth = 400;
 }  // namespace
 
 undersideA_5::undersideA_5()
-    : AdvicePage("undersideA_5", 5, {"Hvad kan give ætsninger?", advice::kTabPrevent, advice::kTabAccident}) {}
+    : AdvicePage("undersideA_5", 5, 3, {"Hvad kan give ætsninger?", advice::kTabPrevent, advice::kTabAccident}) {}
 
 void undersideA_5::drawContent() {
     addHeading("headerTxt", advice::kHeadingAccident, kLeftX, 165);
     addLead("subHeaderTxt", "Symptomer ved ætsning:", kLeftX, 220);
-    // The symptom lines stand closer than body lines: capitals need no room for descenders.
-    addBulletedColumn("symptomTxt", kLeftX, kSymptomWidth, {257, 281, 305}, {kSymptoms[0], kSymptoms[1], kSymptoms[2]});
-    addLead("subHeaderTxt2", advice::kHowTo, kLeftX, 340);
-    addBulletedColumn("brodTxtL", kLeftX, kColumnWidth, {377, 448, 549},
-                      {"Fjern rester fra munden med en finger, og skyl munden med vand.",
-                       "Giv et par mundfulde vand eller mælk at drikke, så stoffet fortyndes. Ring så til giftlinjen.",
-                       "Fremkald ikke opkastning. Opkast kan gøre ætsningen værre."});
-    addBulletedColumn("brodTxtR", kRightX, kColumnWidth, {377, 449},
-                      {advice::kPackaging, "Ring " + std::string(links::kEmergencyPhone) +
-                                               " eller kør på skadestuen – og bliv ved med at skylle huden med vand "
-                                               "hele vejen."});
+    double y = addBulletedList("symptomTxt", kLeftX, 250, kSymptomWidth, {kSymptoms[0], kSymptoms[1], kSymptoms[2]},
+                               kListSize);
+    addLead("subHeaderTxt2", advice::kHowTo, kLeftX, y + 12);
+    const double top = y + 48;
+    addBulletedList("brodTxtL", kLeftX, top, kColumnWidth,
+                    {"Fjern rester fra munden med en finger, og skyl munden med vand.",
+                     "Giv straks et par mundfulde vand eller mælk at drikke, så stoffet fortyndes – højst ét glas. "
+                     "Er det et olieprodukt, så giv hellere lidt mælk, fløde eller flødeis.",
+                     "Fremkald ikke opkastning. Opkast kan gøre ætsningen værre.",
+                     "Giv intet at drikke, hvis barnet er sløvt eller ikke vil drikke."},
+                    kListSize);
+    y = addBulletedList(
+        "brodTxtR", kRightX, top, kRightWidth,
+        {advice::kPackaging, "Har barnet slugt noget stærkt ætsende som afløbsrens, så ring " +
+                                 std::string(links::kEmergencyPhone) +
+                                 ". På huden eller i øjnene: Skyl med vand, og bliv ved hele vejen til skadestuen."},
+        kListSize);
+    addWhenToCall(kRightX - (kLeftX - kLeftBulletX), y + 14, kRightWidth + (kLeftX - kLeftBulletX), kListSize);
+    addCallButton(kCallX, 144, kCallWidth);
 }

@@ -9,10 +9,10 @@ namespace {
 // The body column; the button follows right under its text.
 constexpr double kBodyWidth = 420;
 
-std::string phoneSentence() {
-    if (links::hotlinePhoneKnown()) return "Ring på tlf. " + std::string(links::kHotlinePhone) + ".";
-    return "Er det akut, så ring " + std::string(links::kEmergencyPhone) + ".";
-}
+// The numbers to call stand right of the body, where the page has room.
+constexpr double kHelpX = 740, kHelpWidth = 264;
+
+std::string phoneSentence() { return "Ring på " + std::string(links::kHotlinePhone) + "."; }
 }  // namespace
 
 undersideB_2::undersideB_2() : AboutPage("undersideB_2", "backBtnUndersideB_2") {}
@@ -31,5 +31,6 @@ void undersideB_2::drawContent() {
                        "Læs mere på hjemmesiden:"}) +
         16;
     addLink("frontBtnExternWide0000", kBodyX, below, std::string(links::kHotlineWebLabel), links::kHotlineWeb);
+    addWhenToCall(kHelpX, addCallButton(kHelpX, kHeadingY + 10, kHelpWidth) + 12, kHelpWidth, 20);
     addFundingLine("Pilko Grabsnut er støttet af udlodningsmidler fra ministeriet.");
 }

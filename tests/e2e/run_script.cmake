@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Runs the game headless with a script and checks its dumps.
 #   cmake -DPILKO=<pilko> -DSCRIPT=<file.pilko> -DDATA=<dir> [-DMODE=--windowed] -P run_script.cmake
 # MODE replaces --headless (PILKO may then also be a command that starts the game, such as scripts/play).

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 #include "engine/Font.h"
 #include "engine/TextField.h"
+#include "engine/sdl/FontFaces.h"
 #include "engine/sdl/RenderSupport.h"
 #include "engine/sdl/TexturePixels.h"
 
@@ -151,6 +152,20 @@ TEST_F(FontFixture, GlyphCoverageAndAlignment) {
     right.setAlign(HAlign::Right, VAlign::Bottom);
     EXPECT_NEAR(right.textBounds().right(), 400, 1e-9);
     EXPECT_NEAR(right.textBounds().bottom(), 100, 1e-9);
+}
+
+// Texts are drawn at the size they cover on the device, so each new window size asks for new
+// pixel sizes: only the latest sizes stay open, and the one in use is never the one closed.
+TEST_F(FontFixture, OnlyTheLatestSizesStayOpen) {
+    Font::Faces& faces = font->faces();
+    TTF_Font* kept = faces.at(30);
+    for (int size = 100; size < 100 + 3 * static_cast<int>(Font::Faces::kKeptSizes); ++size) {
+        EXPECT_EQ(faces.at(30), kept) << "used all along: " << size;
+        ASSERT_NE(faces.at(size), nullptr);
+        EXPECT_LE(faces.sizes.size(), Font::Faces::kKeptSizes);
+    }
+    EXPECT_FALSE(faces.sizes.count(100)) << "not used for long: closed";
+    EXPECT_GT(font->measure("Hej", 100), 0) << "and opened again when asked for";
 }
 
 TEST_F(FontFixture, TextDrawsTheSameOnEveryRendererItMeets) {

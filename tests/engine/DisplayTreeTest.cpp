@@ -10,6 +10,7 @@
 #include "engine/Picture.h"
 #include "engine/Quad.h"
 #include "engine/Stage.h"
+#include "engine/TextField.h"
 #include "engine/Touch.h"
 #include "engine/sdl/Window.h"
 
@@ -92,6 +93,129 @@ TEST(Container, AddingOnTopAndMovingToTop) {
     EXPECT_EQ(owned.get(), b);
     EXPECT_EQ(b->parent(), nullptr);
     EXPECT_EQ(stage.removeChild(b), nullptr);
+}
+
+TEST(Container, ItsRevisionTurnsWithTheChildrenShownAndOnlyThen) {
+    Stage stage(1024, 768);
+    auto* a = stage.add<Container>();
+    auto* b = stage.add<Quad>(10, 10);
+    auto* grandchild = a->add<Quad>(10, 10);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool turns;
+    } cases[] = {
+        {"a child hidden", [&] { a->setVisible(false); }, true},
+        {"hidden again", [&] { a->setVisible(false); }, false},
+        {"a child shown", [&] { a->setVisible(true); }, true},
+        {"a child moved to the top", [&] { stage.moveToTop(a); }, true},
+        {"a child added", [&] { stage.add<Quad>(1, 1); }, true},
+        {"a child removed", [&] { stage.removeChild(b); }, true},
+        {"a child made transparent", [&] { a->setAlpha(0); }, false},
+        {"a grandchild hidden", [&] { grandchild->setVisible(false); }, false},
+    };
+    for (const Case& c : cases) {
+        auto before = stage.childrenRevision();
+        c.act();
+        EXPECT_EQ(stage.childrenRevision() != before, c.turns) << c.what;
+    }
+}
+
+// The window draws a frame only when the stage says something shown changed since the last.
+TEST(Changes, WhatShowsMarksTheStageAndWhatDoesNotShowLeavesItStill) {
+    auto atlas = testing_support::makeAtlas("pilko-atlas 1\nframe a0000 0 0 20 20\nframe b0000 20 0 20 20\n");
+    const Frame& a = *atlas->getTexture("a0000");
+    const Frame& b = *atlas->getTexture("b0000");
+    struct Parts {
+        Stage stage{1024, 768};
+        Container* layer;
+        Quad* quad;
+        Picture* picture;
+        TextField* text;
+        Button* button;
+        Container* hidden;
+        Quad* inHidden;
+        Container* clear;
+        Quad* inClear;
+    };
+    using Act = std::function<void(Parts&)>;
+    struct Case {
+        const char* what;
+        Act act;
+        bool shows;
+    } cases[] = {
+        {"a move", [](Parts& p) { p.quad->setX(5); }, true},
+        {"a turn", [](Parts& p) { p.layer->setRotation(0.1); }, true},
+        {"a scale", [](Parts& p) { p.picture->setScale(2); }, true},
+        {"a pivot", [](Parts& p) { p.picture->setPivot(1, 1); }, true},
+        {"an alpha", [](Parts& p) { p.quad->setAlpha(0.5); }, true},
+        {"hiding", [](Parts& p) { p.quad->setVisible(false); }, true},
+        {"showing a hidden layer", [](Parts& p) { p.hidden->setVisible(true); }, true},
+        {"a colour", [](Parts& p) { p.quad->setColor(0x123456); }, true},
+        {"a corner colour", [](Parts& p) { p.quad->setCornerColor(2, 0x123456); }, true},
+        {"a size", [](Parts& p) { p.quad->setSize(3, 4); }, true},
+        {"another picture", [&b](Parts& p) { p.picture->setFrame(b); }, true},
+        {"a text", [](Parts& p) { p.text->setText("nyt"); }, true},
+        {"a text colour", [](Parts& p) { p.text->setColor(0xFF0000); }, true},
+        {"a button's label", [](Parts& p) { p.button->setLabel("Videre"); }, true},
+        {"a child added", [](Parts& p) { p.layer->add<Quad>(1, 1); }, true},
+        {"a child removed", [](Parts& p) { p.layer->removeChild(p.quad); }, true},
+        {"a child moved to the top", [](Parts& p) { p.layer->moveToTop(p.quad); }, true},
+        {"the same position again", [](Parts& p) { p.quad->setPosition(0, 0); }, false},
+        {"the same text again", [](Parts& p) { p.text->setText("tekst"); }, false},
+        {"the same picture again", [&a](Parts& p) { p.picture->setFrame(a); }, false},
+        {"the top child moved to the top", [](Parts& p) { p.layer->moveToTop(p.hidden); }, false},
+        {"a name", [](Parts& p) { p.quad->setName("x"); }, false},
+        {"touchability", [](Parts& p) { p.quad->setTouchable(false); }, false},
+        {"a move in a hidden layer", [](Parts& p) { p.inHidden->setX(7); }, false},
+        {"a hidden layer made transparent", [](Parts& p) { p.hidden->setAlpha(0.5); }, false},
+        {"a move in a transparent layer", [](Parts& p) { p.inClear->setX(7); }, false},
+        {"a transparent layer made opaque", [](Parts& p) { p.clear->setAlpha(1); }, true},
+    };
+    for (const Case& c : cases) {
+        Parts p;
+        p.layer = p.stage.add<Container>();
+        p.quad = p.layer->add<Quad>(10, 10);
+        p.picture = p.layer->add<Picture>(a);
+        p.text = p.layer->add<TextField>(100, 20, "tekst");
+        p.button = p.layer->add<Button>(a);
+        p.hidden = p.layer->add<Container>();
+        p.inHidden = p.hidden->add<Quad>(10, 10);
+        p.hidden->setVisible(false);
+        p.clear = p.stage.add<Container>();
+        p.inClear = p.clear->add<Quad>(10, 10);
+        p.clear->setAlpha(0);
+        p.stage.forgetChanges();
+        ASSERT_FALSE(p.stage.changedSinceDrawn()) << c.what;
+        c.act(p);
+        EXPECT_EQ(p.stage.changedSinceDrawn(), c.shows) << c.what;
+    }
+}
+
+// Changes in a hidden part are kept until it shows again, and a drawing forgets them all.
+TEST(Changes, AHiddenPartShownAgainAndADrawingInBetween) {
+    Stage stage(1024, 768);
+    auto* screen = stage.add<Container>();
+    auto* hero = screen->add<Quad>(10, 10);
+    screen->setVisible(false);
+    stage.forgetChanges();
+    hero->setX(1);
+    hero->setX(2);
+    EXPECT_FALSE(stage.changedSinceDrawn()) << "a hidden screen's animation";
+    screen->setVisible(true);
+    EXPECT_TRUE(stage.changedSinceDrawn());
+    stage.forgetChanges();
+    EXPECT_FALSE(stage.changedSinceDrawn());
+    hero->setX(3);
+    EXPECT_TRUE(stage.changedSinceDrawn()) << "what was marked while hidden was forgotten with the drawing";
+    stage.forgetChanges();
+    auto moved = screen->removeChild(hero);
+    stage.forgetChanges();
+    static_cast<Quad*>(moved.get())->setX(4);
+    stage.addChild(std::move(moved));
+    stage.forgetChanges();
+    hero->setY(5);
+    EXPECT_TRUE(stage.changedSinceDrawn()) << "a child moved to another parent";
 }
 
 TEST(Events, BubblingReachesEveryAncestorUntilStopped) {

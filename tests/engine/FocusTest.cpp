@@ -238,8 +238,10 @@ TEST(Gamepad, ButtonsTheGameUsesBecomeKeysOthersNothing) {
         {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "button_down"},
         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "button_left"},
         {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "button_right"},
+        {SDL_CONTROLLER_BUTTON_BACK, "escape"},
+        {SDL_CONTROLLER_BUTTON_GUIDE, "escape"},
         {SDL_CONTROLLER_BUTTON_X, nullptr},
-        {SDL_CONTROLLER_BUTTON_GUIDE, nullptr},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, nullptr},
     };
     Gamepads pads;
     for (const Case& c : cases) {

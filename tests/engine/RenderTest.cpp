@@ -136,6 +136,8 @@ TEST(Render, FillsGradientsAndPicturesInTheirPlacesAndOrder) {
     }
 }
 
+// Recorded as the software renderer draws: a texture made when first drawn, a gradient a copy
+// of its worked-out pixels, each with its blend mode.
 TEST(Render, RecordsWhatIsDrawnInDevicePixels) {
     auto atlas = testing_support::makeAtlas("pilko-atlas 1\nframe red0000 0 0 100 100\n");
     Container root;
@@ -143,18 +145,29 @@ TEST(Render, RecordsWhatIsDrawnInDevicePixels) {
     auto* p = root.add<Picture>(*atlas->getTexture("red0000"));
     p->setPosition(100, 0);
     p->setAlpha(0.5);
+    auto* gradient = root.add<Quad>(40, 30, 0x000000);
+    gradient->setCornerColor(3, 0xFFFFFF);
     Canvas canvas;
     std::vector<DrawRecord> records;
     canvas.renderer->recordInto(&records);
     canvas.draw(root);
     canvas.renderer->recordInto(nullptr);
-    ASSERT_EQ(records.size(), 2u);
+    ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[0].kind, DrawRecord::Kind::Fill);
     EXPECT_EQ(records[0].corners[0], 0x20C040u);
     EXPECT_FLOAT_EQ(records[0].dst.x, 10);
     EXPECT_FLOAT_EQ(records[0].dst.w, 50);
-    EXPECT_EQ(records[1].kind, DrawRecord::Kind::Picture);
-    EXPECT_EQ(records[1].src.w, 100);
-    EXPECT_FLOAT_EQ(records[1].dst.w, 50) << "100 pixels at scale 2";
-    EXPECT_EQ(records[1].alpha, 128);
+    EXPECT_EQ(records[0].blend, SDL_BLENDMODE_NONE) << "opaque";
+    EXPECT_EQ(records[1].kind, DrawRecord::Kind::Upload);
+    EXPECT_EQ(records[1].src.w, 256) << "the atlas, made when first drawn";
+    EXPECT_EQ(records[2].kind, DrawRecord::Kind::Picture);
+    EXPECT_EQ(records[2].texture, records[1].texture);
+    EXPECT_EQ(records[2].src.w, 100);
+    EXPECT_FLOAT_EQ(records[2].dst.w, 50) << "100 pixels at scale 2";
+    EXPECT_EQ(records[2].alpha, 128);
+    EXPECT_EQ(records[2].blend, SDL_BLENDMODE_BLEND);
+    EXPECT_EQ(records[3].kind, DrawRecord::Kind::Picture) << "the gradient's pixels, copied";
+    EXPECT_NE(records[3].texture, nullptr);
+    EXPECT_EQ(records[3].src.w, 40);
+    EXPECT_EQ(records[3].blend, SDL_BLENDMODE_NONE);
 }

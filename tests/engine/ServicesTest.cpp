@@ -1,15 +1,20 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "TestSupport.h"
 #include "engine/Engine.h"
 #include "engine/Storage.h"
+#include "engine/sdl/Platform.h"
 
 using namespace engine;
 
@@ -198,7 +203,7 @@ TEST_F(StoreFixture, WithoutAUsableFolderValuesLiveInMemoryAndTheGameSaysWhyOnce
         s.set("HighScore", "77");
         EXPECT_FALSE(s.flush()) << c.what;
         EXPECT_EQ(KeyValueStore("Scores").get("HighScore").value_or(""), "77") << c.what;
-        EXPECT_EQ(KeyValueStore("Scores").update("HighScore", [](const auto& v) { return *v + "0"; }), "770") << c.what;
+        KeyValueStore("Scores").flushLater();  // nothing more to say
         std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find(c.reason), std::string::npos) << c.what << ": " << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": said once: " << said;
@@ -223,24 +228,89 @@ TEST_F(StoreFixture, AFailedSaveIsToldAndTriedAgainAtTheNextSave) {
     EXPECT_EQ(KeyValueStore("Scores").get("HighScore").value_or(""), "950") << "written at the next save";
 }
 
-TEST_F(StoreFixture, AnUpdateChoosesFromWhatTheDeviceHoldsNow) {
+TEST_F(StoreFixture, AMergeChoosesFromWhatTheDeviceHoldsAtTheWrite) {
     KeyValueStore mine("Scores");
     mine.set("other", "mine");
+    std::optional<std::string> seen;
+    mine.set("HighScore", "70000", [&](const std::optional<std::string>& device, const std::string& value) {
+        seen = device;
+        return value + "!";
+    });
     // Another copy of the game writes meanwhile.
     writeRaw("pilko-store 1\nHighScore=65672\nother=theirs\nsetting=on\nend\n");
-    std::optional<std::string> seen;
-    EXPECT_EQ(mine.update("HighScore",
-                          [&](const auto& v) {
-                              seen = v;
-                              return "70000";
-                          }),
-              "70000");
+    ASSERT_TRUE(mine.flush());
     EXPECT_EQ(seen.value_or(""), "65672");
+    EXPECT_EQ(mine.get("HighScore").value_or(""), "70000!") << "what was written is what the run holds";
     newRun();
     KeyValueStore again("Scores");
-    EXPECT_EQ(again.get("HighScore").value_or(""), "70000");
+    EXPECT_EQ(again.get("HighScore").value_or(""), "70000!");
     EXPECT_EQ(again.get("other").value_or(""), "mine") << "a value set in this run wins";
     EXPECT_EQ(again.get("setting").value_or(""), "on") << "the other copy's value stays";
+}
+
+// A store that reads but is not whole, or that its check refuses, is renamed aside and told,
+// and a new one is written; the next run reads the new one.
+TEST_F(StoreFixture, ADamagedStoreIsKeptAsideAndANewOneWritten) {
+    const KeyValueStore::Check noLetters = [](const KeyValueStore::Values& v) -> std::optional<std::string> {
+        auto it = v.find("HighScore");
+        if (it != v.end() && it->second.find_first_not_of("0123456789") != std::string::npos) return "not a number";
+        return std::nullopt;
+    };
+    struct Case {
+        const char* what;
+        std::string content;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"larger than the limit", "pilko-store 1\npad=" + std::string(KeyValueStore::kMaxBytes, 'x') + "\nend\n",
+         "larger than 64 KiB"},
+        {"a byte-order mark", "\xef\xbb\xbfpilko-store 1\nHighScore=950\nend\n", "not a whole store"},
+        {"a blank line after the end", "pilko-store 1\nHighScore=950\nend\n\n", "not a whole store"},
+        {"refused by its check", "pilko-store 1\nHighScore=9x\nend\n", "not a number"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        writeRaw(c.content);
+        newRun();
+        ::testing::internal::CaptureStderr();
+        KeyValueStore s("Scores", noLetters);
+        EXPECT_FALSE(s.get("HighScore")) << c.what;
+        s.set("HighScore", "12");
+        EXPECT_TRUE(s.flush()) << c.what;
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.why), std::string::npos) << c.what << ": " << said;
+        EXPECT_NE(said.find("is kept as"), std::string::npos) << c.what << ": " << said;
+        std::vector<std::filesystem::path> aside;
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            if (e.path().filename().string().rfind("Scores.store.damaged-", 0) == 0) aside.push_back(e.path());
+        ASSERT_EQ(aside.size(), 1u) << c.what;
+        std::ifstream in(aside[0], std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.content) << c.what << ": kept as it was";
+        newRun();
+        EXPECT_EQ(KeyValueStore("Scores", noLetters).get("HighScore").value_or(""), "12") << c.what;
+    }
+}
+
+// Another program holds the folder's lock: a write asked for beside the frame waits for it,
+// and is done as soon as it is free.
+TEST_F(StoreFixture, AWriteWaitsForAHeldLockAndIsDoneOnceItIsFree) {
+    const int held = ::open((dir / "stores.lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    KeyValueStore s("Scores");
+    s.set("HighScore", "950");
+    s.flushLater();
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(run->finishSaves(std::chrono::milliseconds(300)));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("could not save Scores before the end"), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(dir / "Scores.store")) << "nothing written under another's lock";
+    EXPECT_EQ(s.get("HighScore").value_or(""), "950") << "the run still holds it";
+    ::close(held);
+    EXPECT_TRUE(run->finishSaves(StoreFolder::kQuitWait));
+    newRun();
+    EXPECT_EQ(KeyValueStore("Scores").get("HighScore").value_or(""), "950");
 }
 
 TEST_F(StoreFixture, AnInterruptedWriteLeavesTheOldValue) {
@@ -265,4 +335,40 @@ TEST_F(StoreFixture, AnUnwritableFolderKeepsTheValueInMemory) {
     s.set("HighScore", "77");
     EXPECT_FALSE(s.flush());
     EXPECT_EQ(KeyValueStore("Scores").get("HighScore").value_or(""), "77");
+}
+
+// The XDG rule for the data folder: XDG_DATA_HOME when it is an absolute path, otherwise
+// HOME's .local/share; a relative or empty one is ignored, and without an absolute HOME there
+// is none.
+TEST(DataFolder, FollowsTheXdgRule) {
+    struct Case {
+        std::optional<std::string> xdg, home;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"/x/data", "/home/a", "/x/data/Hjertebo/PilkoGrabsnut"},
+        {std::nullopt, "/home/a", "/home/a/.local/share/Hjertebo/PilkoGrabsnut"},
+        {"relative/data", "/home/a", "/home/a/.local/share/Hjertebo/PilkoGrabsnut"},
+        {"", "/home/a", "/home/a/.local/share/Hjertebo/PilkoGrabsnut"},
+        {"relative/data", std::nullopt, ""},
+        {std::nullopt, "relative/home", ""},
+    };
+    auto set = [](const char* name, const std::optional<std::string>& value) {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    };
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const std::optional<std::string> xdgBefore = xdg ? std::optional<std::string>(xdg) : std::nullopt;
+    const std::optional<std::string> homeBefore = home ? std::optional<std::string>(home) : std::nullopt;
+    for (const Case& c : cases) {
+        set("XDG_DATA_HOME", c.xdg);
+        set("HOME", c.home);
+        EXPECT_EQ(platform::userDataFolder().string(), c.folder)
+            << c.xdg.value_or("(unset)") << " " << c.home.value_or("(unset)");
+    }
+    set("XDG_DATA_HOME", xdgBefore);
+    set("HOME", homeBefore);
 }

@@ -100,9 +100,7 @@ std::string firstGameScript() {
 
 std::optional<int> storedBest(const std::filesystem::path& dataDir) {
     engine::StoreFolder folder(dataDir);
-    auto v = engine::KeyValueStore(localStore::kStoreName).get(localStore::kKey);
-    if (!v) return std::nullopt;
-    return localStore::toScore(*v);
+    return localStore::stored();
 }
 
 void writeBest(const std::filesystem::path& dataDir, int best) {

@@ -1,5 +1,6 @@
 // The store as players' machines leave it, damaged in every way we know, each met by the real
-// game: what it reads, that it starts and plays, and what it keeps of a new best.
+// game: what it reads, that it starts and plays, what it keeps of a new best, and that no best
+// that stood there is lost silently (it stays, or is kept aside, and the game says so).
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "GameRun.h"
 
@@ -32,6 +34,7 @@ struct Case {
     nlohmann::json reading;  // the best the game reads at start (null: none)
     nlohmann::json after;    // the best after a game over with kFirstGameScore
     bool saved;              // whether that best is on the device afterwards
+    bool aside;              // whether what stood there is kept aside, as it was
     const char* told;        // what standard error says, if anything
 };
 
@@ -40,75 +43,109 @@ void inData(const fs::path& root, const std::string& content) {
     writeFile(root / "data" / kStoreFile, content);
 }
 
+// A store that reads but is malformed: renamed aside, told, and a new one written.
+constexpr const char* kAside = "is kept as";
+// A store there that cannot be read: left as it is, the best kept in memory, told.
+constexpr const char* kUnreadable = "cannot read";
+
+// The game runs as an ordinary user, for whom modes are what they say: the folder and the
+// store become that user's.
+void asNobody(const fs::path& r, faults::GameOptions& o) {
+    if (::geteuid() != 0) return;
+    ASSERT_EQ(::chown((r / "data").c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown((r / "data" / kStoreFile).c_str(), kNobody, kNobody), 0);
+    o.uid = kNobody;
+}
+
 const Case kCases[] = {
-    {"Missing", [](const fs::path&, auto&) {}, nullptr, kFirstGameScore, true, nullptr},
-    {"Empty", [](const fs::path& r, auto&) { inData(r, ""); }, nullptr, kFirstGameScore, true, nullptr},
+    {"Missing", [](const fs::path&, auto&) {}, nullptr, kFirstGameScore, true, false, nullptr},
+    {"Empty", [](const fs::path& r, auto&) { inData(r, ""); }, nullptr, kFirstGameScore, true, false, nullptr},
     {"Truncated", [](const fs::path& r, auto&) { inData(r, "pilko-store 1\nHighScore=95"); }, nullptr, kFirstGameScore,
-     true, nullptr},
+     true, true, kAside},
     {"Binary",
      [](const fs::path& r, auto&) {
          inData(r, std::string("\x7f"
                                "ELF\0\x01\xff\xfe\n\n=\\",
                                13));
      },
-     nullptr, kFirstGameScore, true, nullptr},
+     nullptr, kFirstGameScore, true, true, kAside},
     {"Huge",
      [](const fs::path& r, auto&) { inData(r, store("HighScore=99999\npad=" + std::string(2 << 20, 'x') + "\n")); },
-     nullptr, kFirstGameScore, true, nullptr},
+     nullptr, kFirstGameScore, true, true, kAside},
+    {"TenMegabyteLine",
+     [](const fs::path& r, auto&) { inData(r, store("HighScore=1500\n") + std::string(10 << 20, 'x') + "\n"); },
+     nullptr, kFirstGameScore, true, true, kAside},
+    {"OneByteOverTheLimit",
+     [](const fs::path& r, auto&) {
+         const std::string head = "pilko-store 1\nHighScore=1500\npad=", tail = "\nend\n";
+         inData(r, head + std::string(64 * 1024 + 1 - head.size() - tail.size(), 'x') + tail);
+     },
+     nullptr, kFirstGameScore, true, true, kAside},
+    {"BlankLineAfterEnd", [](const fs::path& r, auto&) { inData(r, store("HighScore=1500\n") + "\n"); }, nullptr,
+     kFirstGameScore, true, true, kAside},
+    {"ByteOrderMark", [](const fs::path& r, auto&) { inData(r, "\xef\xbb\xbf" + store("HighScore=1500\n")); }, nullptr,
+     kFirstGameScore, true, true, kAside},
+    {"NulInTheHeader",
+     [](const fs::path& r, auto&) { inData(r, std::string("pilko-store\0 1\nHighScore=1500\nend\n", 34)); }, nullptr,
+     kFirstGameScore, true, true, kAside},
     {"Crlf", [](const fs::path& r, auto&) { inData(r, "pilko-store 1\r\nHighScore=950\r\nend\r\n"); }, 950, 950, false,
-     nullptr},
-    {"Negative", [](const fs::path& r, auto&) { inData(r, store("HighScore=-40\n")); }, -40, kFirstGameScore, true,
-     nullptr},
-    // 2^32 + 950: the stored number wraps at 32 bits, as the game has always read it.
-    {"Overflowing", [](const fs::path& r, auto&) { inData(r, store("HighScore=4294968246\n")); }, 950, 950, false,
-     nullptr},
-    {"NotANumber", [](const fs::path& r, auto&) { inData(r, store("HighScore=nan\n")); }, 0, kFirstGameScore, true,
-     nullptr},
+     false, nullptr},
+    {"Negative", [](const fs::path& r, auto&) { inData(r, store("HighScore=-40\n")); }, nullptr, kFirstGameScore, true,
+     true, kAside},
+    // Beyond a score's range: damage, not a number that wraps.
+    {"BeyondTheRange", [](const fs::path& r, auto&) { inData(r, store("HighScore=3000000000\n")); }, nullptr,
+     kFirstGameScore, true, true, kAside},
+    {"Overflowing", [](const fs::path& r, auto&) { inData(r, store("HighScore=4294968246\n")); }, nullptr,
+     kFirstGameScore, true, true, kAside},
+    {"NotANumber", [](const fs::path& r, auto&) { inData(r, store("HighScore=nan\n")); }, nullptr, kFirstGameScore,
+     true, true, kAside},
+    {"Unreadable",
+     [](const fs::path& r, faults::GameOptions& o) {
+         inData(r, store("HighScore=1500\n"));
+         ::chmod((r / "data" / kStoreFile).c_str(), 0);
+         asNobody(r, o);
+     },
+     nullptr, kFirstGameScore, false, false, kUnreadable},
     {"Directory", [](const fs::path& r, auto&) { fs::create_directories(r / "data" / kStoreFile); }, nullptr,
-     kFirstGameScore, false, "could not save HighscorePoison0"},
+     kFirstGameScore, false, false, "could not save HighscorePoison0"},
     {"LinkToAStoreElsewhere",
      [](const fs::path& r, auto&) {
          writeFile(r / "elsewhere", store("HighScore=7777\n"));
          fs::create_directories(r / "data");
          fs::create_symlink(r / "elsewhere", r / "data" / kStoreFile);
      },
-     nullptr, kFirstGameScore, true, nullptr},
+     nullptr, kFirstGameScore, true, false, nullptr},
     {"LinkToDevZero",
      [](const fs::path& r, auto&) {
          fs::create_directories(r / "data");
          fs::create_symlink("/dev/zero", r / "data" / kStoreFile);
      },
-     nullptr, kFirstGameScore, true, nullptr},
+     nullptr, kFirstGameScore, true, false, nullptr},
     {"Fifo",
      [](const fs::path& r, auto&) {
          fs::create_directories(r / "data");
          ASSERT_EQ(::mkfifo((r / "data" / kStoreFile).c_str(), 0600), 0);
      },
-     nullptr, kFirstGameScore, true, nullptr},
+     nullptr, kFirstGameScore, true, false, nullptr},
     {"ReadOnlyFile",
      [](const fs::path& r, auto&) {
          inData(r, store("HighScore=100\n"));
          ::chmod((r / "data" / kStoreFile).c_str(), 0400);
      },
-     100, kFirstGameScore, true, nullptr},
-    // The game runs as an ordinary user here, for whom a read-only folder is one.
+     100, kFirstGameScore, true, false, nullptr},
     {"ReadOnlyFolder",
      [](const fs::path& r, faults::GameOptions& o) {
          inData(r, store("HighScore=100\n"));
-         if (::geteuid() == 0) {
-             ASSERT_EQ(::chown((r / "data").c_str(), kNobody, kNobody), 0);
-             ASSERT_EQ(::chown((r / "data" / kStoreFile).c_str(), kNobody, kNobody), 0);
-             o.uid = kNobody;
-         }
+         asNobody(r, o);
          ::chmod((r / "data").c_str(), 0500);
      },
-     100, kFirstGameScore, false, "could not save HighscorePoison0"},
+     100, kFirstGameScore, false, false, "could not save HighscorePoison0"},
     {"UncreatableFolder",
      [](const fs::path& r, faults::GameOptions& o) {
          writeFile(r / "file", "");
          o.dataDir = r / "file" / "data";
      },
-     nullptr, kFirstGameScore, false, "cannot save the best score"},
+     nullptr, kFirstGameScore, false, false, "cannot save the best score"},
     // No home folder: nothing may go to a shared place such as the temporary folder.
     {"NoHome",
      [](const fs::path& r, faults::GameOptions& o) {
@@ -116,7 +153,7 @@ const Case kCases[] = {
          o.dataDir.reset();
          o.env = {{"HOME", std::nullopt}, {"XDG_DATA_HOME", std::nullopt}, {"TMPDIR", (r / "tmp").string()}};
      },
-     nullptr, kFirstGameScore, false, "no user data folder"},
+     nullptr, kFirstGameScore, false, false, "no user data folder"},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -159,6 +196,14 @@ TEST_P(StoreTable, TheGameReadsWhatItCanStartsAndKeepsANewBest) {
         EXPECT_EQ(st.st_mode & 0777, 0600u);
     } else if (!before.empty()) {
         EXPECT_EQ(readFile(file), before) << "left as it was";
+    }
+    std::vector<fs::path> aside;
+    if (o.dataDir && fs::is_directory(*o.dataDir))
+        for (const auto& e : fs::directory_iterator(*o.dataDir))
+            if (e.path().filename().string().rfind(kStoreFile + ".damaged-", 0) == 0) aside.push_back(e.path());
+    ASSERT_EQ(aside.size(), c.aside ? 1u : 0u);
+    if (c.aside) {
+        EXPECT_EQ(readFile(aside[0]), before) << "kept aside as it was";
     }
     EXPECT_EQ(fs::exists(root / "elsewhere") ? readFile(root / "elsewhere") : "", elsewhere) << "a link's target";
     if (fs::exists(root / "tmp")) {

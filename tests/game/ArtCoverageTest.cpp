@@ -44,7 +44,7 @@ TEST_F(GameFixture, TheLayoutFixesTheseSizes) {
     struct Fixed {
         const char* frame;
         double w, h;  // 0: not fixed
-    } fixed[] = {{"Liv_softchair0000", 384, 0}, {"Liv_couch0000", 768, 0}, {"Bath_tub0000", 768, 0},
+    } fixed[] = {{"Liv_softchair0000", 384, 0}, {"Liv_couch0000", 768, 0},   {"Bath_tub0000", 768, 0},
                  {"Bath_sink0000", 323, 0},     {"Bath_toilet0000", 142, 0}, {"Kit_oven0000", 0, 192},
                  {"Liv_cabinet0000", 0, 167}};
     for (const Fixed& f : fixed) {
@@ -92,7 +92,7 @@ TEST_F(GameFixture, TheFontHasEveryCharacterOfTheGamesTexts) {
         EXPECT_TRUE(font.hasGlyphs(text)) << f.key;
         ++files;
     }
-    EXPECT_EQ(files, 11);
+    EXPECT_EQ(files, 12);
     // Every text shown on every screen built by start-up.
     std::vector<engine::DisplayObject*> todo = main->children();
     int texts = 0;

@@ -53,19 +53,22 @@ TEST_F(AutopilotTest, APlanIsWhatTheStepMakesOfItsTapsAndTouchesNoPoison) {
     }
 }
 
-TEST_F(AutopilotTest, FollowingPlansPlaysTheHouseWithoutPoisonCollectingFruit) {
-    PlayState s = play::newGame(course, PlayState{});
-    play::Autopilot pilot(course);
-    int fruit = 0, laps = 0, crashes = 0;
-    for (int t = 0; t < 8000; ++t) {
-        const play::Events ev = play::step(s, course, {pilot.tapNow(s)});
-        ASSERT_FALSE(ev.poison) << "tick " << t;
-        ASSERT_FALSE(ev.stuck) << "tick " << t;
-        fruit += ev.fruit.has_value();
-        laps += ev.lap;
-        crashes += ev.crash.has_value();
+TEST_F(AutopilotTest, FollowingPlansPlaysTheHouseWithoutPoisonCollectingFruitInBothModes) {
+    for (play::Mode mode : {play::Mode::Normal, play::Mode::Easy}) {
+        SCOPED_TRACE(mode == play::Mode::Easy ? "easy" : "normal");
+        PlayState s = play::newGame(course, PlayState{}, mode);
+        play::Autopilot pilot(course);
+        int fruit = 0, laps = 0, crashes = 0;
+        for (int t = 0; t < 8000; ++t) {
+            const play::Events ev = play::step(s, course, {pilot.tapNow(s)});
+            ASSERT_FALSE(ev.poison) << "tick " << t;
+            ASSERT_FALSE(ev.stuck || ev.stuckHint) << "tick " << t;
+            fruit += ev.fruit.has_value();
+            laps += ev.lap;
+            crashes += ev.crash.has_value();
+        }
+        EXPECT_GT(laps, 0);
+        EXPECT_EQ(crashes, 0) << "the house can be played without running into furniture";
+        EXPECT_GT(fruit, 100);
     }
-    EXPECT_GT(laps, 0);
-    EXPECT_EQ(crashes, 0) << "the house can be played without running into furniture";
-    EXPECT_GT(fruit, 100);
 }

@@ -100,7 +100,8 @@ TEST_F(GameFixture, TheMixKeepsOneVoiceAndALimitPerEffect) {
 }
 
 // Where in the track the music bus is: the frame of the track (within `near` ± 3) whose next
-// 500 frames match the bus from frame `at` on, at the music's volume; -1 if none does.
+// 500 frames match the bus from frame `at` on, at the music's volume (0.72, Sounds.cpp); -1 if
+// none does.
 long musicPosition(const std::vector<float>& bus, size_t at, long near) {
     static auto track = engine::decodeVorbis(engine::findEmbedded("baggrundsmusik.ogg")->bytes);
     for (long p = std::max(0L, near - 3); p <= near + 3; ++p) {
@@ -108,7 +109,7 @@ long musicPosition(const std::vector<float>& bus, size_t at, long near) {
         for (size_t i = 0; i < 500 && same; ++i)
             for (size_t c = 0; c < 2; ++c)
                 same = same && std::fabs(bus[2 * (at + i) + c] -
-                                         0.6f * track->samples[2 * (static_cast<size_t>(p) + i) + c]) < 1e-4f;
+                                         0.72f * track->samples[2 * (static_cast<size_t>(p) + i) + c]) < 1e-4f;
         if (same) return p;
     }
     return -1;
@@ -156,9 +157,27 @@ TEST(Chime, RisesAStepWithEachFruitInARowUpToTheOctave) {
         EXPECT_DOUBLE_EQ(Sounds::chimePitch(s.inRow), std::pow(2.0, s.semitones / 12)) << s.inRow;
 }
 
+// Fruit that come in quick succession ring one chime, not a layer of them: the next rings
+// 300 ms after the last at the soonest.
+TEST_F(GameFixture, FruitChimesKeepAGapBetweenThem) {
+    engine::AudioSystem::takeLog();
+    auto chimes = [] {
+        auto played = engine::AudioSystem::takeLog().played;
+        return std::count(played.begin(), played.end(), "gameGutAir");
+    };
+    Sounds::playFruitChime(1);
+    EXPECT_EQ(chimes(), 1);
+    ticks(17);  // 283 ms
+    Sounds::playFruitChime(2);
+    EXPECT_EQ(chimes(), 0) << "too soon after the last";
+    ticks(1);  // 300 ms
+    Sounds::playFruitChime(3);
+    EXPECT_EQ(chimes(), 1) << "the gap is over";
+}
+
 TEST_F(GameFixture, EverySoundExistsWithARealDuration) {
     auto all = Sounds::all();
-    ASSERT_EQ(all.size(), 15u);
+    ASSERT_EQ(all.size(), 16u);
     for (auto& [field, sound] : all) {
         EXPECT_GT(sound->durationMs(), 100) << field;
         if (field == "gameObstacle" || field == "gameGutAir" || field == "gameBadAir") {
@@ -173,13 +192,20 @@ TEST_F(GameFixture, HighScoreStore) {
     localStore().setLocalStore(0);
     EXPECT_EQ(localStore().getLocalStore(), 0) << "a stored 0 reads like a missing one";
     localStore().setLocalStore(950);
-    engine::StoreFolder restarted(dataDir);  // the app ends and starts again
+    ASSERT_TRUE(engine::StoreFolder::current().finishSaves(engine::StoreFolder::kQuitWait));  // the app ends
+    engine::StoreFolder restarted(dataDir);                                                   // and starts again
     EXPECT_EQ(localStore().getLocalStore(), 950);
 
     struct Stored {
         const char* text;
         int value;
-    } stored[] = {{"12.9", 12}, {"-3.7", -3}, {"4294967297", 1}, {"2147483648", -2147483648}, {"abc", 0}};
+    };
+    // Beyond the range of a score nothing is read (a store holding such a text is damaged).
+    const Stored stored[] = {{"12.9", 12},      {"2147483647", 2147483647},
+                             {"-3.7", 0},       {"4294967297", 0},
+                             {"2147483648", 0}, {"3000000000", 0},
+                             {"abc", 0},        {"12abc", 0},
+                             {" 12", 0},        {"", 0}};
     for (const auto& s : stored) {
         engine::KeyValueStore raw(localStore::kStoreName);
         raw.set(localStore::kKey, s.text);
@@ -212,6 +238,7 @@ TEST_F(GameFixture, ANewBestIsAScoreStrictlyAboveTheStoredOne) {
         // In memory only, so that the file shows whether the rule wrote.
         if (c.stored) engine::KeyValueStore(localStore::kStoreName).set(localStore::kKey, c.stored);
         EXPECT_EQ(localStore::keepIfBest(c.score), c.kept) << stored << " " << c.score;
+        ASSERT_TRUE(freshRun.finishSaves(engine::StoreFolder::kQuitWait));
         EXPECT_EQ(std::filesystem::exists(file), c.kept) << "written only when kept: " << c.score;
         EXPECT_EQ(localStore().getLocalStore(), c.after) << stored << " " << c.score;
         EXPECT_EQ(localStore::bestWith(300), c.bestWith300) << stored << " " << c.score;

@@ -45,18 +45,28 @@ TEST(CommandLine, OptionsAndTheirValues) {
              c.engine.windowed = true;
              c.engine.windowWidth = 1280;
              c.engine.windowHeight = 960;
+             c.engine.windowSizeAsked = true;
          }},
         {{"--windowed=800x600", "--autoplay"},
          [](CommandLine& c) {
              c.engine.windowed = true;
              c.engine.windowWidth = 800;
              c.engine.windowHeight = 600;
+             c.engine.windowSizeAsked = true;
              c.autoplay = true;
+         }},
+        {{"--windowed=16384x1"},
+         [](CommandLine& c) {
+             c.engine.windowed = true;
+             c.engine.windowWidth = 16384;
+             c.engine.windowHeight = 1;
+             c.engine.windowSizeAsked = true;
          }},
         {{"--slot-readout", "--list-frames", "--list-sounds"},
          [](CommandLine& c) { c.slotReadout = c.listFrames = c.listSounds = true; }},
         {{"-h"}, [](CommandLine& c) { c.help = true; }},
         {{"--help", "--version"}, [](CommandLine& c) { c.help = c.version = true; }},
+        {{"--version", "--verbose"}, [](CommandLine& c) { c.version = c.verbose = true; }},
     };
     for (const Case& c : cases) {
         std::string what = c.words.empty() ? "(nothing)" : c.words.front();
@@ -68,6 +78,7 @@ TEST(CommandLine, OptionsAndTheirValues) {
         EXPECT_EQ(got.engine.windowed, want.engine.windowed) << what;
         EXPECT_EQ(got.engine.windowWidth, want.engine.windowWidth) << what;
         EXPECT_EQ(got.engine.windowHeight, want.engine.windowHeight) << what;
+        EXPECT_EQ(got.engine.windowSizeAsked, want.engine.windowSizeAsked) << what;
         EXPECT_EQ(got.engine.scriptPath, want.engine.scriptPath) << what;
         EXPECT_EQ(got.engine.dataDir, want.engine.dataDir) << what;
         EXPECT_EQ(got.renderScenes, want.renderScenes) << what;
@@ -77,6 +88,7 @@ TEST(CommandLine, OptionsAndTheirValues) {
         EXPECT_EQ(got.listSounds, want.listSounds) << what;
         EXPECT_EQ(got.help, want.help) << what;
         EXPECT_EQ(got.version, want.version) << what;
+        EXPECT_EQ(got.verbose, want.verbose) << what;
     }
 }
 
@@ -91,8 +103,27 @@ TEST(CommandLine, ErrorsNameWhatWasWrong) {
         {{"--headless", "--bogus", "--autoplay"}, "unknown option --bogus"},
         {{"--script"}, "option --script needs a value"},
         {{"--data-dir="}, "option --data-dir needs a value"},
-        {{"--windowed=big"}, "bad value for --windowed: big (expected WxH, e.g. 1280x960)"},
-        {{"--windowed=0x600"}, "bad value for --windowed: 0x600 (expected WxH, e.g. 1280x960)"},
+        {{"--windowed=big"}, "bad value for --windowed: big (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=0x600"},
+         "bad value for --windowed: 0x600 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=4294967297x600"},
+         "bad value for --windowed: 4294967297x600 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=16385x768"},
+         "bad value for --windowed: 16385x768 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=-5x600"},
+         "bad value for --windowed: -5x600 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=+5x600"},
+         "bad value for --windowed: +5x600 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=1280x960x"},
+         "bad value for --windowed: 1280x960x (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed= 1280x960"},
+         "bad value for --windowed:  1280x960 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=1280x"},
+         "bad value for --windowed: 1280x (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=x960"},
+         "bad value for --windowed: x960 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
+        {{"--windowed=1e3x600"},
+         "bad value for --windowed: 1e3x600 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
         {{"--windowed", "big"}, "unexpected argument big"},
         {{"--headless=yes"}, "option --headless takes no value"},
         {{"stray"}, "unexpected argument stray"},
@@ -102,8 +133,9 @@ TEST(CommandLine, ErrorsNameWhatWasWrong) {
 
 TEST(CommandLine, HelpHasALineForEveryOption) {
     // The automation contract's options and the developers' readout.
-    const char* options[] = {"help",     "version",      "windowed",    "headless",    "script",        "data-dir",
-                             "autoplay", "slot-readout", "list-frames", "list-sounds", "render-scenes", "text-pages"};
+    const char* options[] = {"help",        "version",       "verbose",   "windowed",     "headless",
+                             "script",      "data-dir",      "autoplay",  "slot-readout", "list-frames",
+                             "list-sounds", "render-scenes", "text-pages"};
     std::string help = commandLineHelp("pilko-grabsnut");
     EXPECT_EQ(help.rfind("Usage: pilko-grabsnut [OPTION]...\n", 0), 0u);
     for (const char* name : options) {
@@ -115,4 +147,15 @@ TEST(CommandLine, HelpHasALineForEveryOption) {
         EXPECT_EQ(help.find(option, lineEnd), std::string::npos) << option << " has one line";
     }
     EXPECT_NE(help.find("-h, --help"), std::string::npos);
+}
+
+TEST(CommandLine, HelpAndVersionEndAsGnuProgramsDo) {
+    std::string help = commandLineHelp("pilko-grabsnut");
+    EXPECT_NE(help.find("\nReport bugs to: <https://"), std::string::npos);
+    EXPECT_NE(help.find("\nPilko Grabsnut home page: <https://"), std::string::npos);
+    std::string version = commandLineVersion();
+    EXPECT_EQ(version.rfind("Pilko Grabsnut " PILKO_VERSION "\nCopyright (C) ", 0), 0u);
+    for (const char* line : {"\nLicense: ", "\nThis is free software: you are free to change and redistribute it.\n",
+                             "\nThere is NO WARRANTY, to the extent permitted by law.\n"})
+        EXPECT_NE(version.find(line), std::string::npos) << line;
 }

@@ -1,6 +1,6 @@
-// The course is proven, not hoped for: for every room at every lap speed, a search over tap
-// timings with the rules of play finds every fruit collectable, a way through without poison,
-// and no obstacle that traps the boy.
+// The course is proven, not hoped for: for every room at every lap speed of both modes, a
+// search over tap timings with the mode's rules of play finds every fruit collectable, a way
+// through without poison, and no obstacle that traps the boy.
 
 #include <gtest/gtest.h>
 
@@ -14,13 +14,17 @@ namespace {
 class CourseTest : public HouseCourseFixture<::testing::TestWithParam<int>> {};
 }  // namespace
 
-TEST_P(CourseTest, EveryRoomIsPlayableAtEveryLapSpeed) {
+TEST_P(CourseTest, EveryRoomIsPlayableAtEveryLapSpeedOfBothModes) {
     int scene = GetParam();
     play::CourseSearch search(course);
-    for (int speed : play::_arrSpeed) {
-        play::CourseSearch::SceneReport r = search.checkScene(scene, speed);
-        std::cout << r.describe() << '\n';
-        EXPECT_TRUE(r.ok()) << r.describe();
+    for (play::Mode mode : {play::Mode::Normal, play::Mode::Easy}) {
+        const auto& speeds = play::rulesOf(mode).lapSpeeds;
+        for (size_t lap = 0; lap < speeds.size(); ++lap) {
+            if (play::lapOf(play::rulesOf(mode), speeds[lap]) != static_cast<int>(lap)) continue;  // checked already
+            play::CourseSearch::SceneReport r = search.checkScene(scene, speeds[lap], mode);
+            std::cout << r.describe() << '\n';
+            EXPECT_TRUE(r.ok()) << r.describe();
+        }
     }
 }
 

@@ -1,12 +1,14 @@
-// What the player or a developer sets for the next runs: the sound switch, kept in its own
-// store, and the house's slot readout, shown only when asked for.
+// What the player or a developer sets for the next runs: the sound switch and the window's
+// mode, each kept in its own store, and the house's slot readout, shown only when asked for.
 
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
 #include "engine/Picture.h"
 #include "engine/TextField.h"
+#include "events/EasyModeSetting.h"
 #include "events/SoundSetting.h"
+#include "events/WindowSetting.h"
 #include "events/localStore.h"
 #include "objects/GameBackground.h"
 #include "objects/pauseSplash.h"
@@ -53,6 +55,33 @@ TEST_F(DesktopSettings, TheSoundSwitchIsKeptBetweenRunsApartFromTheHighScore) {
     }
 }
 
+TEST_F(DesktopSettings, TheModeSwitchIsKeptBetweenRunsAndEachModeKeepsItsOwnBest) {
+    // A store of before the easy mode: its best is the normal game's.
+    engine::KeyValueStore old(localStore::kStoreName);
+    old.set(localStore::kKey, "950");
+    old.flush();
+    restart();
+    loadAll();
+    EXPECT_FALSE(EasyModeSetting::easy()) << "the normal game unless chosen";
+    press("easyModeBtn");
+    EXPECT_TRUE(localStore::keepIfBest(700, true));
+    restart();
+    EXPECT_TRUE(EasyModeSetting::easy());
+    startGame();
+    EXPECT_EQ(main->screenInGame->state.mode, play::Mode::Easy);
+    EXPECT_EQ(main->screenInGame->state.speed, 6) << "the easy mode's first lap";
+    EXPECT_EQ(main->screenInGame->highScoreTxt->text(), "000700") << "the easy best";
+    EXPECT_EQ(localStore().getLocalStore(), 950) << "the normal best as it was";
+    restart();
+    loadAll();
+    press("easyModeBtn");
+    restart();
+    startGame();
+    EXPECT_EQ(main->screenInGame->state.mode, play::Mode::Normal);
+    EXPECT_EQ(main->screenInGame->highScoreTxt->text(), "000950");
+    EXPECT_EQ(localStore(true).getLocalStore(), 700);
+}
+
 TEST_F(DesktopSettings, AnUnreadableSoundSettingMeansSoundOn) {
     for (const char* stored : {"", "yes", "2", "0"}) {
         engine::KeyValueStore store(SoundSetting::kStoreName);
@@ -61,6 +90,31 @@ TEST_F(DesktopSettings, AnUnreadableSoundSettingMeansSoundOn) {
         restart();
         EXPECT_FALSE(Sounds::muted()) << stored;
     }
+}
+
+TEST_F(DesktopSettings, TheWindowModeIsKeptBetweenRunsAndAnUnreadableOneIsNone) {
+    for (const engine::WindowMode& mode : {engine::WindowMode{false, 1280, 960}, engine::WindowMode{true, 800, 600}}) {
+        WindowSetting::store(mode);
+        restart();
+        EXPECT_EQ(WindowSetting::stored(), mode) << mode.fullScreen;
+    }
+    struct Case {
+        const char *fullScreen, *width, *height;
+    } unreadable[] = {
+        {"yes", "1280", "960"}, {"1", "1280x", "960"}, {"0", "100", "960"},
+        {"0", "1280", "99999"}, {"0", "", "960"},      {"0", "-1280", "960"},
+    };
+    for (const Case& c : unreadable) {
+        engine::KeyValueStore store(WindowSetting::kStoreName);
+        store.set("fullScreen", c.fullScreen);
+        store.set("width", c.width);
+        store.set("height", c.height);
+        store.flush();
+        restart();
+        EXPECT_FALSE(WindowSetting::stored()) << c.fullScreen << ' ' << c.width << 'x' << c.height;
+    }
+    EXPECT_FALSE(engine::KeyValueStore(SoundSetting::kStoreName).get("fullScreen"))
+        << "the sound's store stays its own";
 }
 
 TEST_F(DesktopSettings, TheSlotReadoutShowsOnlyWhenAskedFor) {

@@ -11,6 +11,8 @@
 #include "engine/TextField.h"
 #include "events/NavigationEvent.h"
 #include "screens/InfoPage.h"
+#include "screens/OtherDangers.h"
+#include "screens/ParentGate.h"
 #include "screens/Welcome.h"
 #include "screens/info/AdvicePage.h"
 #include "screens/undersideA.h"
@@ -34,10 +36,12 @@ protected:
             if (auto* n = dynamic_cast<NavigationEvent*>(&e)) raised.push_back(n->params.id);
         });
     }
-    // The advice pages by number, 0 to 5.
+    static constexpr int kAdvicePages = 10;
+    // The advice pages by number, 0 to 9.
     AdvicePage* advice(int n) const {
-        AdvicePage* pages[6] = {main->screenSideA_0, main->screenSideA_1, main->screenSideA_2,
-                                main->screenSideA_3, main->screenSideA_4, main->screenSideA_5};
+        AdvicePage* pages[kAdvicePages] = {
+            main->screenSideA_0, main->screenSideA_1, main->screenSideA_2, main->screenSideA_3, main->screenSideA_4,
+            main->screenSideA_5, main->screenSideA_6, main->screenSideA_7, main->screenSideA_8, main->screenSideA_9};
         return pages[n];
     }
     // Puts the router on `page` alone, as if it had been reached through the hub.

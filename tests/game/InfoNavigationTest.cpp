@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,7 @@ protected:
 }  // namespace
 
 TEST_F(InfoNavigationTest, EveryTabRaisesItsIdAndOwnTabsRaiseNothing) {
-    const std::vector<std::string> classes = {"undersideA_0", "undersideA_1", "undersideA_2",
-                                              "undersideA_3", "undersideA_4", "undersideA_5"};
+    auto className = [](int page) { return "undersideA_" + std::to_string(page); };
     struct Row {
         int page, tab;
         const char* id;  // empty: the page's own tab
@@ -40,6 +40,17 @@ TEST_F(InfoNavigationTest, EveryTabRaisesItsIdAndOwnTabsRaiseNothing) {
         {5, 0, "toUndersideA_3from5", 3},
         {5, 1, "toUndersideA_4from5", 4},
         {5, 2, "", 5},
+        {6, 0, "", 6},
+        {6, 1, "toUndersideA_7from6", 7},
+        {6, 3, "toUndersideA_9from6", 9},
+        {7, 0, "toUndersideA_6from7", 6},
+        {7, 1, "", 7},
+        {7, 2, "toUndersideA_8from7", 8},
+        {8, 3, "toUndersideA_9from8", 9},
+        {8, 2, "", 8},
+        {9, 0, "toUndersideA_6from9", 6},
+        {9, 2, "toUndersideA_8from9", 8},
+        {9, 3, "", 9},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE("page " + std::to_string(r.page) + " tab " + std::to_string(r.tab));
@@ -50,16 +61,20 @@ TEST_F(InfoNavigationTest, EveryTabRaisesItsIdAndOwnTabsRaiseNothing) {
         } else {
             EXPECT_TRUE(raised.empty());
         }
-        EXPECT_EQ(visibleScreen(), classes[static_cast<size_t>(r.target)]);
+        EXPECT_EQ(visibleScreen(), className(r.target));
     }
 }
 
 TEST_F(InfoNavigationTest, OwnTabIsMarkedAndTheOthersAreNot) {
-    for (int n = 0; n < 6; ++n) {
-        for (int i = 0; i < 3; ++i) {
+    for (int n = 0; n < kAdvicePages; ++n) {
+        advice(n)->build();
+        const int first = n < 3 ? 0 : n < 6 ? 3 : 6;
+        const std::string art = n < 6 ? "faneBtn" : "faneBtnSmall";
+        ASSERT_EQ(advice(n)->tabCount(), n < 6 ? 3 : 4);
+        for (int i = 0; i < advice(n)->tabCount(); ++i) {
             engine::Button* t = advice(n)->tab(i);
-            bool own = i == n % 3;
-            EXPECT_EQ(t->name(), own ? "faneBtn0000" : "faneBtn0001") << n << " " << i;
+            bool own = first + i == n;
+            EXPECT_EQ(t->name(), art + (own ? "0000" : "0001")) << n << " " << i;
             EXPECT_EQ(t->labelField().color(), own ? 0x7E247Bu : 0x19662Cu) << n << " " << i;
         }
     }
@@ -73,7 +88,7 @@ TEST_F(InfoNavigationTest, CorrosionTabOneIsLabelledByWhereItIsSeen) {
 }
 
 TEST_F(InfoNavigationTest, BackButtonsLeadToTheHubAndFromTheHubToTheFrontPage) {
-    for (int n = 0; n < 6; ++n) {
+    for (int n = 0; n < kAdvicePages; ++n) {
         showOnly(advice(n));
         press("backBtn");
         EXPECT_EQ(raised, std::vector<std::string>{"backBtnUndersideA_" + std::to_string(n)});
@@ -89,11 +104,14 @@ TEST_F(InfoNavigationTest, HubOpensTheFirstPageOfEachGroupAndTabsWalkWithinIt) {
     struct Row {
         const char* groupButton;
         const char* first;
+        const char* thirdTab;
         const char* third;
+        const char* secondTab;
         const char* second;
     } rows[] = {
-        {"giftBtn0000", "undersideA_0", "undersideA_2", "undersideA_1"},
-        {"aetsBtn0000", "undersideA_3", "undersideA_5", "undersideA_4"},
+        {"giftBtn0000", "undersideA_0", "Når uheldet er ude!", "undersideA_2", "Forebyg ulykker", "undersideA_1"},
+        {"aetsBtn0000", "undersideA_3", "Når uheldet er ude!", "undersideA_5", "Forebyg ulykker", "undersideA_4"},
+        {"Andre farer", "undersideA_6", "Nikotin", "undersideA_8", "Vaskekapsler", "undersideA_7"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.groupButton);
@@ -101,9 +119,9 @@ TEST_F(InfoNavigationTest, HubOpensTheFirstPageOfEachGroupAndTabsWalkWithinIt) {
         ASSERT_EQ(visibleScreen(), "undersideA");
         press(r.groupButton);
         EXPECT_EQ(visibleScreen(), r.first);
-        press("Når uheldet er ude!");
+        press(r.thirdTab);
         EXPECT_EQ(visibleScreen(), r.third);
-        press("Forebyg ulykker");
+        press(r.secondTab);
         EXPECT_EQ(visibleScreen(), r.second);
         press("backBtn");
         EXPECT_EQ(visibleScreen(), "undersideA");
@@ -115,29 +133,75 @@ TEST_F(InfoNavigationTest, HubOpensTheFirstPageOfEachGroupAndTabsWalkWithinIt) {
     }
 }
 
-TEST_F(InfoNavigationTest, LinkButtonsOpenTheirAddressAndStayOnThePage) {
+TEST_F(InfoNavigationTest, EveryWayOutOfTheGamePassesTheParentGate) {
     struct Row {
-        const char* openId;
-        const char* page;
+        InfoPage* page;
         const char* button;
-        std::string url;
+        std::string address;
     } rows[] = {
-        {"omFondenBtn", "undersideB_1", "www.hjertebo.dk", std::string(links::kFoundationWeb)},
-        {"omFondenBtn", "undersideB_1", "frontBtnExternSmall0000", std::string(links::kFoundationFacebook)},
-        {"omForeningenBtn", "undersideB_2", "frontBtnExternWide0000", std::string(links::kHotlineWeb)},
-        {"undersideB_0", "undersideB_0", "frontBtnExternWide0000", std::string(links::kCampaignWeb)},
+        {main->screenSideB_1, "www.hjertebo.dk", std::string(links::kFoundationWeb)},
+        {main->screenSideB_1, "frontBtnExternSmall0000", std::string(links::kFoundationFacebook)},
+        {main->screenSideB_2, "frontBtnExternWide0000", std::string(links::kHotlineWeb)},
+        {main->screenSideB_0, "frontBtnExternWide0000", std::string(links::kCampaignWeb)},
+        {main->screenSideB_2, "callHotlineBtn", "tel:+4582121212"},
+        {main->screenSideA, "callHotlineBtn", "tel:+4582121212"},
+        {main->screenSideA_2, "callHotlineBtn", "tel:+4582121212"},
+        {main->screenSideA_5, "callHotlineBtn", "tel:+4582121212"},
+        {main->screenSideA_6, "callHotlineBtn", "tel:+4582121212"},
+        {main->screenSideA_9, "callHotlineBtn", "tel:+4582121212"},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(std::string(r.page) + " " + r.button);
-        openFromFrontPage(r.openId);
-        ASSERT_EQ(visibleScreen(), r.page);
+        InfoPage* page = r.page;
+        SCOPED_TRACE(page->name() + " " + r.button);
+        showOnly(page);
         star->takeOpenedUrls();
+        // A right answer opens the address once, every time.
+        for (int i = 0; i < 2; ++i) {
+            press(r.button);
+            ASSERT_NE(page->openGate(), nullptr);
+            EXPECT_TRUE(star->takeOpenedUrls().empty());
+            press(page->openGate()->answerName());
+            EXPECT_EQ(page->openGate(), nullptr);
+            EXPECT_EQ(star->takeOpenedUrls(), std::vector<std::string>{r.address});
+        }
+        // A wrong answer, and the way back, close the gate and open nothing.
         press(r.button);
+        const std::string right = page->openGate()->answerName();
+        press(right == "gateAnswer0" ? "gateAnswer1" : "gateAnswer0");
+        EXPECT_EQ(page->openGate(), nullptr);
         press(r.button);
-        EXPECT_EQ(star->takeOpenedUrls(), (std::vector<std::string>{r.url, r.url}));
+        press("gateBackBtn");
+        EXPECT_EQ(page->openGate(), nullptr);
+        EXPECT_TRUE(star->takeOpenedUrls().empty());
         EXPECT_TRUE(raised.empty());
-        EXPECT_EQ(visibleScreen(), r.page);
+        EXPECT_EQ(visibleScreen(), page->name());
     }
+}
+
+TEST_F(InfoNavigationTest, TheGateShieldsThePageAndClosesWhenThePageIsLeft) {
+    showOnly(main->screenSideA);
+    press("callHotlineBtn");
+    const ParentGate* gate = main->screenSideA->openGate();
+    ASSERT_NE(gate, nullptr);
+    // Taps on the page under the gate reach nothing.
+    press("backBtn");
+    press("giftBtn0000");
+    EXPECT_TRUE(raised.empty());
+    EXPECT_EQ(visibleScreen(), "undersideA");
+    // Its answers are four different numbers, one of them the product.
+    std::vector<std::string> answers;
+    for (int i = 0; i < 4; ++i)
+        answers.push_back(
+            static_cast<engine::Button*>(star->automation().findPressable("gateAnswer" + std::to_string(i)))->label());
+    std::sort(answers.begin(), answers.end());
+    EXPECT_EQ(std::unique(answers.begin(), answers.end()), answers.end());
+    const std::string q = gate->question();
+    const int product = std::stoi(q.substr(0, q.find(' '))) * std::stoi(q.substr(q.rfind(' ') + 1));
+    EXPECT_NE(std::find(answers.begin(), answers.end(), std::to_string(product)), answers.end());
+    // Leaving the page closes its gate.
+    main->screenSideA->disposeTemporarily();
+    main->screenSideA->initialize();
+    EXPECT_EQ(main->screenSideA->openGate(), nullptr);
 }
 
 TEST_F(InfoNavigationTest, AboutPagesLeadBackToTheFrontPage) {

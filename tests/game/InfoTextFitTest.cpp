@@ -38,9 +38,12 @@ protected:
         loadAll();
     }
     std::vector<InfoPage*> pages() const {
-        return {main->screenSideA,   main->screenSideA_0, main->screenSideA_1, main->screenSideA_2,
-                main->screenSideA_3, main->screenSideA_4, main->screenSideA_5, main->screenSideB_0,
-                main->screenSideB_1, main->screenSideB_2};
+        std::vector<InfoPage*> all = {main->screenSideA, main->screenSideB_0, main->screenSideB_1, main->screenSideB_2};
+        for (int n = 0; n < kAdvicePages; ++n) {
+            advice(n)->build();  // the other dangers pages draw themselves when first opened
+            all.push_back(advice(n));
+        }
+        return all;
     }
     template <class T>
     static std::vector<T*> childrenOf(InfoPage* page) {
@@ -109,9 +112,10 @@ TEST_F(InfoTextFitTest, ButtonLabelsFitTheirButtons) {
 }
 
 TEST_F(InfoTextFitTest, EachAdviceParagraphStartsBesideItsBulletAndEndsBeforeTheNext) {
-    const int counts[6] = {0, 12, 9, 0, 7, 8};
-    for (int n = 0; n < 6; ++n) {
+    const int counts[kAdvicePages] = {0, 12, 6, 0, 7, 9, 5, 5, 5, 5};
+    for (int n = 0; n < kAdvicePages; ++n) {
         AdvicePage* page = advice(n);
+        page->build();
         SCOPED_TRACE(page->name());
         // The symptom line of the third poisoning page has bullets of its own, checked below.
         EXPECT_EQ(static_cast<int>(page->bulleted().size()), counts[n]);
@@ -121,8 +125,9 @@ TEST_F(InfoTextFitTest, EachAdviceParagraphStartsBesideItsBulletAndEndsBeforeThe
             EXPECT_EQ(p.bullet->scaleX(), 1);
             EXPECT_EQ(t.x(), p.bullet->x() + (AdvicePage::kLeftX - AdvicePage::kLeftBulletX)) << describe(t);
             double firstTop = t.y() + t.textBounds().y;
-            EXPECT_NEAR(firstTop, p.bullet->y() - AdvicePage::kBulletToLine, 1) << describe(t);
             engine::TextLayout l = t.layout();
+            // The bullet stands in the middle of the paragraph's first line.
+            EXPECT_NEAR(p.bullet->y() + p.bullet->height() / 2, firstTop + l.lineHeight / 2, 1) << describe(t);
             if (p.nextTop > 0) {
                 double room = p.nextTop - firstTop;
                 // Paragraphs stand visibly further apart than their own lines; a single line

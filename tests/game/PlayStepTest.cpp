@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -55,8 +56,11 @@ struct SmallHouse {
         room().items.push_back({kind, type, {x, y, 20, 20}, kind == ItemKind::Fruit ? 10 * (type + 1) : 0, x, y, id});
         return id;
     }
-    PlayState start() const { return play::newGame(course, PlayState{}); }
+    PlayState start(play::Mode mode = play::Mode::Normal) const { return play::newGame(course, PlayState{}, mode); }
 };
+
+using play::Mode;
+const char* name(Mode m) { return m == Mode::Easy ? "easy" : "normal"; }
 
 // Hero's front box with a run picture 200 high: x 487 to 537, y from heroY - 190 to heroY - 24.
 constexpr double kFront = 487;
@@ -268,40 +272,48 @@ TEST(PlayStep, SafeTimeIgnoresPoisonFor200Ticks) {
     EXPECT_EQ(t.FruitInRow, 0);
 }
 
-TEST(PlayStep, TheFourthPoisonEndsTheGame) {
+TEST(PlayStep, TheFourthPoisonEndsTheNormalGameButNotTheEasyOne) {
     SmallHouse h;
     h.item(ItemKind::Poison, 2, kFront + 5);
-    for (int lives : {3, 2, 1, 0}) {
-        PlayState s = h.start();
-        s.LivesLeft = lives;
-        Events ev = play::step(s, h.course, {});
-        ASSERT_TRUE(ev.poison.has_value());
-        EXPECT_EQ(ev.poison->gameOver, lives == 0) << lives;
-        EXPECT_EQ(s.LivesLeft, std::max(lives - 1, 0)) << lives;
-    }
+    for (Mode mode : {Mode::Normal, Mode::Easy})
+        for (int lives : {3, 2, 1, 0}) {
+            PlayState s = h.start(mode);
+            s.LivesLeft = lives;
+            Events ev;
+            // The easy mode creeps the last pixels up to it.
+            for (int t = 0; t < 20 && !ev.poison; ++t) ev = play::step(s, h.course, {});
+            ASSERT_TRUE(ev.poison.has_value()) << name(mode) << lives;
+            EXPECT_EQ(ev.poison->gameOver, mode == Mode::Normal && lives == 0) << name(mode) << lives;
+            EXPECT_EQ(s.LivesLeft, std::max(lives - 1, 0)) << name(mode) << lives;
+        }
 }
 
 TEST(PlayStep, SixCrashesIntoTheSameObstacleMeanStuckUnlessATapCameBetween) {
     // An obstacle right at the hero's front: without a tap he crashes into it again and again.
+    // In the easy mode the same rule brings back the guide, and play goes on.
     struct Case {
+        Mode mode;
         int tapAfterCrash;  // a tap after that many crashes, 0 for none
         bool stuck;
-    } cases[] = {{0, true}, {3, false}};
+    } cases[] = {{Mode::Normal, 0, true}, {Mode::Normal, 3, false}, {Mode::Easy, 0, true}, {Mode::Easy, 3, false}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(name(c.mode));
         SmallHouse h;
         int wall = h.obstacle(kFront + 5, 300, 40, 400);
-        PlayState s = h.start();
+        PlayState s = h.start(c.mode);
         int crashes = 0;
         bool stuck = false;
-        for (int t = 0; t < 300 && !stuck; ++t) {
+        // Eight crashes: with a tap after the third, the count starts again and reaches five.
+        for (int t = 0; t < 2000 && !stuck && crashes < 8; ++t) {
             bool tap = c.tapAfterCrash != 0 && crashes == c.tapAfterCrash && !play::isJumping(s.motion);
             Events ev = play::step(s, h.course, {tap});
             if (ev.crash) {
                 EXPECT_EQ(ev.crash->obstacle, wall);
                 ++crashes;
             }
-            stuck = ev.stuck;
-            if (crashes > 12) break;
+            EXPECT_FALSE(c.mode == Mode::Easy ? ev.stuck : ev.stuckHint);
+            EXPECT_FALSE(c.mode == Mode::Easy && ev.paused());
+            stuck = ev.stuck || ev.stuckHint;
         }
         EXPECT_EQ(stuck, c.stuck) << "tap after " << c.tapAfterCrash;
         if (c.stuck) {
@@ -318,7 +330,8 @@ TEST(PlayStep, TheCountdownCountsTicksOfPlay) {
     } cases[] = {{0, "04:00"},    {59, "04:00"} /* 983 ms */,      {60, "03:59"} /* 1 s */,
                  {3600, "03:00"}, {14399, "00:01"} /* 3:59.983 */, {14400, "00:00"} /* 4:00 */,
                  {15000, "00:00"}};
-    for (const Case& c : cases) EXPECT_EQ(play::clockText(play::kStartTicks - c.played), c.text) << c.played;
+    for (const Case& c : cases)
+        EXPECT_EQ(play::clockFace(play::clockSeconds(play::kStartTicks - c.played)), c.text) << c.played;
 
     SmallHouse h;
     PlayState s = h.start();
@@ -326,29 +339,101 @@ TEST(PlayStep, TheCountdownCountsTicksOfPlay) {
     Events ev;
     while (!(ev = play::step(s, h.course, {})).timeOver && ticks < 20000) ++ticks;
     EXPECT_EQ(ticks, play::kStartTicks) << "the tick that reads 00:00 wins";
-    EXPECT_EQ(play::clockText(ev.timeLeftTicks), "00:00");
+    EXPECT_EQ(play::clockFace(play::clockSeconds(ev.timeLeftTicks)), "00:00");
     EXPECT_TRUE(s.timeOver);
     EXPECT_FALSE(play::step(s, h.course, {}).timeOver) << "the time-out is raised once";
 }
 
-TEST(PlayStep, EachLapResetsTheItemsAndSpeedsUpToTheLastLapSpeed) {
-    SmallHouse h;
-    int fruit = h.item(ItemKind::Fruit, 0, kFront + 300);
-    PlayState s = h.start();
-    std::vector<double> lapSpeeds;
-    int collectedInLap = 0;
-    for (int t = 0; t < 3000 && lapSpeeds.size() < 6; ++t) {
-        Events ev = play::step(s, h.course, {});
-        collectedInLap += ev.fruit.has_value();
-        if (ev.lap) {
-            lapSpeeds.push_back(s.speed);
-            EXPECT_FALSE(s.spent.test(static_cast<size_t>(fruit))) << "lap " << lapSpeeds.size();
-            EXPECT_EQ(s._currFrame, 0);
-            EXPECT_GT(collectedInLap, 0) << "lap " << lapSpeeds.size();
-            collectedInLap = 0;
+TEST(PlayStep, EachLapResetsTheItemsAndSpeedsUpToTheLastLapSpeedOfItsMode) {
+    struct Case {
+        Mode mode;
+        std::vector<double> speeds;  // the first lap's, then after each lap
+    } cases[] = {{Mode::Normal, {9, 10, 11, 12, 13, 13, 13}}, {Mode::Easy, {6, 6, 7, 7, 8, 8, 8}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(name(c.mode));
+        SmallHouse h;
+        int fruit = h.item(ItemKind::Fruit, 0, kFront + 300);
+        PlayState s = h.start(c.mode);
+        std::vector<double> lapSpeeds{s.speed};
+        int collectedInLap = 0;
+        for (int t = 0; t < 5000 && lapSpeeds.size() < c.speeds.size(); ++t) {
+            Events ev = play::step(s, h.course, {});
+            collectedInLap += ev.fruit.has_value();
+            if (ev.lap) {
+                lapSpeeds.push_back(s.speed);
+                EXPECT_FALSE(s.spent.test(static_cast<size_t>(fruit))) << "lap " << lapSpeeds.size();
+                EXPECT_EQ(s._currFrame, 0);
+                EXPECT_GT(collectedInLap, 0) << "lap " << lapSpeeds.size();
+                collectedInLap = 0;
+            }
         }
+        EXPECT_EQ(lapSpeeds, c.speeds);
     }
-    EXPECT_EQ(lapSpeeds, (std::vector<double>{10, 11, 12, 13, 13, 13}));
+}
+
+TEST(PlayStep, TheEasyModeWarnsOfPoisonShiesAwayFromItInTheAirAndReachesFarther) {
+    struct Case {
+        const char* what;
+        std::function<void(SmallHouse&)> put;  // the room
+        std::function<void(PlayState&)> from;  // the boy, after a new game
+        int ticks;
+        bool poisonNormal, poisonEasy;  // poison touched within the ticks
+        bool shied;                     // in the easy mode: a hop, or thrown back when rising
+        bool thrownBack;
+    } cases[] = {
+        {"poison on the floor 80 px ahead, no tap: the easy mode creeps towards it",
+         [](SmallHouse& h) { h.item(ItemKind::Poison, 1, kFront + 50 + 80); }, [](PlayState&) {}, 40, true, false,
+         false, false},
+        {"falling onto poison", [](SmallHouse& h) { h.item(ItemKind::Poison, 1, kFront); },
+         [](PlayState& s) { s.motion = HeroMotion::Falling, s.heroY = 600, s.jumpSpeed = 10, s.onGround = false; }, 1,
+         true, false, true, false},
+        {"landing on the floor at poison", [](SmallHouse& h) { h.item(ItemKind::Poison, 1, kFront, 620); },
+         [](PlayState& s) { s.motion = HeroMotion::Falling, s.heroY = 640, s.jumpSpeed = 20, s.onGround = false; }, 2,
+         true, false, true, false},
+        {"rising into poison", [](SmallHouse& h) { h.item(ItemKind::Poison, 1, kFront, 400); },
+         [](PlayState& s) {
+             s.motion = HeroMotion::Rising, s.heroY = 600, s.jumpHeightLimit = 400, s.jumpSpeed = -20;
+             s.onGround = false;
+         },
+         1, true, false, true, true},
+    };
+    for (const Case& c : cases)
+        for (Mode mode : {Mode::Normal, Mode::Easy}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + name(mode));
+            SmallHouse h;
+            c.put(h);
+            PlayState s = h.start(mode);
+            c.from(s);
+            bool poison = false, hop = false, waited = false;
+            for (int t = 0; t < c.ticks; ++t) {
+                const double x = s.leftX;
+                const Events ev = play::step(s, h.course, {});
+                poison = poison || ev.poison.has_value();
+                hop = hop || ev.hop;
+                if (ev.waiting) {
+                    waited = true;
+                    EXPECT_EQ(x - s.leftX, 1) << "a creep of one a tick";
+                }
+            }
+            EXPECT_EQ(poison, mode == Mode::Easy ? c.poisonEasy : c.poisonNormal);
+            EXPECT_EQ(hop, mode == Mode::Easy && c.shied);
+            EXPECT_EQ(waited, mode == Mode::Easy && !c.shied);
+            EXPECT_EQ(s.alreadyHit, mode == Mode::Easy && c.thrownBack);
+        }
+    // Creeping towards poison, a tap jumps over it.
+    SmallHouse creep;
+    creep.item(ItemKind::Poison, 1, kFront + 50 + 80);
+    PlayState s = creep.start(Mode::Easy);
+    for (int t = 0; t < 100; ++t) EXPECT_FALSE(play::step(s, creep.course, {t == 5}).poison) << t;
+    // Fruit 40 px above the running boy's front box is reached in the easy mode only.
+    SmallHouse high;
+    high.item(ItemKind::Fruit, 2, kFront + 30, 651 - 190 - 20 - 40);
+    for (Mode mode : {Mode::Normal, Mode::Easy}) {
+        PlayState f = high.start(mode);
+        bool fruit = false;
+        for (int t = 0; t < 20; ++t) fruit = play::step(f, high.course, {}).fruit.has_value() || fruit;
+        EXPECT_EQ(fruit, mode == Mode::Easy) << name(mode);
+    }
 }
 
 TEST(PlayStep, StatesThatDifferInAnyItemOrObstacleDiffer) {

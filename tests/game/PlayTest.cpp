@@ -1,11 +1,16 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "GameFixture.h"
 #include "ScreenReading.h"
+#include "Sounds.h"
+#include "engine/Audio.h"
 #include "engine/Button.h"
+#include "engine/Picture.h"
 #include "engine/Quad.h"
 #include "engine/TextField.h"
+#include "events/EasyModeSetting.h"
 #include "events/NavigationEvent.h"
 #include "objects/BgLayer.h"
 #include "objects/CloudItem.h"
@@ -15,6 +20,7 @@
 #include "objects/ItemPoison.h"
 #include "objects/Lives.h"
 #include "objects/NaviGuide.h"
+#include "objects/ShownNumber.h"
 #include "objects/pauseSplash.h"
 #include "play/Step.h"
 #include "screens/InGame.h"
@@ -53,7 +59,68 @@ protected:
         s.ActiveFrame = 0;
     }
 };
+
+// The same, with the easy mode chosen before the game.
+class EasyPlayTest : public PlayTest {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        EasyModeSetting::setEasy(true);
+        startGame();
+        game = main->screenInGame;
+    }
+    // The n-th poison on the floor of the house brought to the running boy's front: the next
+    // tick touches it (the easy mode shies away from poison met in the air).
+    void floorPoisonNextTick(int n) {
+        const play::Course& course = *game->course;
+        for (int slot = course.firstSlot; slot < course.endSlot; ++slot)
+            for (const play::CourseItem& item : course.scenes[static_cast<size_t>(course.sceneAt(slot))].items) {
+                if (item.kind != play::ItemKind::Poison || item.y + 10 < play::groundYpos || n-- > 0) continue;
+                placeSlot(slot, play::heroX - item.x);
+                game->state.heroY = play::groundYpos;
+                game->state.alreadyHit = false;
+                game->state.spent.reset(static_cast<size_t>(item.id));
+                return;
+            }
+        FAIL() << "not so many poisons on the floor";
+    }
+};
 }  // namespace
+
+TEST_F(EasyPlayTest, TheGuideStaysUntilTheFirstTapAndComesBackInsteadOfThePause) {
+    ASSERT_TRUE(game->easy());
+    ticks(400);
+    EXPECT_TRUE(game->guide->active) << "past the first scene, still there";
+    game->playerJumpTap();
+    EXPECT_FALSE(game->guide->active);
+    ticks(60);  // down again
+    obstacleNextTick();
+    for (int i = 0; i < 2000 && !game->guide->active; ++i) ticks(1);
+    EXPECT_TRUE(game->guide->active) << "running into the same obstacle again and again";
+    EXPECT_FALSE(game->pauseOverlay->visible());
+    EXPECT_FALSE(game->pause) << "play goes on";
+}
+
+TEST_F(EasyPlayTest, FourPoisonsRunTheirEpisodesAndTheGameGoesOnToTheEndOfTheCountdown) {
+    for (int episode = 0; episode < 4; ++episode) {
+        floorPoisonNextTick(episode);
+        ticks(1);
+        ASSERT_EQ(visibleScreen(), "HitPoison") << episode;
+        press("Videre");
+        press("Videre");
+        quietStart();
+        press("Videre");
+        EXPECT_EQ(visibleScreen(), "InGame") << episode;
+        EXPECT_EQ(game->state.LivesLeft, std::max(2 - episode, 0));
+        quietStart();
+        ticks(400);
+        EXPECT_FALSE(game->state.safeTime());
+    }
+    for (Lives* l : game->lives) EXPECT_TRUE(l->used());
+    game->state.timeLeftTicks = 0;
+    ticks(1);
+    EXPECT_EQ(visibleScreen(), "GameWin");
+}
 
 TEST_F(PlayTest, AJumpFromTheFloorFollowsItsStepsAndLandsOnThe32ndTick) {
     ASSERT_EQ(game->hero->y(), 651);
@@ -221,12 +288,59 @@ TEST_F(PlayTest, TheGuideShowsOnTheFirstSceneAndGoesWithTheFirstStep) {
     EXPECT_FALSE(game->guide->visible());
 }
 
+// A child who cannot read hears the hint in the first game of a run (only then: the second
+// game's guide is silent, and muted it is silent too), and sees the finger and the arrow beside
+// the boy, wholly on the stage, at every tick they show.
+TEST_F(PlayTest, TheGuideSpeaksInTheFirstGameAndStandsBesideTheBoyOnTheStage) {
+    auto hints = [] {
+        auto played = engine::AudioSystem::takeLog().played;
+        return std::count(played.begin(), played.end(), "gameJumpHint");
+    };
+    EXPECT_EQ(hints(), 1) << "the first game's guide speaks";
+    const engine::Rect boy = game->hero->stageBounds();
+    for (int tick = 0; tick < 170; ++tick) {
+        for (engine::Picture* part : {game->guide->arrow, game->guide->finger}) {
+            if (!part->visible() || part->alpha() == 0 || !game->guide->visible()) continue;
+            const engine::Rect b = part->stageBounds();
+            ASSERT_TRUE(b.x >= 0 && b.y >= 0 && b.right() <= reading::kW && b.bottom() <= reading::kH)
+                << part->name() << " leaves the stage at tick " << tick;
+            ASSERT_LE(b.right(), boy.x) << part->name() << " over the boy at tick " << tick;
+            ASSERT_LT(boy.x - b.right(), 100) << part->name() << " far from the boy at tick " << tick;
+            ASSERT_LT(b.y, boy.bottom()) << part->name() << " below the boy at tick " << tick;
+        }
+        ticks(1);
+    }
+    game->ResetGame();
+    ticks(2);
+    EXPECT_TRUE(game->guide->active) << "the second game has its guide";
+    EXPECT_EQ(hints(), 0) << "but it does not speak again";
+
+    Sounds::setMuted(true);
+    game->guide->initialize(true);
+    EXPECT_EQ(hints(), 0) << "muted";
+}
+
 TEST(ScoreText, SixDigits) {
     struct Case {
         double value;
         const char* text;
-    } cases[] = {{0, "000000"}, {42, "000042"}, {950, "000950"}, {123456, "123456"}, {1234567, "234567"}};
+    } cases[] = {{0, "000000"},      {42, "000042"},     {950, "000950"},
+                 {123456, "123456"}, {999999, "999999"}, {1234567, "234567"}};
     for (const Case& c : cases) EXPECT_EQ(InGame::showScoreText(c.value), c.text) << c.value;
+}
+
+// The HUD formats a number only when it changes; the first one always shows.
+TEST(ScoreText, AShownNumberIsFormattedOncePerChange) {
+    static int formatted;
+    formatted = 0;
+    engine::TextField field(100, 20, "-");
+    ShownNumber shown(field, [](long long v) {
+        ++formatted;
+        return InGame::showScoreText(v);
+    });
+    for (long long v : {0, 0, 0, 7, 7, 8, 8, 8}) shown.show(v);
+    EXPECT_EQ(field.text(), "000008");
+    EXPECT_EQ(formatted, 3);
 }
 
 TEST_F(GameFixture, HeroPictureFollowsWhatHappens) {
@@ -321,15 +435,49 @@ TEST_F(PlayTest, ACrashPuffReplayedWhileTheLastRunsStartsAgainFromItsStart) {
     }
 }
 
+namespace {
+// Where a pop-up's glyphs are on the stage, or nothing while it is transparent.
+engine::Rect glyphs(const ItemFruit* f) {
+    const engine::TextField* p = f->popup();
+    if (p->alpha() < 0.05) return engine::Rect{};
+    engine::Rect tb = p->textBounds();
+    engine::Point a = p->localToGlobal({tb.x, tb.y}), b = p->localToGlobal({tb.right(), tb.bottom()});
+    return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+}  // namespace
+
+// Points never stand on the boy, who is where the eye is, nor slide under the HUD: fruit
+// collected at his front on the floor, on furniture and high on a shelf, one alone and two
+// close together (the second in the other lane), the widest points too.
+TEST_F(PlayTest, PointsRiseBesideTheBoyAndBelowTheHud) {
+    const double hud = game->pauseBtn->stageBounds().bottom();
+    for (double y : {140.0, 240.0, 420.0, 600.0}) {
+        SCOPED_TRACE("fruit at y " + std::to_string(y));
+        std::vector<ItemFruit*> pair;
+        for (int k = 0; k < 2; ++k) {
+            auto* f = static_cast<ItemFruit*>(game->bg->_arrBgs[11]->_itemArr.at(static_cast<size_t>(k)));
+            f->reset();
+            const engine::Rect boy = game->hero->stageBounds();
+            const engine::Point at = f->parent()->globalToLocal({boy.right() - 20 + 40 * k, y});
+            f->setPosition(at.x, at.y);
+            pair.push_back(f);
+            game->showFruit({f->itemType(), 100, 10, 11, k, 0});
+            ticks(3);
+        }
+        for (int t = 0; t < 90; ++t) {
+            const engine::Rect boy = game->hero->stageBounds();
+            for (ItemFruit* f : pair) {
+                const engine::Rect g = glyphs(f);
+                if (g.width <= 0) continue;
+                ASSERT_FALSE(g.overlaps(boy)) << f->popup()->text() << " over the boy at tick " << t;
+                ASSERT_GE(g.y, hud) << f->popup()->text() << " under the HUD at tick " << t;
+            }
+            ticks(1);
+        }
+    }
+}
+
 TEST_F(PlayTest, PointsOfFruitSideBySideRiseApart) {
-    // Where a pop-up's glyphs are on the stage, or nothing while it is transparent.
-    auto glyphs = [](const ItemFruit* f) {
-        const engine::TextField* p = f->popup();
-        if (p->alpha() < 0.05) return engine::Rect{};
-        engine::Rect tb = p->textBounds();
-        engine::Point a = p->localToGlobal({tb.x, tb.y}), b = p->localToGlobal({tb.right(), tb.bottom()});
-        return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-    };
     struct Case {
         double apart;  // between the two fruit
         int after;     // ticks between collecting them

@@ -14,10 +14,10 @@
 #include "events/NavigationEvent.h"
 #include "objects/BadBrother.h"
 #include "objects/speakBubblesExplain.h"
+#include "play/Step.h"
 #include "screens/HitPoison.h"
 #include "screens/HitPoisonExplain.h"
 #include "screens/HitPoisonResponse.h"
-#include "play/Step.h"
 #include "screens/InGame.h"
 #include "screens/Welcome.h"
 #include "screens/gameIntro.h"
@@ -274,6 +274,7 @@ TEST_F(PoisonEpisode, EveryTextFitsItsBoxAndItsBubble) {
         }
         EXPECT_TRUE(inside(textRect(*panel.heading), named(explain(), "textBobble01").stageBounds()));
         EXPECT_TRUE(inside(textRect(*panel.lead), named(explain(), "textBobble02").stageBounds()));
+        EXPECT_TRUE(inside(textRect(*panel.advice), named(explain(), "textBobble02").stageBounds()));
         press("Videre");
         press("Videre");
     }

@@ -102,14 +102,20 @@ protected:
     }
     static int best() { return localStore().getLocalStore(); }
     // A best score in memory only: a write by the screen would put the file on disk.
-    static void seedBest(int value) { engine::KeyValueStore(localStore::kStoreName).set(localStore::kKey, std::to_string(value)); }
-    static bool storeWritten() { return std::filesystem::exists(engine::KeyValueStore(localStore::kStoreName).path()); }
+    static void seedBest(int value) {
+        engine::KeyValueStore(localStore::kStoreName).set(localStore::kKey, std::to_string(value));
+    }
+    // Whether the store is on disk once the writes asked for are done.
+    static bool storeWritten() {
+        engine::StoreFolder::current().finishSaves(engine::StoreFolder::kQuitWait);
+        return std::filesystem::exists(engine::KeyValueStore(localStore::kStoreName).path());
+    }
     // As on a device that has never stored a best score: its file gone, and a store folder
     // that has not read it before.
     std::optional<engine::StoreFolder> unread;
     void clearBest() {
+        unread.reset();  // its writes done
         std::filesystem::remove(engine::KeyValueStore(localStore::kStoreName).path());
-        unread.reset();
         unread.emplace(dataDir);
     }
 };
@@ -119,11 +125,7 @@ TEST_F(ResultTest, EachLineTakesItsStepsPlusOneTick) {
         int score, lives, ticks;  // score line, bonus line and total line, each steps + 1
     };
     const Case cases[] = {
-        {0, 0, 1 + 1 + 1},
-        {12, 0, 3 + 1 + 3},
-        {0, 1, 1 + 21 + 21},
-        {10000, 0, 21 + 1 + 21},
-        {881, 0, 16 + 1 + 16},
+        {0, 0, 1 + 1 + 1}, {12, 0, 3 + 1 + 3}, {0, 1, 1 + 21 + 21}, {10000, 0, 21 + 1 + 21}, {881, 0, 16 + 1 + 16},
     };
     for (const Case& c : cases) {
         GameWin* screen = win(c.score, c.lives);
@@ -244,8 +246,8 @@ TEST_F(ResultTest, ABestSavedByAnotherCopyDuringTheGameIsNeitherLostNorBeaten) {
         EXPECT_GT(main->screenInGame->state.totalScore, 0);
         EXPECT_EQ(main->screenInGame->highScoreTxt->text(), "065672") << "the HUD asks the store again";
         endGame(c.id, c.score, c.lives);
-        ResultScreen* screen = main->screenGameOver->visible() ? static_cast<ResultScreen*>(main->screenGameOver)
-                                                               : main->screenGameWin;
+        ResultScreen* screen =
+            main->screenGameOver->visible() ? static_cast<ResultScreen*>(main->screenGameOver) : main->screenGameWin;
         ticks(200);
         EXPECT_EQ(best(), 65672) << c.id;
         EXPECT_FALSE(screen->badge()->visible()) << c.id;
@@ -290,8 +292,8 @@ TEST_F(ResultTest, GameOverShowsTheScoreAndKeepsOnlyAHigherOne) {
         bool newBest;
     };
     const Case cases[] = {
-        {0, 950, true},      // nothing stored reads as 0
-        {0, 0, false},       // 0 is not above 0
+        {0, 950, true},  // nothing stored reads as 0
+        {0, 0, false},   // 0 is not above 0
         {950, 949, false},
         {950, 951, true},
     };
@@ -302,7 +304,7 @@ TEST_F(ResultTest, GameOverShowsTheScoreAndKeepsOnlyAHigherOne) {
         ASSERT_EQ(visibleScreen(), "GameOver");
         EXPECT_EQ(screen->scoreLabel()->text(), "Du fik");
         EXPECT_EQ(screen->scoreValue()->text(), std::to_string(c.score) + " points");
-        // Written at once, before any frame has passed.
+        // Asked to be written at once, before any frame has passed.
         EXPECT_EQ(storeWritten(), c.newBest) << c.stored << " " << c.score;
         EXPECT_EQ(best(), c.newBest ? c.score : c.stored);
         EXPECT_EQ(screen->badge()->visible(), c.newBest);

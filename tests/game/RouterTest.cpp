@@ -108,7 +108,7 @@ TEST_F(RouterTest, EachIdHidesItsSenderAndShowsItsTarget) {
 TEST_F(RouterTest, AnUnknownIdChangesNothing) {
     end("gameOver", 500);
     for (const char* id :
-         {"levelComplete", "noSuchScreen", "", "GAMEOVER", "toUndersideA_3from0", "backBtnUndersideA_6"}) {
+         {"levelComplete", "noSuchScreen", "", "GAMEOVER", "toUndersideA_3from0", "backBtnUndersideA_10"}) {
         go(id);
         EXPECT_EQ(visibleScreen(), "GameOver") << id;
         EXPECT_EQ(main->lastGame().totalPoints, 500) << id;

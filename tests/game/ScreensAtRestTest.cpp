@@ -1,7 +1,9 @@
 // Every screen and page at rest, read as a family reads it: each text's glyphs inside what it
 // is written on (the stage, its button, its bubble or bar) and not cut by its own box, apart
 // from every other text, and in colours that stand out from what lies behind them; and the
-// buttons apart from each other. A failure names the screen and the field.
+// buttons apart from each other; every bubble's tail ending on the sister, who says every line,
+// and no bubble drawn over her; the characters and the bubbles wholly on the stage, and no
+// button over a character. A failure names the screen and the field.
 
 #include <functional>
 #include <map>
@@ -13,9 +15,12 @@
 
 #include "GameFixture.h"
 #include "ScreenReading.h"
+#include "engine/Picture.h"
 #include "objects/ItemPoison.h"
 #include "screens/InGame.h"
 #include "screens/InfoPage.h"
+#include "screens/OtherDangers.h"
+#include "screens/ParentGate.h"
 #include "screens/Screen.h"
 #include "screens/undersideA.h"
 #include "screens/undersideA_0.h"
@@ -59,13 +64,13 @@ struct Fixture : GameFixture {
     void TestBody() override {}
     using GameFixture::loadAll;
     using GameFixture::main;
+    using GameFixture::poisonNextTick;
     using GameFixture::press;
     using GameFixture::SetUp;
     using GameFixture::star;
     using GameFixture::startGame;
     using GameFixture::TearDown;
     using GameFixture::ticks;
-    using GameFixture::poisonNextTick;
     InGame& game() { return *main->screenInGame; }
     void touchPoison(int kind) {
         poisonNextTick(kind);
@@ -143,6 +148,15 @@ const State kStates[] = {
     {"CampaignPage", [](Fixture& f) { f.showPage(&Main::screenSideB_0); }},
     {"AboutFoundation", [](Fixture& f) { f.showPage(&Main::screenSideB_1); }},
     {"AboutHotline", [](Fixture& f) { f.showPage(&Main::screenSideB_2); }},
+    {"OtherBatteries", [](Fixture& f) { f.showPage(&Main::screenSideA_6); }},
+    {"OtherCapsules", [](Fixture& f) { f.showPage(&Main::screenSideA_7); }},
+    {"OtherNicotine", [](Fixture& f) { f.showPage(&Main::screenSideA_8); }},
+    {"OtherPlants", [](Fixture& f) { f.showPage(&Main::screenSideA_9); }},
+    {"ParentGate",
+     [](Fixture& f) {
+         f.showPage(&Main::screenSideA_2);
+         f.press("callHotlineBtn");
+     }},
 };
 
 // What the family sees of one screen: its texts, drawn alone and unclipped, and what lies
@@ -156,8 +170,14 @@ struct Reading {
 
 Reading read(Fixture& f, reading::Camera& camera) {
     Reading r;
-    for (engine::DisplayObject* screen : f.main->visibleScreens())
-        reading::collect(*screen, screen->name(), r.writings, r.buttons);
+    for (engine::DisplayObject* screen : f.main->visibleScreens()) {
+        // An open parent gate shades its page: only the gate is there to be read and pressed.
+        auto* page = dynamic_cast<InfoPage*>(screen);
+        if (const ParentGate* gate = page ? page->openGate() : nullptr)
+            reading::collect(const_cast<ParentGate&>(*gate), screen->name(), r.writings, r.buttons);
+        else
+            reading::collect(*screen, screen->name(), r.writings, r.buttons);
+    }
     for (const Writing& w : r.writings) {
         r.ink.push_back(reading::unclippedInk(camera, w));
         r.drawn.push_back(reading::inkAsDrawn(camera, w));
@@ -176,6 +196,43 @@ std::string box(int x0, int y0, int x1, int y1) {
     return os.str();
 }
 
+// Where each bubble's tail ends, as shares of its frame's width and height (from its art).
+struct Tail {
+    const char* frame;
+    double x, y;
+};
+constexpr Tail kTails[] = {
+    {"speakBubbleClean0000", 42.0 / 480, 254.0 / 260},      {"speakBubbleClean_020000", 6.0 / 420, 250.0 / 300},
+    {"speakBubbleCleanRound0000", 76.0 / 380, 175.0 / 180}, {"speakBubbleClean_030000", 440.0 / 480, 314.0 / 320},
+    {"stopBobble0000", 258.0 / 280, 172.0 / 180},
+};
+
+// The pictures of one screen that the checks of people and bubbles look at.
+struct Figures {
+    std::vector<engine::Picture*> sister, boy, bubbles;
+    std::vector<engine::Button*> buttons;
+};
+void gather(engine::DisplayObject& o, Figures& f) {
+    if (!o.visible() || o.alpha() <= 0) return;
+    if (auto* b = dynamic_cast<engine::Button*>(&o)) f.buttons.push_back(b);
+    if (auto* p = dynamic_cast<engine::Picture*>(&o)) {
+        const std::string& frame = p->frame().name;
+        if (frame.starts_with("sister")) f.sister.push_back(p);
+        if (frame.starts_with("boy") || frame.starts_with("poisonBoy")) f.boy.push_back(p);
+        if (frame.find("Bubble") != std::string::npos || frame.find("Bobble") != std::string::npos)
+            f.bubbles.push_back(p);
+    }
+    if (auto* c = dynamic_cast<engine::Container*>(&o))
+        for (engine::DisplayObject* child : c->children()) gather(*child, f);
+}
+bool inside(engine::Point p, const engine::Rect& r) {
+    return p.x >= r.x && p.y >= r.y && p.x <= r.right() && p.y <= r.bottom();
+}
+std::string where(const engine::Picture* p) {
+    std::string owner = p->parent() && !p->parent()->name().empty() ? p->parent()->name() + "/" : "";
+    return owner + p->name();
+}
+
 class ScreensAtRest : public ::testing::TestWithParam<State> {
 protected:
     void SetUp() override {
@@ -188,6 +245,9 @@ protected:
             if (w.container)
                 containers.emplace(w.container, camera.alone(const_cast<engine::DisplayObject&>(*w.container)));
         }
+        // The story's screens; in play the pause overlay lies over the running boy on purpose.
+        for (engine::DisplayObject* screen : fixture.main->visibleScreens())
+            if (screen->name() != "InGame") gather(*screen, figures);
         for (engine::Button* b : r.buttons) {
             std::string label = b->label();
             b->setLabel("");
@@ -209,6 +269,7 @@ protected:
     Reading r;
     std::map<const engine::DisplayObject*, Raster> containers;
     std::vector<Raster> buttonArt;
+    Figures figures;
 };
 
 TEST_P(ScreensAtRest, EveryTextLiesWholeInsideWhatItIsWrittenOn) {
@@ -318,6 +379,52 @@ TEST_P(ScreensAtRest, ButtonsStandApart) {
                 if ((buttonArt[i].px[p] >> 24) >= 128 && (buttonArt[j].px[p] >> 24) >= 128) ++both;
             EXPECT_EQ(both, 0) << r.buttons[i]->name() << " and " << r.buttons[j]->name() << " overlap";
         }
+    }
+}
+
+TEST_P(ScreensAtRest, EveryBubbleSpeaksFromTheSisterAndLeavesHerFree) {
+    for (engine::Picture* bubble : figures.bubbles) {
+        const Tail* tail = nullptr;
+        for (const Tail& t : kTails)
+            if (bubble->frame().name == t.frame) tail = &t;
+        if (!tail) {
+            ADD_FAILURE() << where(bubble) << ": a bubble whose tail is not known (" << bubble->frame().name << ")";
+            continue;
+        }
+        const engine::Point tip =
+            bubble->localToGlobal({tail->x * bubble->frame().width(), tail->y * bubble->frame().height()});
+        bool onSister = false, onBoy = false;
+        for (engine::Picture* p : figures.sister) onSister = onSister || inside(tip, p->stageBounds());
+        for (engine::Picture* p : figures.boy) onBoy = onBoy || inside(tip, p->stageBounds());
+        EXPECT_TRUE(onSister && !onBoy) << where(bubble) << ": its tail ends at (" << tip.x << ", " << tip.y << "), "
+                                        << (onBoy ? "on the boy" : "") << (onSister ? "" : " not on the sister");
+        const Raster art = camera.alone(*bubble);
+        for (engine::Picture* sister : figures.sister) {
+            const Raster her = camera.alone(*sister);
+            int over = 0;
+            for (size_t i = 0; i < art.px.size(); ++i) over += (art.px[i] >> 24) >= 128 && (her.px[i] >> 24) >= 128;
+            EXPECT_EQ(over, 0) << where(bubble) << " is drawn over the sister (" << over << " pixels)";
+        }
+    }
+}
+
+TEST_P(ScreensAtRest, CharactersAndBubblesStandWhollyOnTheStage) {
+    for (const auto* group : {&figures.sister, &figures.boy, &figures.bubbles}) {
+        for (engine::Picture* p : *group) {
+            const engine::Rect b = p->stageBounds();
+            EXPECT_TRUE(b.x >= -0.5 && b.y >= -0.5 && b.right() <= kW + 0.5 && b.bottom() <= kH + 0.5)
+                << where(p) << " reaches off the stage: (" << b.x << ", " << b.y << ") to (" << b.right() << ", "
+                << b.bottom() << ")";
+        }
+    }
+}
+
+TEST_P(ScreensAtRest, NoButtonStandsOverACharacter) {
+    for (engine::Button* button : figures.buttons) {
+        for (const auto* group : {&figures.sister, &figures.boy})
+            for (engine::Picture* p : *group)
+                EXPECT_FALSE(button->stageBounds().overlaps(p->stageBounds()))
+                    << button->name() << " stands over " << where(p);
     }
 }
 

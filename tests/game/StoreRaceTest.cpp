@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -33,7 +34,8 @@ TEST(TwoCopies, RacingSavesEndWithTheGreaterBestAndItNeverGoesDown) {
                 last = best;
                 if (score > best) last = std::max(last, localStore().setLocalStore(score));
             }
-            ::_exit(neverDown ? 0 : 1);
+            const bool written = engine::StoreFolder::current().finishSaves(std::chrono::seconds(10));
+            ::_exit(neverDown && written ? 0 : 1);
         }
         copies[copy] = pid;
     }

@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
     std::uint64_t end = 0;
     try {
         engine::Engine star(options);
-        if (!star.automation().loadScript(game)) {
-            std::cerr << "replay_taps: cannot read " << game << '\n';
+        if (auto error = star.automation().loadScript(game)) {
+            std::cerr << "replay_taps: cannot read " << game << ": " << *error << '\n';
             return 2;
         }
         Pilko pilko(star);

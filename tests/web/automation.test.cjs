@@ -19,8 +19,12 @@ async function headlessPage(contextOptions = {}, initScript = null) {
   return {context, page};
 }
 
-// The desktop's own end-to-end scripts, each run from the start of a fresh page.
-const scripts = fs.readdirSync(e2e).filter((f) => f.endsWith(".pilko")).sort();
+// The desktop's own end-to-end scripts, each run from the start of a fresh page; those marked
+// "# desktop only" (the question whether to close the game, which a web page never asks) are
+// left out.
+const scripts = fs.readdirSync(e2e)
+  .filter((f) => f.endsWith(".pilko") && !/^# desktop only/m.test(fs.readFileSync(path.join(e2e, f), "utf8")))
+  .sort();
 for (const name of scripts) {
   test(`${name}: the page's dumps equal the desktop's`, async () => {
     const script = fs.readFileSync(path.join(e2e, name), "utf8");

@@ -1,13 +1,15 @@
-// atlas_pack --out <dir/name> --scale <2|4> <png files...>
+// atlas_pack --out <dir/name> --scale <2|4> [--odd-allowed NAME]... <png files...>
 //
 // Packs the PNGs (frame name = file base name) into <dir/name>.png and writes the descriptor
 // <dir/name>.atlas (assets/art/ATLAS_FORMAT.md). Same inputs give byte-identical outputs,
-// whatever their order on the command line.
+// whatever their order on the command line. At scale 2 a picture of odd size is warned of,
+// unless its frame is named with --odd-allowed (a size the layout fixes).
 
 #include "io.h"
 #include "pack.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -16,18 +18,22 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: atlas_pack --out <dir/name> --scale <2|4> <png files...>\n";
+constexpr const char* kUsage =
+    "usage: atlas_pack --out <dir/name> --scale <2|4> [--odd-allowed NAME]... <png files...>\n";
 
 struct Arguments {
     std::string out;
     int scale = 0;
     std::vector<std::string> inputs;
+    std::vector<std::string> oddAllowed;  // frame names
 };
 
 bool parseArguments(int argc, char** argv, Arguments& args) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if ((arg == "--out" || arg == "--scale") && i + 1 < argc) {
+        if (arg == "--odd-allowed" && i + 1 < argc) {
+            args.oddAllowed.emplace_back(argv[++i]);
+        } else if ((arg == "--out" || arg == "--scale") && i + 1 < argc) {
             const std::string_view value = argv[++i];
             if (arg == "--out") {
                 args.out = value;
@@ -69,7 +75,10 @@ int main(int argc, char** argv) {
         images.reserve(args.inputs.size());
         for (const std::string& path : args.inputs) {
             NamedImage named{frameNameFromPath(path), loadPng(path)};
-            if (args.scale == 2 && (named.image.width % 2 != 0 || named.image.height % 2 != 0)) {
+            const bool odd = named.image.width % 2 != 0 || named.image.height % 2 != 0;
+            const bool allowed =
+                std::find(args.oddAllowed.begin(), args.oddAllowed.end(), named.name) != args.oddAllowed.end();
+            if (args.scale == 2 && odd && !allowed) {
                 std::fprintf(stderr,
                              "atlas_pack: warning: %s is %dx%d px; pictures should have even sizes "
                              "(assets/art/README.md)\n",

@@ -29,7 +29,7 @@ fail() {
 
 voices="Gift_intro Gift_STOP Gift_rengoringsmidler Gift_medicin Gift_vitaminpiller
         Gift_cigaretskodder Gift_kemikalier Gift_ukendt Gift_en_chance_til Gift_GameOver
-        Gift_SUPER"
+        Gift_SUPER Gift_hop"
 effects="obstacle gutAir badAir"
 music=baggrundsmusik
 

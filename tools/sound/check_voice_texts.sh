@@ -87,6 +87,7 @@ declare -A expected_keys=(
     [Gift_en_chance_til]="reminder chance instruction"
     [Gift_GameOver]="heading line question"
     [Gift_SUPER]="heading line question"
+    [Gift_hop]="hint"
 )
 declare -A headings=(
     [Gift_rengoringsmidler]="Rengøringsmiddel"
@@ -159,6 +160,7 @@ expect_lines "$dir/Gift_STOP.txt" stop 1 1 30
 expect_lines "$dir/Gift_en_chance_til.txt" reminder 4 4 30
 expect_lines "$dir/Gift_GameOver.txt" line 3 3 28
 expect_lines "$dir/Gift_SUPER.txt" line 3 3 28
+expect_lines "$dir/Gift_hop.txt" hint 1 1 36
 
 for name in "${!headings[@]}"; do
     file="$dir/$name.txt"

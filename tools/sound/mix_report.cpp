@@ -14,7 +14,7 @@
 //                     off mid-wave, or a sound switched on at a loud point)
 //   max_click         the largest such step
 //   loudness_lufs     integrated loudness (K-weighted and gated as broadcast meters do)
-// Plain C++17 with no dependencies.
+// Plain C++17 with no dependencies (the meter is Loudness.h, which the mix test shares).
 
 #include <algorithm>
 #include <cmath>
@@ -25,61 +25,10 @@
 #include <iterator>
 #include <vector>
 
+#include "Loudness.h"
+
 namespace {
 constexpr double kRate = 44100;
-
-struct Biquad {
-    double b0, b1, b2, a1, a2;
-    double z1 = 0, z2 = 0;
-    double run(double x) {
-        double y = b0 * x + z1;
-        z1 = b1 * x - a1 * y + z2;
-        z2 = b2 * x - a2 * y;
-        return y;
-    }
-};
-
-// The two filters of the loudness meter's K-weighting, designed for the sample rate.
-Biquad shelf() {
-    double f0 = 1681.974450955533, g = 3.999843853973347, q = 0.7071752369554196;
-    double k = std::tan(M_PI * f0 / kRate), vh = std::pow(10.0, g / 20.0), vb = std::pow(vh, 0.4996667741545416);
-    double a0 = 1.0 + k / q + k * k;
-    return {(vh + vb * k / q + k * k) / a0, 2.0 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
-            2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
-}
-Biquad highpass() {
-    double f0 = 38.13547087602444, q = 0.5003270373238773;
-    double k = std::tan(M_PI * f0 / kRate), a0 = 1.0 + k / q + k * k;
-    return {1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
-}
-
-double integratedLoudness(const std::vector<double>& left, const std::vector<double>& right) {
-    size_t n = left.size();
-    std::vector<double> power(n);
-    Biquad sl = shelf(), hl = highpass(), sr = shelf(), hr = highpass();
-    for (size_t i = 0; i < n; ++i) {
-        double l = hl.run(sl.run(left[i])), r = hr.run(sr.run(right[i]));
-        power[i] = l * l + r * r;
-    }
-    // 400 ms blocks every 100 ms.
-    size_t block = static_cast<size_t>(0.4 * kRate), hop = static_cast<size_t>(0.1 * kRate);
-    std::vector<double> prefix(n + 1, 0);
-    for (size_t i = 0; i < n; ++i) prefix[i + 1] = prefix[i] + power[i];
-    std::vector<double> blocks;
-    for (size_t s = 0; s + block <= n; s += hop) blocks.push_back((prefix[s + block] - prefix[s]) / block);
-    auto lufs = [](double z) { return -0.691 + 10 * std::log10(z); };
-    auto gatedMean = [&](double gate) {
-        double sum = 0;
-        int count = 0;
-        for (double z : blocks)
-            if (z > 0 && lufs(z) > gate) sum += z, ++count;
-        return count ? sum / count : 0.0;
-    };
-    double first = gatedMean(-70);
-    if (first <= 0) return -INFINITY;
-    double second = gatedMean(lufs(first) - 10);
-    return second > 0 ? lufs(second) : -INFINITY;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,6 +96,6 @@ int main(int argc, char** argv) {
     std::printf("max_step %.3f\n", maxStep);
     std::printf("clicks %ld\n", clicks);
     std::printf("max_click %.3f\n", maxClick);
-    std::printf("loudness_lufs %.1f\n", integratedLoudness(x[0], x[1]));
+    std::printf("loudness_lufs %.1f\n", loudness::integrated(x[0], x[1]));
     return 0;
 }

@@ -1,8 +1,10 @@
 #!/bin/bash
 # Reads one voice text aloud and writes it as Ogg Vorbis.
 #
-#   speak.sh IN.txt OUT.ogg
+#   speak.sh IN.txt OUT.ogg METER
 #   speak.sh --ssml IN.txt      only print the SSML that would be spoken (for checks)
+#
+# METER is the built mix_report (tools/sound/mix_report.cpp), which measures the loudness.
 #
 # IN.txt holds blocks that start with a line "[key]"; the lines after it are the text of
 # that block. Lines starting with "#" are comments. The voice joins the lines of a block
@@ -14,7 +16,10 @@
 # to this script: no echo, a wide pitch range), pitched up and sped up slightly after
 # synthesis (which lifts the formants a little, for a younger sound),
 # then cleaned up with sox: silence trimmed from both ends, low cut below 120 Hz, softer
-# 3-5 kHz, a touch of compression, normalised to -1 dBFS, 20 ms fades, 44.1 kHz mono.
+# 3-5 kHz, a touch of compression, nothing above 7 kHz (which softens the bursts of p, t and
+# k: no step between two samples near the wave's own size), 20 ms fades, 44.1 kHz mono; and
+# brought to one loudness, -16 LUFS as the game plays it (on both sides), so that every line
+# speaks at the same level, whatever its loudest sample.
 #
 # Settings can be overridden from the environment (handy for trying voices):
 #   PILKO_VOICE (da+pilko)  PILKO_RATE (105, espeak's -s before the speed-up;
@@ -22,21 +27,22 @@
 #   PILKO_RANGE (150%)   PILKO_SPEED (1.06)  PILKO_BLOCK_PAUSE (1000 ms)
 #   PILKO_SENTENCE_PAUSE (450 ms, after . ! ? :)  PILKO_TIP_PAUSE (600 ms,
 #   before a tip and at a blank line)
-#   PILKO_OGG_QUALITY (5)
+#   PILKO_OGG_QUALITY (5)  PILKO_VOICE_LUFS (-16)
 # PILKO_KEEP_SSML=FILE also writes the generated SSML to FILE.
 set -euo pipefail
 
 usage() {
-    echo "usage: $0 IN.txt OUT.ogg | $0 --ssml IN.txt" >&2
+    echo "usage: $0 IN.txt OUT.ogg METER | $0 --ssml IN.txt" >&2
     exit 2
 }
 ssml_only=0
 if [ $# -eq 2 ] && [ "$1" = --ssml ]; then
     ssml_only=1
     in=$2
-elif [ $# -eq 2 ]; then
+elif [ $# -eq 3 ]; then
     in=$1
     out=$2
+    meter=$3
 else
     usage
 fi
@@ -50,6 +56,7 @@ block_pause=${PILKO_BLOCK_PAUSE:-1000}
 sentence_pause=${PILKO_SENTENCE_PAUSE:-450}
 tip_pause=${PILKO_TIP_PAUSE:-600}
 quality=${PILKO_OGG_QUALITY:-5}
+target_lufs=${PILKO_VOICE_LUFS:--16}
 
 export LC_ALL=C.UTF-8
 
@@ -122,7 +129,7 @@ if [ $ssml_only -eq 1 ]; then
     exit 0
 fi
 
-for tool in espeak-ng sox oggenc; do
+for tool in espeak-ng sox oggenc "$meter"; do
     command -v "$tool" >/dev/null || { echo "$0: $tool is not installed" >&2; exit 1; }
 done
 
@@ -147,18 +154,32 @@ if [ -n "${PILKO_KEEP_SSML:-}" ]; then cp "$tmp/text.ssml" "$PILKO_KEEP_SSML"; f
 espeak-ng --path="$tmp" -m -v "$voice" -s "$rate" -p "$pitch" -f "$tmp/text.ssml" -w "$tmp/raw.wav"
 
 # -R: repeatable (fixed dither seed), so the same text gives the same file. Two passes,
-# because fade needs to know the length, which is unknown until the silence is trimmed.
+# because fade needs to know the length, which is unknown until the silence is trimmed. The
+# fades come before the padding, so that the voice itself rises from silence.
+# espeak-ng speaks up to full scale, and the high-pass filters' ringing would go over it: the
+# voice is taken 3 dB down first, and the levels after (the trims' thresholds, the compander's
+# curve) 3 dB with it, so nothing clips; the levelling at the end sets the loudness.
 sox -R "$tmp/raw.wav" -b 16 "$tmp/clean.wav" \
+    gain -3 \
     speed "$speed" rate -v 44100 \
     highpass 120 highpass 90 \
-    silence 1 0.005 -55d reverse silence 1 0.005 -55d reverse \
+    silence 1 0.005 -58d reverse silence 1 0.005 -58d reverse \
     equalizer 4000 1.2q -4 \
     treble -2 9000 0.7 \
-    compand 0.008,0.15 6:-80,-80,-24,-24,0,-12 0 -90 0.008
-sox -R "$tmp/clean.wav" -b 16 "$tmp/voice.wav" \
+    compand 0.008,0.15 6:-83,-83,-27,-27,-3,-15 0 -93 0.008
+sox -R "$tmp/clean.wav" -b 16 "$tmp/shaped.wav" \
+    gain -3 sinc -7000 \
+    fade t 0.02 -0 0.02 \
     pad 0.05 0.15 \
-    gain -n -1 \
-    fade t 0.02 -0 0.02
+    gain -n -3
+# The loudness as heard: the mono line on both sides, as the mixer plays it.
+sox "$tmp/shaped.wav" -t raw -e signed -b 16 -c 2 "$tmp/shaped.raw"
+loudness=$("$meter" "$tmp/shaped.raw" | awk '$1 == "loudness_lufs" { print $2 }')
+gain=$(awk -v t="$target_lufs" -v l="$loudness" 'BEGIN { if (l !~ /^-?[0-9.]+$/) exit 1; printf "%.2f", t - l }') ||
+    { echo "$0: cannot measure the loudness of $in" >&2; exit 1; }
+# Lines are shaped to peak at -3 dBFS and come out near -13 LUFS, so levelling lowers them
+# (a line that needed more than its headroom would clip, which check_sounds.sh reports).
+sox -R "$tmp/shaped.wav" -b 16 "$tmp/voice.wav" gain "$gain"
 
 mkdir -p "$(dirname "$out")"
 oggenc -Q --serial 1 -q "$quality" -o "$tmp/voice.ogg" "$tmp/voice.wav"

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -35,18 +36,28 @@ Font::~Font() {
 }
 
 Font::Faces::~Faces() {
-    for (auto& [size, f] : sizes) TTF_CloseFont(f);
+    for (auto& [size, face] : sizes) TTF_CloseFont(face.font);
 }
 
 TTF_Font* Font::Faces::at(int pixelSize) {
     pixelSize = std::max(1, pixelSize);
     auto it = sizes.find(pixelSize);
-    if (it != sizes.end()) return it->second;
+    if (it != sizes.end()) {
+        it->second.lastUse = ++uses;
+        return it->second.font;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
     if (!f) throw std::runtime_error(std::string("cannot open font: ") + TTF_GetError());
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    sizes[pixelSize] = f;
+    if (sizes.size() >= kKeptSizes) {
+        auto oldest = std::min_element(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        TTF_CloseFont(oldest->second.font);
+        sizes.erase(oldest);
+    }
+    sizes[pixelSize] = Face{f, ++uses};
     return f;
 }
 

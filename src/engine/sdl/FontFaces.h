@@ -23,10 +23,22 @@ struct Font::Faces {
     Faces& operator=(const Faces&) = delete;
 
     // The face at this pixel size, opened on first use. Throws std::runtime_error on bad data.
+    // Valid until the next call: of the sizes used, only the latest kKeptSizes stay open.
     TTF_Font* at(int pixelSize);
 
+    // Sizes follow the window's size (texts are drawn at the size they cover on the device):
+    // each resize would otherwise leave faces and their glyph caches open at sizes no longer
+    // used. About as many as one screen's texts use at one window size, for their layout and
+    // their drawing.
+    static constexpr std::size_t kKeptSizes = 16;
+
+    struct Face {
+        TTF_Font* font;
+        unsigned long lastUse;
+    };
     std::span<const std::byte> bytes;
-    std::map<int, TTF_Font*> sizes;
+    std::map<int, Face> sizes;
+    unsigned long uses = 0;
 };
 
 // One line of text and where its top left lands on the canvas, in pixels.

@@ -13,6 +13,9 @@ const char* gamepadKeyName(int sdlButton) {
         case SDL_CONTROLLER_BUTTON_A: return "button_a";
         case SDL_CONTROLLER_BUTTON_B: return "button_b";
         case SDL_CONTROLLER_BUTTON_START: return "button_start";
+        // Back (Select) and the Guide button do what Escape does on the keyboard.
+        case SDL_CONTROLLER_BUTTON_BACK:
+        case SDL_CONTROLLER_BUTTON_GUIDE: return "escape";
         case SDL_CONTROLLER_BUTTON_DPAD_UP: return "button_up";
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "button_down";
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "button_left";

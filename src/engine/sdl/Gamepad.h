@@ -2,8 +2,9 @@
 // Game controllers through SDL's GameController API: opened when plugged in (those present at
 // start are announced as plugged in too) and closed when pulled out. A pressed button becomes
 // a key named "button_a", "button_b", "button_start", "button_up", "button_down",
-// "button_left" or "button_right" (the D-pad); other buttons are ignored. The left stick pushed
-// well over to a side counts as that side of the D-pad, once until it comes back to the middle.
+// "button_left" or "button_right" (the D-pad); Back and Guide are "escape", as on the keyboard;
+// other buttons are ignored. The left stick pushed well over to a side counts as that side of
+// the D-pad, once until it comes back to the middle.
 
 #include <SDL.h>
 

@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -36,7 +35,16 @@ void platform::start(bool withWindow, const std::string& windowClass) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // a mouse press is one touch, not two
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // fingers also send mouse events; the window skips those
+    // How the desktop and the sound server name the game, and what its sound is.
+    SDL_SetHint(SDL_HINT_APP_NAME, "Pilko Grabsnut");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Pilko Grabsnut");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Pilko Grabsnut");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
     if (withWindow) {
+        // Wayland where there is a compositor, with its scaling, instead of X11 through
+        // Xwayland, which SDL 2 prefers when both are there; SDL_VIDEODRIVER still decides.
+        if (std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland,x11");
         // The window's class names the game to the desktop (its entry's StartupWMClass).
         setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 0);
         setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass.c_str(), 0);
@@ -50,17 +58,22 @@ void platform::start(bool withWindow, const std::string& windowClass) {
 }
 
 std::filesystem::path platform::userDataFolder() {
-    std::filesystem::path folder;
-    if (char* pref = SDL_GetPrefPath("Hjertebo", "PilkoGrabsnut")) {
-        folder = pref;
-        SDL_free(pref);
-    }
-    return folder;
+    // The XDG rule, which SDL_GetPrefPath does not keep: an XDG_DATA_HOME that is not an
+    // absolute path (relative, or empty) is ignored, and so is such a HOME.
+    auto absolute = [](const char* v) { return v && v[0] == '/'; };
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base;
+    if (absolute(xdg))
+        base = xdg;
+    else if (absolute(home))
+        base = std::filesystem::path(home) / ".local" / "share";
+    else
+        return {};
+    return base / "Hjertebo" / "PilkoGrabsnut";
 }
 
 void platform::openInBrowser(const std::string& url) { SDL_OpenURL(url.c_str()); }
-
-void platform::sleepMs(double ms) { SDL_Delay(static_cast<Uint32>(std::ceil(ms))); }
 
 RealClock::RealClock() : startCounter_(SDL_GetPerformanceCounter()) {}
 double RealClock::timerMs() const {

@@ -11,9 +11,9 @@ namespace engine::platform {
 // window to the desktop. Headless: the core only, and pictures kept as the offscreen surface
 // keeps them.
 void start(bool withWindow, const std::string& windowClass);
-// The user's data folder for the game, made if need be; empty when there is none.
+// The user's data folder for the game (not made here: the store folder makes it); empty when
+// there is none.
 std::filesystem::path userDataFolder();
 void openInBrowser(const std::string& url);
-void sleepMs(double ms);
 
 }  // namespace engine::platform

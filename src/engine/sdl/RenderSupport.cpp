@@ -60,9 +60,12 @@ void RenderSupport::drawTexture(Texture& texture, const PixelRect& pixels, const
     const SDL_Rect src{pixels.x, pixels.y, pixels.w, pixels.h};
     Matrix full = stageToDevice_ * m;
     std::optional<Placement> p = place(full, width, height);
-    if (std::vector<DrawRecord>* recorder = renderer_.recorder(); recorder && p)
+    if (std::vector<DrawRecord>* recorder = renderer_.recorder(); recorder && p) {
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(gpu, &blend);
         recorder->push_back(
-            {DrawRecord::Kind::Picture, gpu, src, p->dst, p->degrees, p->flipped, tint, {}, alphaByte(alpha)});
+            {DrawRecord::Kind::Picture, gpu, src, p->dst, p->degrees, p->flipped, tint, {}, alphaByte(alpha), blend});
+    }
     if (software_ && p) {
         if (p->dst.w == 0) return;
         SDL_SetTextureColorMod(gpu, colorChannel(tint, 16), colorChannel(tint, 8), colorChannel(tint, 0));
@@ -90,21 +93,28 @@ void RenderSupport::drawColor(const Matrix& m, double width, double height, cons
     Matrix full = stageToDevice_ * m;
     std::optional<Placement> p;
     if (m.b == 0 && m.c == 0) p = place(full, width, height);
-    if (std::vector<DrawRecord>* recorder = renderer_.recorder(); recorder && p)
-        recorder->push_back({solid ? DrawRecord::Kind::Fill : DrawRecord::Kind::Gradient,
-                             nullptr,
-                             {},
-                             p->dst,
-                             0,
-                             false,
-                             0xFFFFFF,
-                             {corners[0], corners[1], corners[2], corners[3]},
-                             alphaByte(alpha)});
+    std::vector<DrawRecord>* recorder = p ? renderer_.recorder() : nullptr;
+    // Colours are opaque: only a faded rectangle needs blending.
+    SDL_BlendMode blend = alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    // Recorded as drawn: a gradient the software renderer copies from its worked-out pixels
+    // is a picture of them.
+    auto record = [&](DrawRecord::Kind kind, SDL_Texture* texture, SDL_Rect src) {
+        if (recorder)
+            recorder->push_back({kind,
+                                 texture,
+                                 src,
+                                 p->dst,
+                                 0,
+                                 false,
+                                 0xFFFFFF,
+                                 {corners[0], corners[1], corners[2], corners[3]},
+                                 alphaByte(alpha),
+                                 blend});
+    };
     if (software_ && p) {
         if (p->dst.w <= 0 || p->dst.h <= 0) return;
-        // Colours are opaque: only a faded rectangle needs blending.
-        SDL_BlendMode blend = alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         if (solid) {
+            record(DrawRecord::Kind::Fill, nullptr, {});
             SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
             SDL_SetRenderDrawColor(renderer_.get(), colorChannel(corners[0], 16), colorChannel(corners[0], 8),
                                    colorChannel(corners[0], 0), alphaByte(alpha));
@@ -115,6 +125,7 @@ void RenderSupport::drawColor(const Matrix& m, double width, double height, cons
         int w = static_cast<int>(std::lround(p->dst.w)), h = static_cast<int>(std::lround(p->dst.h));
         bool upright = p->degrees == 0 && !p->flipped;
         if (SDL_Texture* t = upright && w > 0 && h > 0 ? renderer_.gradient(corners, w, h) : nullptr) {
+            record(DrawRecord::Kind::Picture, t, {0, 0, w, h});
             SDL_SetTextureBlendMode(t, blend);
             SDL_SetTextureAlphaMod(t, alphaByte(alpha));
             SDL_RenderCopyF(renderer_.get(), t, nullptr, &p->dst);
@@ -122,6 +133,7 @@ void RenderSupport::drawColor(const Matrix& m, double width, double height, cons
             return;
         }
     }
+    record(solid ? DrawRecord::Kind::Fill : DrawRecord::Kind::Gradient, nullptr, {});
     SDL_FPoint uv[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
     SDL_Color colors[4];
     for (int i = 0; i < 4; ++i) colors[i] = toColor(corners[i], alpha);

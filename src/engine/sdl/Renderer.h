@@ -14,9 +14,10 @@
 namespace engine {
 
 // One thing drawn, in device pixels, as a plain SDL program would draw it (benchmarks replay
-// a frame from these).
+// a frame from these): on SDL's software renderer each call as made, a gradient copied from
+// its worked-out pixels a picture.
 struct DrawRecord {
-    enum class Kind { Picture, Fill, Gradient };
+    enum class Kind { Picture, Fill, Gradient, Upload };  // Upload: a texture made (src: its size)
     Kind kind = Kind::Picture;
     SDL_Texture* texture = nullptr;  // pictures
     SDL_Rect src{};                  // pictures: the pixels shown
@@ -26,6 +27,7 @@ struct DrawRecord {
     Color tint = 0xFFFFFF;  // pictures
     Color corners[4]{};     // fills: corners[0]; gradients: top left, top right, bottom left, bottom right
     Uint8 alpha = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // the texture's, or the fill's
 };
 
 // A colour's channel at this shift (16 red, 8 green, 0 blue).

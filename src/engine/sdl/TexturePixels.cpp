@@ -73,6 +73,8 @@ SDL_Texture* Texture::Pixels::gpu(Renderer& renderer) {
         gpuOwner_ = &renderer;
         renderer.uploaded_.insert(this);
         SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+        if (std::vector<DrawRecord>* recorder = renderer.recorder())
+            recorder->push_back({.kind = DrawRecord::Kind::Upload, .texture = gpu_, .src = {0, 0, width_, height_}});
         if (!source_.empty() || uploadOnce_) {
             SDL_FreeSurface(surface_);
             surface_ = nullptr;

@@ -3,7 +3,10 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "RenderSupport.h"
 #include "Renderer.h"
@@ -25,9 +28,69 @@ const char* keyName(SDL_Keycode k, Uint16 mod) {
         case SDLK_RIGHT: return "right";
         case SDLK_ESCAPE: return "escape";
         case SDLK_p: return "p";
+        case SDLK_q: return (mod & KMOD_CTRL) ? "ctrl_q" : nullptr;
         case SDLK_F11: return "f11";
         default: return nullptr;
     }
+}
+// Mesa's llvmpipe and softpipe and Google's SwiftShader are OpenGL on the processor: SDL's own
+// software renderer draws this game faster there, and without the rasteriser's code (most of
+// it libLLVM) in memory.
+const char* softwareRasteriser(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return nullptr;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return nullptr;
+    for (const char* rasteriser : {"llvmpipe", "softpipe", "SwiftShader"})
+        if (SDL_strcasestr(name, rasteriser)) return rasteriser;
+    return nullptr;
+}
+
+#ifndef __EMSCRIPTEN__
+// Whether the machine has a graphics device a GPU driver could use: a DRM render node, or
+// NVIDIA's own driver's device. Without one, OpenGL can only be a software rasteriser; asking
+// for it would load that rasteriser (some 50 MB of it stays resident after it is let go).
+bool hasGpuDevice() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return std::filesystem::exists("/dev/nvidia0", ec);
+}
+#endif
+
+// SDL's accelerated renderer with vsync, unless it is only a software rasteriser; else SDL's
+// software renderer. A renderer asked for by name (SDL_RENDER_DRIVER) is taken as it is.
+// `why` says which it is and why.
+SDL_Renderer* createRenderer(SDL_Window* window, std::string& why) {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+#ifdef __EMSCRIPTEN__
+    bool named = true;  // the page's WebGL, whatever draws it: the browser chose
+#else
+    bool named = asked && *asked;
+    if (!named && !hasGpuDevice()) {
+        why = "software (no graphics device for an accelerated one)";
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+#endif
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_RendererInfo info{};
+    if (r && SDL_GetRendererInfo(r, &info) == 0) why = info.name;
+    if (r && named) {
+        if (asked && *asked) why += std::string(" (asked for by SDL_RENDER_DRIVER=") + asked + ")";
+    } else if (const char* rasteriser = r ? softwareRasteriser(r) : nullptr) {
+        why = std::string("software (the accelerated one, ") + info.name + ", is " + rasteriser +
+              ", a software rasteriser)";
+        SDL_DestroyRenderer(r);
+        r = nullptr;
+    }
+    if (!r) {
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (why.empty()) why = "software (no accelerated one)";
+    }
+    return r;
 }
 }  // namespace
 
@@ -58,14 +121,22 @@ std::optional<PointerInput> pointerFromSdl(const SDL_Event& ev, int windowWidth,
     }
 }
 
-Window::Window(const EngineOptions& options) {
+Window::Window(const EngineOptions& options) : windowedSize_{options.windowWidth, options.windowHeight} {
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
     if (!options.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // A window asked for larger than the display would only be cut by it (and one of thousands
+    // of pixels a side takes minutes to draw in software). The default size is left to the
+    // window manager, and a web page's canvas to the page.
+    SDL_DisplayMode display{};
+    if (options.windowed && options.windowSizeAsked && SDL_GetDesktopDisplayMode(0, &display) == 0 &&
+        (options.windowWidth > display.w || options.windowHeight > display.h))
+        throw std::runtime_error("a window of " + std::to_string(options.windowWidth) + "x" +
+                                 std::to_string(options.windowHeight) + " does not fit the display, which is " +
+                                 std::to_string(display.w) + "x" + std::to_string(display.h));
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options.windowWidth, options.windowHeight, flags);
     if (!window_) throw std::runtime_error(SDL_GetError());
-    SDL_Renderer* r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* r = createRenderer(window_, rendererChoice_);
     if (!r) {
         SDL_DestroyWindow(window_);
         throw std::runtime_error(SDL_GetError());
@@ -82,6 +153,15 @@ Window::Window(const EngineOptions& options) {
                      : 60;
         drawIntervalMs_ = 1000.0 / hz;
     }
+}
+
+std::string Window::probe() {
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+    if (!window) return std::string("window: none (") + SDL_GetError() + ")\n";
+    std::string why;
+    if (SDL_Renderer* r = createRenderer(window, why)) SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(window);
+    return std::string("video driver: ") + SDL_GetCurrentVideoDriver() + "\nrenderer: " + why + "\n";
 }
 
 Window::~Window() {
@@ -130,6 +210,20 @@ void Window::leaveFullScreen() {
     if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) SDL_SetWindowFullscreen(window_, 0);
 }
 
+WindowMode Window::mode() const {
+    return {(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0, windowedSize_.width,
+            windowedSize_.height};
+}
+
+void Window::setMode(const WindowMode& mode) {
+    windowedSize_ = {mode.width, mode.height};
+    SDL_SetWindowFullscreen(window_, mode.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!mode.fullScreen) {
+        SDL_SetWindowSize(window_, mode.width, mode.height);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+}
+
 void Window::poll(WindowEvents& to) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
@@ -138,7 +232,11 @@ void Window::poll(WindowEvents& to) {
             case SDL_WINDOWEVENT:
                 switch (ev.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    case SDL_WINDOWEVENT_RESIZED: to.resized(); break;
+                    case SDL_WINDOWEVENT_RESIZED:
+                        if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)))
+                            SDL_GetWindowSize(window_, &windowedSize_.width, &windowedSize_.height);
+                        to.resized();
+                        break;
                     case SDL_WINDOWEVENT_EXPOSED: to.exposed(); break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED: to.deactivated(); break;
@@ -179,6 +277,15 @@ void Window::poll(WindowEvents& to) {
     }
 }
 
+void Window::waitForEvents(double ms) {
+    // SDL waits on the window system's connection where it can; with a controller attached it
+    // would look for events every millisecond instead, where a plain sleep costs less.
+    if (SDL_NumJoysticks() > 0)
+        SDL_Delay(static_cast<Uint32>(std::ceil(ms)));
+    else
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(ms)));
+}
+
 #ifdef __EMSCRIPTEN__
 void Window::leavePointersToPage() {
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEMOTION, SDL_MOUSEWHEEL, SDL_FINGERDOWN,
@@ -204,9 +311,9 @@ Renderer* OffscreenCamera::renderer(int width, int height) {
     return renderer_.get();
 }
 
-bool OffscreenCamera::savePng(DisplayObject& object, int width, int height, const char* file) {
+std::optional<std::string> OffscreenCamera::png(DisplayObject& object, int width, int height) {
     Renderer* renderer = this->renderer(width, height);
-    if (!renderer) return false;
+    if (!renderer) return std::nullopt;
     SDL_Renderer* r = renderer->get();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
@@ -214,7 +321,16 @@ bool OffscreenCamera::savePng(DisplayObject& object, int width, int height, cons
     object.render(support, object.transformationMatrix().inverted(), 1);
     support.flush();
     SDL_RenderPresent(r);
-    return IMG_SavePNG(surface_, file) == 0;
+    // Room for the pixels uncompressed, each row's filter byte and the chunks around them.
+    std::string bytes(static_cast<size_t>(width) * height * 4 + height + 65536, '\0');
+    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return std::nullopt;
+    const bool saved = IMG_SavePNG_RW(surface_, rw, 0) == 0;
+    const Sint64 size = SDL_RWtell(rw);
+    SDL_RWclose(rw);
+    if (!saved || size <= 0) return std::nullopt;
+    bytes.resize(static_cast<size_t>(size));
+    return bytes;
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "screens/info/AboutPage.h"
 
-#include "engine/Engine.h"
 #include "events/NavigationEvent.h"
 #include "screens/ScreenParts.h"
 
@@ -18,6 +17,7 @@ constexpr double kDescenderRoom = 8;
 constexpr double kSmallLinkLabelLift = 2;
 // The middle of the face left of the divider, where the two label lines are centred.
 constexpr double kSmallLinkFaceCentre = 34;
+constexpr const char* kLeavingForBrowser = "Siden åbner i din browser, uden for spillet.";
 }  // namespace
 
 void AboutPage::draw() {
@@ -34,7 +34,7 @@ void AboutPage::onButton(engine::Event& e) {
     }
     for (const auto& [button, url] : links_) {
         if (e.target() == button) {
-            engine::Engine::current().openUrl(url);
+            openOutside(url, kLeavingForBrowser);
             return;
         }
     }

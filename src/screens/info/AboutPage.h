@@ -1,6 +1,7 @@
 #pragma once
 // The frame of the pages about the parties behind the game: backdrop, back button, buttons that
-// open web pages in the system browser while the app stays on the page, and the funding line.
+// open web pages in the system browser (past the parent gate) while the app stays on the page,
+// and the funding line.
 
 #include <string>
 #include <string_view>

@@ -6,7 +6,8 @@
 
 namespace {
 // The tabs start right of the back button and end on the panel; their labels take up to two lines.
-constexpr double kTabX[3] = {120, 422, 724};
+// A row of three uses the wide tabs, a row of four the narrow ones.
+constexpr double kTabsLeft = 120, kTabsRight = 1014;
 constexpr double kTabY = 60;
 constexpr double kTabLabelSize = 12;
 constexpr engine::Color kOwnTabLabel = 0x7E247B;
@@ -26,22 +27,28 @@ constexpr double kDescenderRoom = 8;
 void fitHeight(engine::TextField* t) { t->setSize(t->boxWidth(), t->layout().height + kDescenderRoom); }
 }  // namespace
 
-AdvicePage::AdvicePage(std::string className, int page, std::array<const char*, 3> tabLabels)
-    : InfoPage(std::move(className)), page_(page), tabLabels_(tabLabels) {}
+AdvicePage::AdvicePage(std::string className, int page, int firstOfGroup, std::vector<const char*> tabLabels)
+    : InfoPage(std::move(className)), page_(page), firstOfGroup_(firstOfGroup), tabLabels_(std::move(tabLabels)) {}
 
 void AdvicePage::draw() {
     parts::addBackdrop(*this);
     auto* panel = add<engine::Quad>(1024, 768 - kPanelY, parts::kBackdropGreen);
     panel->setName("contentBg");
     panel->setPosition(0, kPanelY);
-    const int own = page_ % 3;
-    for (int i = 0; i < 3; ++i) {
+    const int own = page_ - firstOfGroup_;
+    const int count = tabCount();
+    const std::string art = count > 3 ? "faneBtnSmall" : "faneBtn";
+    const double width = 2 * Assets::layout(art + "0000").width();
+    const double step = count > 1 ? (kTabsRight - kTabsLeft - width) / (count - 1) : 0;
+    for (int i = 0; i < count; ++i) {
         bool isOwn = i == own;
-        tabs_[static_cast<size_t>(i)] = parts::addButton(
-            *this, isOwn ? "faneBtn0000" : "faneBtn0001", Assets::layout(isOwn ? "faneBtn0000" : "faneBtn0001"),
-            kTabX[i], kTabY, tabLabels_[i], kTabLabelSize, isOwn ? kOwnTabLabel : parts::kGreen);
+        const std::string frame = art + (isOwn ? "0000" : "0001");
+        auto* tab =
+            parts::addButton(*this, frame, Assets::layout(frame), kTabsLeft + step * i, kTabY,
+                             tabLabels_[static_cast<size_t>(i)], kTabLabelSize, isOwn ? kOwnTabLabel : parts::kGreen);
         // The longer labels take two lines of the tab.
-        tabs_[static_cast<size_t>(i)]->labelField().setWrap(true);
+        tab->labelField().setWrap(true);
+        tabs_.push_back(tab);
     }
     drawContent();
     backBtn = parts::addButton(*this, "backBtn", Assets::layout("backBtn0000"), 18, 16);
@@ -58,10 +65,9 @@ void AdvicePage::onButton(engine::Event& e) {
         leave("backBtnUndersideA_" + std::to_string(page_));
         return;
     }
-    const int group = page_ - page_ % 3;
-    for (int i = 0; i < 3; ++i) {
-        if (e.target() != tabs_[static_cast<size_t>(i)] || group + i == page_) continue;
-        leave("toUndersideA_" + std::to_string(group + i) + "from" + std::to_string(page_));
+    for (int i = 0; i < tabCount(); ++i) {
+        if (e.target() != tabs_[static_cast<size_t>(i)] || firstOfGroup_ + i == page_) continue;
+        leave("toUndersideA_" + std::to_string(firstOfGroup_ + i) + "from" + std::to_string(page_));
     }
 }
 
@@ -124,6 +130,19 @@ void AdvicePage::addBulletedColumn(const std::string& name, double x, double wid
         double next = i + 1 < bullets.size() ? bullets[i + 1] - kBulletToLine : 0;
         bulleted_.push_back({t, addBullet(bulletX, bullets[i]), next});
     }
+}
+
+double AdvicePage::addBulletedList(const std::string& name, double x, double y, double width,
+                                   const std::vector<std::string>& paragraphs, double size) {
+    const double bulletX = x - (kLeftX - kLeftBulletX);
+    const size_t first = bulleted_.size();
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
+        auto* t = addBody(name + std::to_string(i), paragraphs[i], x, y, width, size);
+        bulleted_.push_back({t, addBullet(bulletX, y + (t->layout().lineHeight - kBulletSize) / 2), 0});
+        y += t->layout().height + kParagraphGap;
+        if (i > 0) bulleted_[first + i - 1].nextTop = t->y();
+    }
+    return y - kParagraphGap;
 }
 
 double AdvicePage::addParagraphs(const std::string& name, double x, double y, double width,

@@ -1,12 +1,12 @@
 #pragma once
-// The frame the six advice pages share: backdrop, back button, the row of three tabs, the
-// content panel, two text columns with bullets, and on the first page of each group the strip
-// of hazard signs that fade in one after another at every showing.
+// The frame the advice pages share: backdrop, back button, the row of tabs of the page's group,
+// the content panel, two text columns with bullets, and on the first page of the poisoning and
+// corrosion groups the strip of hazard signs that fade in one after another at every showing.
 //
-// A page gives its number (0 to 5; 0 to 2 poisoning, 3 to 5 corrosion), its tab labels and its
-// content; the frame raises the back id and the tab ids.
+// A page gives its number (0 to 2 poisoning, 3 to 5 corrosion, 6 to 9 other dangers), the first
+// page of its group, the group's tab labels and its content; the frame raises the back id and
+// the tab ids.
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -24,8 +24,10 @@ public:
     // The two text columns and their bullets.
     static constexpr double kLeftX = 70, kRightX = 530, kColumnWidth = 420;
     static constexpr double kLeftBulletX = 50, kRightBulletX = 510;
-    // A bullet at height b stands beside the line whose top is b - 7.
-    static constexpr double kBulletToLine = 7;
+    // A bullet at height b stands beside the line whose top is b - 9, in the middle of a line of
+    // body text.
+    static constexpr double kBulletToLine = 9;
+    static constexpr double kBulletSize = 12;
     static constexpr double kSignY = 540;
     static constexpr double kSignFade = 0.2;
     static constexpr double kBodySize = 24;
@@ -45,9 +47,10 @@ public:
     const std::vector<engine::Picture*>& signs() const { return signs_; }
     const std::vector<Bulleted>& bulleted() const { return bulleted_; }
     engine::Button* tab(int i) const { return tabs_[static_cast<size_t>(i)]; }
+    int tabCount() const { return static_cast<int>(tabLabels_.size()); }
 
 protected:
-    AdvicePage(std::string className, int page, std::array<const char*, 3> tabLabels);
+    AdvicePage(std::string className, int page, int firstOfGroup, std::vector<const char*> tabLabels);
     void draw() final;
     // Adds the page's texts, bullets and signs over the panel.
     virtual void drawContent() = 0;
@@ -62,6 +65,10 @@ protected:
     // Paragraphs of one column, each beside the bullet at the matching height.
     void addBulletedColumn(const std::string& name, double x, double width, const std::vector<double>& bullets,
                            const std::vector<std::string>& paragraphs);
+    // Paragraphs of one column from `y`, each beside its bullet and each under the one before;
+    // returns where the last ends.
+    double addBulletedList(const std::string& name, double x, double y, double width,
+                           const std::vector<std::string>& paragraphs, double size = kBodySize);
     // Paragraphs without bullets, one under the other from `y`; returns where the last ends.
     double addParagraphs(const std::string& name, double x, double y, double width,
                          const std::vector<std::string>& paragraphs, double size = kBodySize);
@@ -78,8 +85,9 @@ private:
     void resetScene();
 
     int page_;
-    std::array<const char*, 3> tabLabels_;
-    std::array<engine::Button*, 3> tabs_{};
+    int firstOfGroup_;
+    std::vector<const char*> tabLabels_;
+    std::vector<engine::Button*> tabs_;
     engine::Button* backBtn = nullptr;
     std::vector<engine::Picture*> signs_;
     std::vector<Bulleted> bulleted_;

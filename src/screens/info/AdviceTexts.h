@@ -13,7 +13,7 @@ inline constexpr const char* kHowTo = "Sådan gør du:";
 // The first three prevention advices, on both prevention pages.
 inline constexpr const char* kReadLabel = "Læs advarslen på emballagen, og følg anvisningerne.";
 inline constexpr const char* kOutOfReach =
-    "Stil kemi uden for børns rækkevidde og farlig kemi helt børnesikkert – trods børnesikret låg.";
+    "Stil kemi uden for børns rækkevidde, og lås farlig kemi inde – også selv om låget er børnesikret.";
 inline constexpr const char* kOwnPackaging = "Opbevar altid kemi i den originale emballage.";
 inline constexpr const char* kClosed = "Skru låget godt på, og tjek, at børnesikrede låg er lukket helt.";
 inline constexpr const char* kNeedless = "Undgå unødvendig kemi i hjemmet.";
