@@ -259,6 +259,28 @@ function deploy(from, to, when) {
   touch(to);
 }
 
+// A static host of a folder that is deployed to, with `first` (an otherBuild) on it, its files
+// dated `firstWhen`: {url, deploy(build, when), stop()}.
+async function staticHost(first, firstWhen) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "pilko-host-"));
+  deploy(first.folder, folder, firstWhen);
+  const server = await serve(folder);
+  return {url: server.url, deploy: (b, when) => deploy(b.folder, folder, when),
+          stop() {
+            server.stop();
+            fs.rmSync(folder, {recursive: true, force: true});
+          }};
+}
+
+// What the game shows as text, by a dump: visible text fields and labelled buttons.
+function shownTexts(dump) {
+  return dump.ui.filter((o) => o.text && o.alpha > 0 && (o.kind === "text" || o.kind === "button")).map((o) => o.text);
+}
+// In the page: the text beside the canvas, in reading order.
+function mirrorTextsInPage() {
+  return [...document.querySelectorAll("#text *")].filter((e) => e.tagName !== "UL").map((e) => e.textContent);
+}
+
 // A Lighthouse report (npm lighthouse, on Debian's Chromium started here with a debugging
 // port) of `url` for the categories named, on the mobile preset: the report's JSON object.
 async function lighthouseReport(url, categories) {
@@ -273,5 +295,5 @@ async function lighthouseReport(url, categories) {
   }
 }
 
-module.exports = {site, otherBuild, lighthouseReport, deploy, serve, launch, useSite, openPage, run, runDesktop, firstDifference, comparePictures, pixelsBesideStage,
+module.exports = {site, otherBuild, staticHost, shownTexts, mirrorTextsInPage, lighthouseReport, deploy, serve, launch, useSite, openPage, run, runDesktop, firstDifference, comparePictures, pixelsBesideStage,
                   stageToPage, centreOf, waitForDump};

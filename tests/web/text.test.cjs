@@ -12,20 +12,12 @@ const h = require("./harness.cjs");
 const viewport = {width: 1024, height: 768};
 const site = h.useSite(test);
 
-// What the game shows as text, by the dump: visible text fields and labelled buttons.
-function shownTexts(dump) {
-  return dump.ui.filter((o) => o.text && o.alpha > 0 && (o.kind === "text" || o.kind === "button")).map((o) => o.text);
-}
-// The text beside the canvas, in reading order.
-async function mirrorTexts(page) {
-  return page.evaluate(() => [...document.querySelectorAll("#text *")].filter((e) => e.tagName !== "UL").map((e) => e.textContent));
-}
 async function settle(page, script) {
   await h.run(page, script + "\nwait 60\n");
   return (await h.run(page, "dump")).dumps[0];
 }
 async function checkScreen(page, dump) {
-  assert.deepEqual(await mirrorTexts(page), shownTexts(dump), dump.screen);
+  assert.deepEqual(await page.evaluate(h.mirrorTextsInPage), h.shownTexts(dump), dump.screen);
 }
 
 test("every parents' and about page's text lies beside the canvas as the screen shows it", async () => {
@@ -37,13 +29,16 @@ test("every parents' and about page's text lies beside the canvas as the screen 
   // The advice: the hub, each of its groups, and each tab of a group.
   const hub = await settle(page, "press firstHelpBtn");
   await checkScreen(page, hub);
+  // The hotline's button is a link a phone dials.
+  const call = page.getByRole("link", {name: "82 12 12 12"});
+  assert.equal(await call.getAttribute("href"), "tel:+4582121212");
   seen.add(hub.screen);
-  const groups = hub.ui.filter((o) => o.kind === "button" && o.name !== "backBtn").map((o) => o.name);
+  const groups = hub.ui.filter((o) => o.kind === "button" && /^[a-z]+Btn0000$/.test(o.name)).map((o) => o.name);
   for (const group of groups) {
     const first = await settle(page, `press ${group}`);
     await checkScreen(page, first);
     seen.add(first.screen);
-    for (const tab of first.ui.filter((o) => o.kind === "button" && o.text).map((o) => o.text)) {
+    for (const tab of first.ui.filter((o) => o.kind === "button" && o.name.startsWith("faneBtn")).map((o) => o.text)) {
       const shown = await settle(page, `press "${tab}"`);
       await checkScreen(page, shown);
       seen.add(shown.screen);
@@ -52,7 +47,7 @@ test("every parents' and about page's text lies beside the canvas as the screen 
   }
   // One of them read as a screen reader would: headings, paragraphs, a list.
   await settle(page, `press ${groups[0]}`);
-  const tabs = (await h.run(page, "dump")).dumps[0].ui.filter((o) => o.kind === "button" && o.text);
+  const tabs = (await h.run(page, "dump")).dumps[0].ui.filter((o) => o.kind === "button" && o.name.startsWith("faneBtn"));
   await settle(page, `press "${tabs[1].text}"`);
   const tree = await page.locator("#text").ariaSnapshot();
   assert.match(tree, /- heading ".+" \[level=1\]/);
@@ -89,10 +84,14 @@ test("advice.html holds every parents' and about page's text, with JavaScript of
   assert.equal(await page.locator("html").getAttribute("lang"), "da");
   const sections = await page.locator("section").evaluateAll((all) => all.map((s) => ({id: s.id, text: s.innerText})));
   assert.deepEqual(sections.map((s) => s.id), pages.map((p) => p.screen));
+  // What every page with the hotline's number says alike stands once, at the top.
+  const hotline = await page.locator("#hotline").innerText();
+  assert.equal(await page.locator("#hotline a").getAttribute("href"), "tel:+4582121212");
+  assert.ok(await page.locator("#hotline li").count() >= 3);
   const flat = (t) => t.replace(/\s+/g, " ").trim();
   pages.forEach((p, i) => {
     for (const e of p.entries.filter((e) => e.kind !== "button")) {
-      assert.ok(flat(sections[i].text).includes(flat(e.text)), `${p.screen}: ${e.text}`);
+      assert.ok(flat(sections[i].text).includes(flat(e.text)) || flat(hotline).includes(flat(e.text)), `${p.screen}: ${e.text}`);
     }
   });
   assert.ok(await page.locator("h2").count() >= pages.length - 1);
