@@ -640,8 +640,10 @@
     } else {
       if (await takeWaitingBuild()) return;
       watchOrientation();
-      // The worker is registered, or looks for a new build, before the game's loop runs.
-      await registerWorker().then(lookForUpdate).catch(() => {});
+      // The worker is registered, and looks for a new build, before the game's loop runs. Both
+      // are bounded, so that where they hang the game starts all the same (WebKitGTK's
+      // register() on a reload that finds a new build never settles).
+      await withTimeout(registerWorker(), 10000).then(lookForUpdate).catch(() => {});
     }
     const listing = await fetchListing();
     const resolution = doubleResolution() ? "x2" : "x1";

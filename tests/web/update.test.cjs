@@ -8,7 +8,6 @@
 const test = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
-const os = require("node:os");
 const path = require("node:path");
 const h = require("./harness.cjs");
 
@@ -34,29 +33,41 @@ test.after(async () => {
   for (const b of [first, everything, ...Object.values(second)]) fs.rmSync(b.folder, {recursive: true, force: true});
 });
 
-// A host serving a folder that is deployed to; the first build is on it.
+// A host with the first build on it; deploy() puts another there.
 async function host() {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "pilko-host-"));
-  h.deploy(first.folder, folder, kFirstDeploy);
-  const server = await h.serve(folder);
-  return {url: server.url, deploy: (b) => h.deploy(b.folder, folder, kSecondDeploy),
-          stop() {
-            server.stop();
-            fs.rmSync(folder, {recursive: true, force: true});
-          }};
+  const site = await h.staticHost(first, kFirstDeploy);
+  return {...site, deploy: (b) => site.deploy(b, kSecondDeploy)};
 }
 
 // The build the page runs, once its game has started (the page may start again on its own).
 async function runningBuild(page) {
   for (let i = 0; i < 60; ++i) {
     try {
-      await page.waitForFunction(() => window.pilko && window.pilko.started, null, {timeout: 60000});
+      await page.waitForFunction(() => window.pilko && window.pilko.started, null, {timeout: 60000}).catch(async (e) => {
+        if (/context was destroyed|navigat/i.test(e.message)) throw e;
+        throw new Error("the game never started: " + JSON.stringify(await workerState(page)));
+      });
       return await page.evaluate(() => window.pilko.build);
     } catch (e) {
       if (!/context was destroyed|navigat/i.test(e.message)) throw e;
     }
   }
   throw new Error("the page never settled");
+}
+// What the page and its worker are doing, for a failure's message.
+async function workerState(page) {
+  return page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => ({
+    build: window.pilko && window.pilko.build, screen: document.documentElement.dataset.screen,
+    loading: !document.getElementById("loading").hidden, notice: document.querySelector("#notice p").textContent,
+    controlled: !!navigator.serviceWorker.controller, installing: r && r.installing && r.installing.state,
+    waiting: r && r.waiting && r.waiting.state, active: r && r.active && r.active.state,
+  })));
+}
+// The notice of a new build.
+async function updateNotice(page) {
+  await page.locator("#update").waitFor({state: "visible", timeout: 60000}).catch(async () => {
+    throw new Error("no notice of the new build: " + JSON.stringify(await workerState(page)));
+  });
 }
 async function cachesHeld(page) {
   return page.evaluate(() => caches.keys());
@@ -77,7 +88,7 @@ for (const [what, next] of Object.entries(second)) {
     await page.reload();
     assert.equal(await runningBuild(page), first.build);
     await frontPage(page);
-    await page.locator("#update").waitFor({state: "visible", timeout: 60000});
+    await updateNotice(page);
     assert.equal(await page.locator("#update").textContent(), "Ny udgave – tryk for at opdatere");
     // The next start takes it.
     await page.reload();
@@ -98,14 +109,15 @@ test("the front page's notice takes a new build at once, and never shows in a ga
   site.deploy(second.program);
   await page.reload();
   await frontPage(page);
-  await page.locator("#update").waitFor({state: "visible", timeout: 60000});
+  await updateNotice(page);
   await h.run(page, 'press "Start spil"\nwait 30\npress "Start spil"\nwait 60\n');
   await h.waitForDump(page, (d) => d.screen === "InGame", "in a game");
   assert.equal(await page.locator("#update").isHidden(), true, "the notice shows in a game");
   await h.run(page, "key escape\nwait 30\npress endgameBtn\nwait 60\n");
   await frontPage(page);
   await page.locator("#update").waitFor({state: "visible"});
-  await page.locator("#update").click();
+  // The page starts again once the new build has taken over.
+  await Promise.all([page.waitForEvent("load", {timeout: 60000}), page.locator("#update").click()]);
   assert.equal(await runningBuild(page), second.program.build);
   assert.deepEqual(page.problems, []);
   await context.close();
