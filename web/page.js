@@ -457,12 +457,20 @@
   const updateButton = document.getElementById("update");
   let updateWaiting = false;
   let handingOver = false;
+  let handOverGivenUp = false;
+  // Resolves once the new build is active, when the page starts again for it.
   function handOver(registration) {
     const worker = registration.waiting;
-    if (!worker || handingOver) return;
+    if (!worker || handingOver) return new Promise(() => {});
     handingOver = true;
-    worker.addEventListener("statechange", () => worker.state === "activated" && location.reload());
-    worker.postMessage({takeOver: true});
+    return new Promise((resolve) => {
+      worker.addEventListener("statechange", () => {
+        if (worker.state !== "activated" || handOverGivenUp) return;
+        resolve();
+        location.reload();
+      });
+      worker.postMessage({takeOver: true});
+    });
   }
   function showUpdateNotice() {
     updateButton.hidden = !(updateWaiting && shownScreen === "Welcome");
@@ -492,8 +500,13 @@
     if (headless || !("serviceWorker" in navigator) || !navigator.serviceWorker.controller) return false;
     const registration = await navigator.serviceWorker.getRegistration();
     if (!registration || !registration.waiting) return false;
-    handOver(registration);
-    return true;
+    // Chromium activates the new worker only once the old one has answered every request it
+    // holds, and a page reloaded while it loaded can leave one open for minutes: rather than
+    // wait on the loading screen, this start runs the build it has, and the new one takes
+    // over at a later start.
+    const taken = await withTimeout(handOver(registration).then(() => true), 5000).catch(() => false);
+    if (!taken) handOverGivenUp = true;
+    return taken;
   }
 
   // ---- The screen's text as real text, lying where the game draws it (transparent: the

@@ -27,16 +27,25 @@ const second = Object.fromEntries(Object.entries(changes).map(([what, change]) =
 const everything = h.otherBuild((site, sources) => Object.values(changes).forEach((change) => change(site, sources)));
 
 let browser;
+// Every host still serving, stopped after the last test (a failed test leaves its own).
+const hosts = new Set();
 test.before(async () => (browser = await h.launch()));
 test.after(async () => {
   await browser.close();
+  for (const site of hosts) site.stop();
   for (const b of [first, everything, ...Object.values(second)]) fs.rmSync(b.folder, {recursive: true, force: true});
 });
 
 // A host with the first build on it; deploy() puts another there.
 async function host() {
   const site = await h.staticHost(first, kFirstDeploy);
-  return {...site, deploy: (b) => site.deploy(b, kSecondDeploy)};
+  const stop = () => {
+    hosts.delete(own);
+    site.stop();
+  };
+  const own = {...site, deploy: (b) => site.deploy(b, kSecondDeploy), stop};
+  hosts.add(own);
+  return own;
 }
 
 // The build the page runs, once its game has started (the page may start again on its own).
@@ -90,6 +99,7 @@ for (const [what, next] of Object.entries(second)) {
     await frontPage(page);
     await updateNotice(page);
     assert.equal(await page.locator("#update").textContent(), "Ny udgave – tryk for at opdatere");
+    await page.evaluate(() => window.pilko.offlineReady);  // the page has all its files
     // The next start takes it.
     await page.reload();
     assert.equal(await runningBuild(page), next.build);
