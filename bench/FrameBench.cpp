@@ -2,9 +2,8 @@
 // and items) and 10 text fields: the tick alone, and the tick
 // with drawing into the software renderer (what a headless screenshot costs).
 
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <filesystem>
@@ -72,7 +71,7 @@ struct Scene {
     }
     void draw() {
         engine::RenderSupport support(*renderer, engine::Matrix{}, 1);
-        engine->stage().render(support, engine::Matrix{}, 1);
+        support.draw(engine->stage(), engine::Matrix{}, 1);
         support.flush();
     }
 };

@@ -88,8 +88,8 @@ engine::EngineOptions options(bool headless) {
 }
 
 bool inPlay(Main& main) {
-    InGame* game = main.screenInGame;
-    return game && game->visible() && !game->pause;
+    InGame* game = main.screen<InGame>();
+    return game && game->visible() && !main.session().paused();
 }
 
 // ---- frame ----
@@ -253,7 +253,7 @@ int recordTaps(int playTicks) {
         }
         star.tick();
     }
-    if (start) std::printf("score %.0f\n", main.screenInGame->state.totalScore);
+    if (start) std::printf("score %.0f\n", main.session().state.totalScore);
     return start ? 0 : 1;
 }
 
@@ -267,7 +267,7 @@ int timeTicks(std::uint64_t start, const std::set<std::uint64_t>& taps, double e
     autoplayer.setEnabled(true);
     while (star.tickCount() < start) star.tick();
     autoplayer.setEnabled(false);
-    InGame& game = *main.screenInGame;
+    InGame& game = *main.screen<InGame>();
     constexpr int kBlock = 60;
     std::vector<double> gameUs, bareUs, news;
     BareNumbers numbers;
@@ -292,7 +292,7 @@ int timeTicks(std::uint64_t start, const std::set<std::uint64_t>& taps, double e
     for (double g : gameUs) std::printf("game %.4f\n", g);
     for (double b : bareUs) std::printf("bare %.4f\n", b);
     for (double n : news) std::printf("new %.4f\n", n);
-    std::printf("match %d\n", game.state.totalScore == expectedScore || !inPlay(main) ? 1 : 0);
+    std::printf("match %d\n", main.session().state.totalScore == expectedScore || !inPlay(main) ? 1 : 0);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "GameContext.h"
 #include "engine/Embedded.h"
 #include "engine/Engine.h"
+#include "engine/Host.h"
 
 namespace {
 // Asset keys and the embedded files behind them.
@@ -51,12 +52,10 @@ Assets::State& run() { return GameContext::current().assets(); }
 bool Assets::doubleResolution() {
     int& decidedDouble = run().decidedDouble;
     if (decidedDouble < 0) {
-        double width = 1024;
-        try {
-            width = engine::Engine::current().widestStageWidth();
-        } catch (const std::logic_error&) {
-        }
-        decidedDouble = width >= 1536 ? 1 : 0;
+        // Without an engine (the catalogue listings) the stage's own size decides.
+        const engine::Engine* e = engine::Engine::currentIfAny();
+        const double width = e ? e->widestStageWidth() : engine::Engine::kStageWidth;
+        decidedDouble = width >= kDoubleResolutionWidth ? 1 : 0;
     }
     return decidedDouble == 1;
 }
@@ -90,7 +89,7 @@ engine::TextureAtlas& Assets::atlas(const char* textureKey, const char* descript
 }
 
 void Assets::preload() {
-#ifndef __EMSCRIPTEN__  // a web page has one thread: there each atlas is decoded when first asked for
+    if (!engine::host::hasThreads()) return;  // each atlas is decoded when first asked for
     State& s = run();
     for (const char* key : {"AltasLayoutTexture", "AltasCharacterTexture", "AltasElementsTexture"}) {
         if (s.atlases.count(key) || s.decoding.count(key)) continue;
@@ -98,7 +97,6 @@ void Assets::preload() {
         s.decoding.emplace(
             key, std::async(std::launch::async, [bytes] { return engine::Texture::fromLastingImage(bytes, 2); }));
     }
-#endif
 }
 
 engine::TextureAtlas& Assets::getAtlasLayout() { return atlas("AltasLayoutTexture", "AltasLayoutXml"); }

@@ -38,7 +38,8 @@ public:
     static const std::string& fontName() { return getFont().name(); }
 
     // Whether the double-resolution atlases are in use (decided at the run's first request, for
-    // the screen turned to its wider side).
+    // the screen turned to its wider side): from a viewport this many pixels wide on.
+    static constexpr double kDoubleResolutionWidth = 1536;
     static bool doubleResolution();
     // Counts of textures and fonts made so far (each is made once).
     static int texturesMade();

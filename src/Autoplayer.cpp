@@ -1,10 +1,10 @@
 #include "Autoplayer.h"
 
+#include "GameText.h"
 #include "Main.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
 #include "engine/Quad.h"
-#include "objects/pauseSplash.h"
 #include "screens/InGame.h"
 
 Autoplayer::Autoplayer(Main& m) : main(m) {
@@ -28,7 +28,7 @@ void Autoplayer::press(const char* name) {
 }
 
 void Autoplayer::jump(InGame& game) {
-    game.playerJumpTap();
+    if (!game.playerJumpTap()) return;
     if (!tapObserver) return;
     engine::Rect r = game.playerJump->stageBounds();
     tapObserver({r.x + r.width / 2, r.y + r.height / 2}, engine::Engine::current().tickCount());
@@ -45,23 +45,24 @@ void Autoplayer::onFrame() {
         if (autopilot) autopilot->forget();
     }
     ++ticksOnScreen;
-    InGame* game = main.screenInGame;
+    InGame* game = main.screen<InGame>();
     if (screen == game) {
-        if (game->pause) {
-            if (game->pauseOverlay->visible() && ticksOnScreen % kLookTicks == 0) press("continueBtn");
+        const play::Session& session = main.session();
+        if (session.paused()) {
+            if (session.overlayShown() && ticksOnScreen % kLookTicks == 0) press("continueBtn");
             if (autopilot) autopilot->forget();
             return;
         }
         if (!autopilot) autopilot.emplace(*game->course);
-        if (autopilot->tapNow(game->state)) jump(*game);
+        if (autopilot->tapNow(session.state)) jump(*game);
         return;
     }
     if (ticksOnScreen < kLookTicks) return;
     ticksOnScreen = 0;
     // Each screen's way on into the next game.
-    for (const char* name : {"Start spil", "Videre", "Spil igen"}) {
+    for (const std::string& name : {tr("Start spil"), tr("Videre"), tr("Spil igen")}) {
         if (engine::Engine::current().automation().findPressable(name)) {
-            press(name);
+            press(name.c_str());
             return;
         }
     }

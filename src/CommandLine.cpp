@@ -24,6 +24,7 @@ enum OptionId : int {
     kListSounds,
     kRenderScenes,
     kTextPages,
+    kLanguage,
 };
 
 struct OptionRow {
@@ -44,6 +45,8 @@ constexpr OptionRow kOptions[] = {
     {"headless", no_argument, kHeadless, "", "no window and no sound, on virtual clocks (for scripts and tests)"},
     {"script", required_argument, kScript, "FILE", "run the automation commands in FILE ('-': standard input)"},
     {"data-dir", required_argument, kDataDir, "DIR", "keep the high score and the sound setting in DIR"},
+    {"language", required_argument, kLanguage, "CODE",
+     "show and speak the game in this language (da, en; default: the system's, Danish headless)"},
     {"autoplay", no_argument, kAutoplay, "", "let the autoplayer play, from the menus through whole games"},
     {"slot-readout", no_argument, kSlotReadout, "", "show the house's slot number and room during play"},
     {"list-frames", no_argument, kListFrames, "", "print every picture: ATLAS NAME WIDTH HEIGHT, then exit"},
@@ -133,6 +136,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
             case kScript:
             case kDataDir:
             case kRenderScenes:
+            case kLanguage:
                 if (!*optarg) {
                     c.error = "option --" + std::string(findRow(id)->name) + " needs a value";
                     return c;
@@ -141,6 +145,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
                     c.engine.scriptPath = optarg;
                 else if (id == kDataDir)
                     c.engine.dataDir = optarg;
+                else if (id == kLanguage)
+                    c.language = optarg;
                 else
                     c.renderScenes = optarg;
                 break;
@@ -162,7 +168,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
 std::string commandLineHelp(const std::string& program) {
     std::ostringstream out;
     out << "Usage: " << program << " [OPTION]...\n"
-        << "Pilko Grabsnut, a home-safety game for children, in Danish.\n\n";
+        << "Pilko Grabsnut, a home-safety game for children, in Danish and English.\n\n";
     for (const OptionRow& o : kOptions) {
         std::string left = o.id == kHelp ? "-h, --" : "    --";
         left += o.name;

@@ -13,6 +13,8 @@ struct CommandLine {
     bool slotReadout = false;  // the developers' readout of the house's slots during play
     std::string renderScenes;
     bool textPages = false;  // print the parents' and about pages' texts (for the web build's advice.html)
+    // The language to show and speak ("da", "en"); empty: the system's, or Danish headless.
+    std::string language;
     bool help = false, version = false;
     bool verbose = false;  // with --version: which renderer a window gets here
     // Empty when the command line could be read; otherwise what was wrong with it.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "GameText.h"
 #include "HouseAutomation.h"
 #include "Main.h"
 #include "Sounds.h"
@@ -13,9 +14,7 @@
 #include "events/EasyModeSetting.h"
 #include "events/localStore.h"
 #include "objects/Hero.h"
-#include "objects/NaviGuide.h"
-#include "objects/pauseSplash.h"
-#include "play/PlayState.h"
+#include "play/Session.h"
 #include "screens/InGame.h"
 #include "screens/InfoPage.h"
 #include "screens/ParentGate.h"
@@ -29,7 +28,8 @@ void registerGameAutomation(engine::Engine& engine, Main& main) {
                          {"firstTime", main.firstTime},
                          {"_GameLoad", main._GameLoad},
                          {"_GameLoad1", main._GameLoad1},
-                         {"easyMode", EasyModeSetting::easy()}};
+                         {"easyMode", EasyModeSetting::easy()},
+                         {"language", GameText::language()}};
         j["_iLoadQ"] =
             main._iLoadQ < 0 ? nlohmann::json(nullptr) : nlohmann::json(std::round(main._iLoadQ * 1000) / 1000);
         return j;
@@ -40,10 +40,11 @@ void registerGameAutomation(engine::Engine& engine, Main& main) {
         return v == std::floor(v) && std::abs(v) < 1e15 ? nlohmann::json(static_cast<long long>(v)) : nlohmann::json(v);
     };
     a.addSection("game", [&main, round3, num] {
-        InGame* g = main.screenInGame;
+        InGame* g = main.screen<InGame>();
         if (!g || !g->hero) return nlohmann::json(nullptr);
-        const play::PlayState& p = g->state;
-        return nlohmann::json{{"pause", g->pause},
+        const play::Session& session = main.session();
+        const play::PlayState& p = session.state;
+        return nlohmann::json{{"pause", session.paused()},
                               {"totalScore", num(p.totalScore)},
                               {"scoreDistance", round3(p.scoreDistance)},
                               {"scorePoints", num(p.scorePoints)},
@@ -61,15 +62,15 @@ void registerGameAutomation(engine::Engine& engine, Main& main) {
                               {"time", g->timeTxt->text()},
                               {"score", g->scoreTxt->text()},
                               {"highScore", g->highScoreTxt->text()},
-                              {"pauseOverlay", g->pauseOverlay->visible()},
+                              {"pauseOverlay", session.overlayShown()},
                               {"pauseButton", g->pauseBtn->visible()},
-                              {"guideActive", g->guide->active}};
+                              {"guideActive", session.guide.shown}};
     });
     a.addSection("hero", [&main, round3, num] {
-        InGame* g = main.screenInGame;
+        InGame* g = main.screen<InGame>();
         if (!g || !g->hero) return nlohmann::json(nullptr);
         const Hero* h = g->hero;
-        const play::PlayState& p = g->state;
+        const play::PlayState& p = main.session().state;
         return nlohmann::json{{"x", num(h->x())},
                               {"y", num(h->y())},
                               {"isJumping", play::isJumping(p.motion)},
@@ -83,8 +84,10 @@ void registerGameAutomation(engine::Engine& engine, Main& main) {
                               {"alpha", num(round3(h->alpha()))}};
     });
     a.addSection("bg", [&main] {
-        const InGame* g = main.screenInGame;
-        return g ? houseDump(g->bg, g->state) : houseDump(nullptr, {});
+        const InGame* g = main.screen<InGame>();
+        // The house has stood still only once a game has begun.
+        const bool still = !main.firstTime && main.session().paused();
+        return g ? houseDump(g->bg, main.session().state, still) : houseDump(nullptr, {}, false);
     });
     a.addSection("gate", [&main] {
         for (engine::DisplayObject* s : main.visibleScreens())

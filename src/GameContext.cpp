@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-GameContext::GameContext() : assets_(Assets::newState()), sounds_(Sounds::newState()), texts_(GameText::newState()) {}
+GameContext::GameContext(const std::string& language)
+    : assets_(Assets::newState()), sounds_(Sounds::newState()), texts_(GameText::newState(language)) {}
 
 GameContext& GameContext::current() {
     GameContext* context = last();

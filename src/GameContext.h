@@ -1,11 +1,12 @@
 #pragma once
 // The game's catalogues for one run: its pictures and font (Assets), its sounds and their
-// switches (Sounds) and the texts read aloud (GameText). Pilko makes one for the game; the
+// switches (Sounds) and its texts in the run's language (GameText). Pilko makes one for the game; the
 // listings and the scene renderer, which run without Pilko, make their own, and so do tests.
 // The catalogues' static accessors reach the context made last and not yet destroyed, and
 // everything they made dies with it.
 
 #include <memory>
+#include <string>
 
 #include "Assets.h"
 #include "GameText.h"
@@ -14,7 +15,8 @@
 
 class GameContext : public engine::MadeLast<GameContext> {
 public:
-    GameContext();
+    // The run's texts in `language` (GameText::languages()); Danish unless told.
+    explicit GameContext(const std::string& language = GameText::kSourceLanguage);
 
     // std::logic_error when there is none.
     static GameContext& current();

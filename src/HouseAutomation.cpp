@@ -19,7 +19,7 @@ nlohmann::json sceneEntry(const BgLayer* scene) {
 }
 }  // namespace
 
-nlohmann::json houseDump(const GameBackground* bg, const play::PlayState& s) {
+nlohmann::json houseDump(const GameBackground* bg, const play::PlayState& s, bool still) {
     if (!bg) {
         return {{"_currFrame", nullptr},  {"currFrameLvl", nullptr}, {"speed", nullptr}, {"_round", nullptr},
                 {"ActiveFrame", nullptr}, {"pause", nullptr},        {"left", nullptr},  {"right", nullptr}};
@@ -30,7 +30,7 @@ nlohmann::json houseDump(const GameBackground* bg, const play::PlayState& s) {
             {"speed", number(s.speed)},
             {"_round", s._round},
             {"ActiveFrame", s.ActiveFrame},
-            {"pause", bg->pause},
+            {"pause", still},
             {"left", sceneEntry(placed ? bg->_arr[0] : nullptr)},
             {"right", sceneEntry(placed ? bg->_arr[1] : nullptr)}};
 }

@@ -13,5 +13,6 @@ namespace play {
 struct PlayState;
 }
 
-// The section's content for the house shown and the state of play (or none).
-nlohmann::json houseDump(const GameBackground* bg, const play::PlayState& s);
+// The section's content for the house shown and the state of play (or none); `still`: the house
+// stands still because play is paused.
+nlohmann::json houseDump(const GameBackground* bg, const play::PlayState& s, bool still);

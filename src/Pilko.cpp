@@ -12,7 +12,7 @@
 #include "engine/Picture.h"
 #include "events/SoundSetting.h"
 
-Pilko::Pilko(engine::Engine& engine) : star(engine) {
+Pilko::Pilko(engine::Engine& engine, const std::string& language) : catalogues_(language), star(engine) {
     auto& native = star.nativeStage();
     deactivateListener =
         native.addEventListener(engine::event_type::kDeactivate, [this](engine::Event&) { stage_deactivateHandler(); });

@@ -4,6 +4,9 @@
 // activate notices by stopping and starting the engine. It owns the run's catalogues: the
 // root and everything the game made go with it.
 
+#include <string>
+
+#include "Assets.h"
 #include "GameContext.h"
 #include "engine/Event.h"
 
@@ -15,13 +18,14 @@ class Main;
 
 class Pilko {
 public:
-    explicit Pilko(engine::Engine& star);
+    // The game shows and speaks `language` (one of GameText::languages()).
+    explicit Pilko(engine::Engine& star, const std::string& language = GameText::kSourceLanguage);
     ~Pilko();
     Pilko(const Pilko&) = delete;
     Pilko& operator=(const Pilko&) = delete;
 
     // 1 below a 1536-pixel-wide viewport, 2 from there on: which launch picture to show.
-    static int scaleFactor(double viewportWidth) { return viewportWidth < 1536 ? 1 : 2; }
+    static int scaleFactor(double viewportWidth) { return viewportWidth < Assets::kDoubleResolutionWidth ? 1 : 2; }
 
     Main& root() { return *main_; }
 

@@ -9,6 +9,7 @@
 #include "levels/HouseLayout.h"
 #include "levels/SceneOrder.h"
 #include "objects/BgLayer.h"
+#include "play/Rules.h"
 
 void renderScenes(engine::Engine& engine, const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir);
@@ -34,7 +35,9 @@ void renderScenes(engine::Engine& engine, const std::filesystem::path& dir) {
     for (BgLayer* scene : scenes) {
         char name[32];
         std::snprintf(name, sizeof name, "scene%02d.png", scene->layer);
-        if (auto error = engine.saveShot(*scene, 1152, 768, dir / name)) throw std::runtime_error(*error);
+        if (auto error = engine.saveShot(*scene, static_cast<int>(play::kSceneWidth),
+                                         static_cast<int>(play::kSceneHeight), dir / name))
+            throw std::runtime_error(*error);
     }
     holder->setVisible(false);
 }

@@ -73,8 +73,11 @@ engine::Sound& Sounds::get(int index) {
     auto i = static_cast<size_t>(index);
     auto& sound = run().made[i];
     if (!sound) {
-        const engine::EmbeddedFile* f = engine::findEmbedded(kSounds[i].file);
-        if (!f) throw std::runtime_error(std::string("missing sound ") + kSounds[i].file);
+        // A voice line speaks the run's language where it has its own recording.
+        const std::string file =
+            kSounds[i].mix.kind == SoundKind::Voice ? GameText::voiceSound(kSounds[i].file) : kSounds[i].file;
+        const engine::EmbeddedFile* f = engine::findEmbedded(file);
+        if (!f) throw std::runtime_error("missing sound " + file);
         sound = std::make_unique<engine::Sound>(kSounds[i].field, f->bytes, kSounds[i].mix);
     }
     return *sound;
@@ -132,6 +135,10 @@ void Sounds::rewindMusic() {
     if (s.bgChannel) s.bgChannel->stop();
     s.bgChannel.reset();
     s._isPlaying = false;
+}
+
+void Sounds::decodeEffects() {
+    for (engine::Sound* effect : {&gameObstacle(), &gameGutAir(), &gameBadAir()}) effect->decode();
 }
 
 void Sounds::playEffect(engine::Sound& effect) {

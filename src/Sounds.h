@@ -54,6 +54,9 @@ public:
     // scale higher for each, up to the octave; the first of a row rings as recorded. A fruit
     // that comes less than 300 ms after the last chime rings none (unless muted, none at all).
     static void playFruitChime(int fruitInRow);
+    // Decodes the effects of play (the chime, the bump, the bad air) before play, so that the
+    // first fruit or crash of a run costs its tick no more than any other.
+    static void decodeEffects();
     // How many times as high that chime rings.
     static double chimePitch(int fruitInRow);
 

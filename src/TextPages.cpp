@@ -10,8 +10,8 @@
 void printTextPages(engine::Engine& engine, Main& main, std::ostream& out) {
     // Ten minutes of ticks: far more than the start-up takes on virtual clocks.
     constexpr int kMostTicks = 36000;
-    for (int i = 0; i < kMostTicks && !main.houseComplete(); ++i) engine.tick();
-    if (!main.houseComplete()) throw std::runtime_error("the start-up did not finish");
+    for (int i = 0; i < kMostTicks && !main.loaded(); ++i) engine.tick();
+    if (!main.loaded()) throw std::runtime_error("the start-up did not finish");
     for (engine::DisplayObject* child : main.children()) {
         auto* page = dynamic_cast<InfoPage*>(child);
         if (!page) continue;

@@ -1,5 +1,8 @@
 // Pilko Grabsnut: command line, listings, and the start of the app.
 
+#include "Main.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -17,8 +20,8 @@
 #include "TextPages.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
+#include "engine/Languages.h"
 #include "events/WindowSetting.h"
-#include "objects/GameBackground.h"
 
 namespace {
 std::string units(double v) {
@@ -62,7 +65,13 @@ int main(int argc, char** argv) {
     if (args.help) return printOnly(program, commandLineHelp(program));
     if (args.version)
         return printOnly(program, commandLineVersion() + (args.verbose ? engine::describeWindow() : std::string()));
-    GameBackground::showSlotReadout = args.slotReadout;
+    const std::vector<std::string> known = GameText::languages();
+    if (!args.language.empty() && std::find(known.begin(), known.end(), args.language) == known.end()) {
+        std::string list;
+        for (const std::string& l : known) list += (list.empty() ? "" : ", ") + l;
+        std::cerr << program << ": no language " << args.language << " (the game speaks " << list << ")\n";
+        return 2;
+    }
     try {
         if (args.listFrames || args.listSounds) {
             GameContext catalogues;
@@ -87,7 +96,12 @@ int main(int argc, char** argv) {
         const bool keepsWindow = !args.engine.headless;
         if (keepsWindow && !args.engine.windowed)
             if (auto kept = WindowSetting::stored()) star.setWindowMode(*kept);
-        Pilko pilko(star);
+        // Headless runs are Danish unless told, so that every script plays as it was written.
+        const std::string language = !args.language.empty() ? args.language
+                                     : args.engine.headless ? GameText::kSourceLanguage
+                                                            : GameText::chooseLanguage(engine::preferredLanguages());
+        Pilko pilko(star, language);
+        pilko.root().showSlotReadout(args.slotReadout);
         if (args.textPages) {
             printTextPages(star, pilko.root(), std::cout);
             return 0;

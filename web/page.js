@@ -19,6 +19,46 @@
   const kDataDir = "/data";
   const ownScript = document.currentScript;
 
+  // ---- Texts. The page's own words come from the game's catalogues (assets/po/CODE.mo, as
+  // msgfmt writes them), in the language the game takes: ?lang= when the site has it, otherwise
+  // the browser's first language the site speaks (po/LINGUAS), Danish when it speaks none and
+  // in a headless page. A text the catalogue lacks stays Danish.
+  let catalogue = new Map();
+  function tr(danish) {
+    return catalogue.get(danish) || danish;
+  }
+  // A .mo file's originals and translations (the first form of each).
+  function readCatalogue(bytes) {
+    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    const little = view.getUint32(0, true) === 0x950412de;
+    if (!little && view.getUint32(0, false) !== 0x950412de) return new Map();
+    const word = (at) => view.getUint32(at, little);
+    const decoder = new TextDecoder();
+    const text = (table, i) => {
+      const length = word(table + 8 * i), offset = word(table + 8 * i + 4);
+      return decoder.decode(bytes.subarray(offset, offset + length)).split("\0")[0];
+    };
+    const texts = new Map();
+    for (let i = 0, n = word(8); i < n; ++i) {
+      const original = text(word(12), i), translation = text(word(16), i);
+      if (original && translation) texts.set(original, translation);
+    }
+    return texts;
+  }
+  async function loadTexts() {
+    try {
+      const spoken = (await (await fetch("assets/po/LINGUAS")).text()).split("\n").filter((l) => /^[a-z]/.test(l));
+      const known = (code) => code === "da" || spoken.includes(code);
+      const asked = new URLSearchParams(location.search).get("lang");
+      const wanted = known(asked) ? [asked] : headless ? [] : navigator.languages.map((l) => l.split("-")[0].toLowerCase());
+      const language = wanted.find(known) || "da";
+      document.documentElement.lang = language;
+      if (language !== "da") catalogue = readCatalogue(new Uint8Array(await (await fetch(`assets/po/${language}.mo`)).arrayBuffer()));
+    } catch (e) {
+      console.warn("pilko: the page's texts stay Danish:", e);
+    }
+  }
+
   // `advice`: the notice also leads to the parents' advice as a plain page.
   function showNotice(text, advice = false) {
     canvas.style.display = "none";
@@ -116,7 +156,7 @@
     } catch (e) { /* no session storage: no second try */ }
     if (tries >= 2) {
       forgetRetries();
-      showNotice("Spillet er ved at blive opdateret. Genindlæs siden om et øjeblik.");
+      showNotice(tr("Spillet er ved at blive opdateret. Genindlæs siden om et øjeblik."));
       return;
     }
     const worker = navigator.serviceWorker && navigator.serviceWorker.controller
@@ -177,8 +217,8 @@
     const note = document.createElement("p");
     note.setAttribute("role", "status");
     note.id = "storage-note";
-    note.textContent = "Den bedste score kunne ikke gemmes i browserens lager (det er fuldt eller slået fra). " +
-                       "Spillet husker den, så længe siden er åben.";
+    note.textContent = tr("Den bedste score kunne ikke gemmes i browserens lager (det er fuldt eller slået fra). " +
+                          "Spillet husker den, så længe siden er åben.");
     note.style.cssText = "position:fixed;left:0;right:0;bottom:0;margin:0;padding:0.6em 1em;background:#fff6c8;" +
                          "color:#222;font:16px sans-serif;text-align:center;z-index:10";
     note.addEventListener("click", () => note.remove());
@@ -638,14 +678,30 @@
     },
     pilkoText: showText,
     onAbort() {
-      showNotice("Spillet stødte på en fejl og måtte stoppe. Genindlæs siden for at spille igen.");
+      showNotice(tr("Spillet stødte på en fejl og måtte stoppe. Genindlæs siden for at spille igen."));
     },
   });
 
+  // The page's own elements, written in Danish in index.html, in the language the game takes.
+  function translatePage() {
+    const texts = [
+      ["#offline-note", tr("Spillet kan ikke gemmes til brug uden net på denne adresse.")],
+      ["#notice a", tr("Råd til forældre")],
+      ["#update", tr("Ny udgave – tryk for at opdatere")],
+      ["#turn-device p", tr("Drej telefonen om på siden for at spille.")],
+    ];
+    for (const [selector, text] of texts) {
+      const element = document.querySelector(selector);
+      if (element) element.textContent = text;
+    }
+  }
+
   async function start() {
+    await loadTexts();
+    translatePage();
     if (typeof WebAssembly !== "object" || (!headless && !hasWebGL())) {
-      showNotice("Pilko Grabsnut kan ikke køre i denne browser, fordi den mangler WebAssembly eller WebGL. " +
-                 "Prøv med en nyere udgave af Chrome, Safari, Firefox eller Edge.", true);
+      showNotice(tr("Pilko Grabsnut kan ikke køre i denne browser, fordi den mangler WebAssembly eller WebGL. " +
+                    "Prøv med en nyere udgave af Chrome, Safari, Firefox eller Edge."), true);
       return;
     }
     if (headless) {
@@ -659,6 +715,11 @@
       await withTimeout(registerWorker(), 10000).then(lookForUpdate).catch(() => {});
     }
     const listing = await fetchListing();
+    // ?lang=en shows and speaks the game in that language, as --language does, when the site
+    // has its catalogue; otherwise the game takes the browser's languages (Danish headless).
+    const lang = new URLSearchParams(location.search).get("lang");
+    if (lang && (lang === "da" || listing.files.some((f) => f.key === `po/${lang}.mo`)))
+      Module.arguments.push("--language", lang);
     const resolution = doubleResolution() ? "x2" : "x1";
     const first = listing.files.filter((f) => f.group === "core" || f.group === resolution || (headless && f.group === "later"));
     const later = headless ? [] : listing.files.filter((f) => f.group === "later");
@@ -699,7 +760,7 @@
   }
   function failed(error) {
     if (error instanceof OtherBuild) startAgain(error);
-    else showNotice("Spillet kunne ikke hentes. Tjek forbindelsen til internettet, og prøv igen.");
+    else showNotice(tr("Spillet kunne ikke hentes. Tjek forbindelsen til internettet, og prøv igen."));
   }
 
   start().catch(failed);

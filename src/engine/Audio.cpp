@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "AudioOutput.h"
 #include "Clock.h"
 #include "Mixer.h"
-#include "sdl/AudioDevice.h"
 
 namespace engine {
 
@@ -34,7 +34,7 @@ struct AudioSystem::State {
     const Clock& clock;
     bool capture = false;
     Mixer mixer;
-    std::unique_ptr<AudioDevice> device;  // while one is open
+    AudioOutput device;  // while one is open
     std::vector<std::shared_ptr<SoundChannel>> active;
     AudioSystem::Log log;
     bool logging = false;
@@ -98,7 +98,7 @@ std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volu
         auto startFrame = static_cast<size_t>(startMs / 1000.0 * Mixer::kRate);
         std::unique_ptr<AudioSource> source;
         if (durationMs_ <= kDecodeWholeMs) {
-            if (!pcm_) pcm_ = decodeVorbis(data_);
+            decode();
             source = pcmSource(pcm_, startFrame);
         } else {
             source = vorbisSource(data_, startFrame);
@@ -109,6 +109,10 @@ std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volu
     s.active.push_back(ch);
     s.logName(s.log.played, name_);
     return ch;
+}
+
+void Sound::decode() {
+    if (durationMs_ <= kDecodeWholeMs && !pcm_) pcm_ = decodeVorbis(data_);
 }
 
 SoundChannel::~SoundChannel() = default;
@@ -158,7 +162,7 @@ void SoundChannel::duck() {
 }
 
 AudioSystem::AudioSystem(const Clock& clock, bool useDevice) : state_(std::make_unique<State>(clock)) {
-    if (useDevice) state_->device = AudioDevice::open(state_->mixer);
+    if (useDevice) state_->device = openAudioOutput(state_->mixer);
 }
 
 AudioSystem::~AudioSystem() {

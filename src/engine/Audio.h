@@ -59,6 +59,9 @@ public:
     // Plays from `startMs`, `loops` more times after the first (0 plays once), `pitch` times
     // as fast and as high as recorded.
     std::shared_ptr<SoundChannel> play(double startMs = 0, int loops = 0, double volume = 1, double pitch = 1);
+    // Decodes a short sound now rather than at its first play, which may fall in a tick of
+    // play; a long one is decoded while it plays and is left alone.
+    void decode();
 
 private:
     friend class SoundChannel;

@@ -1,7 +1,7 @@
 #include "Button.h"
 
+#include "DrawList.h"
 #include "Touch.h"
-#include "sdl/RenderSupport.h"
 
 namespace engine {
 
@@ -61,7 +61,7 @@ void Button::forgetChanges() {
     labelField_.forgetChanges();
 }
 
-void Button::render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) {
+void Button::render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) {
     double a = parentAlpha * alpha();
     if (a <= 0) return;
     Matrix m = parentMatrix * transformationMatrix();
@@ -70,8 +70,8 @@ void Button::render(RenderSupport& support, const Matrix& parentMatrix, double p
         double cx = frame_->width() / 2, cy = frame_->height() / 2;
         m = m * Matrix{kPressedScale, 0, 0, kPressedScale, cx * (1 - kPressedScale), cy * (1 - kPressedScale)};
     }
-    support.drawTexture(*frame_->texture, frame_->pixels, m, frame_->width(), frame_->height(), 0xFFFFFF, a);
-    if (!labelField_.text().empty()) labelField_.render(support, m, a);
+    draws.drawTexture(*frame_->texture, frame_->pixels, m, frame_->width(), frame_->height(), 0xFFFFFF, a);
+    if (!labelField_.text().empty()) labelField_.render(draws, m, a);
 }
 
 }  // namespace engine

@@ -16,7 +16,16 @@ public:
     explicit Button(const Frame& upState, std::string label = {});
 
     const std::string& label() const { return labelField_.text(); }
-    void setLabel(std::string text) { labelField_.setText(std::move(text)); }
+    void setLabel(std::string text) {
+        labelField_.setText(std::move(text));
+        caption_ = false;
+    }
+    // Words that belong to the button's picture (drawn as the label is, so that they can be
+    // translated): like the picture's own drawing, they name nothing to the automation.
+    void setCaption(std::string text) {
+        labelField_.setText(std::move(text));
+        caption_ = true;
+    }
     // The label's text field, for its font, size, colour and alignment (centred by default).
     TextField& labelField() { return labelField_; }
     const TextField& labelField() const { return labelField_; }
@@ -32,10 +41,10 @@ public:
 
     Rect localBounds() const override { return {0, 0, frame_->width(), frame_->height()}; }
     DisplayObject* hitTest(Point local) override;
-    void render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;
+    void render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) override;
     void forgetChanges() override;
     const char* automationKind() const override { return "button"; }
-    std::string automationText() const override { return label(); }
+    std::string automationText() const override { return caption_ ? std::string() : label(); }
 
 private:
     void onTouch(class TouchEvent& e);
@@ -44,6 +53,7 @@ private:
     Rect textBounds_;
     std::string linkAddress_;
     bool pressed_ = false;
+    bool caption_ = false;
     int touchId_ = -1;
 };
 

@@ -12,7 +12,7 @@ inline constexpr double kTickMs = 1000.0 / 60.0;
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual double timerMs() const = 0;   // since start
+    virtual double timerMs() const = 0;     // since start
     virtual double wallTimeMs() const = 0;  // since the epoch
 };
 

@@ -66,12 +66,12 @@ DisplayObject* Container::hitTest(Point local) {
     return nullptr;
 }
 
-void Container::render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) {
+void Container::render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) {
     double a = parentAlpha * alpha();
     if (a <= 0) return;
     Matrix m = parentMatrix * transformationMatrix();
     for (DisplayObject* c : children())
-        if (c->visible()) c->render(support, m, a);
+        if (c->visible()) c->render(draws, m, a);
 }
 
 void Container::forgetChanges() {

@@ -43,7 +43,7 @@ public:
 
     Rect localBounds() const override;
     DisplayObject* hitTest(Point local) override;
-    void render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;
+    void render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) override;
     void forgetChanges() override;
 
 private:

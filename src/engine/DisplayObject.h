@@ -18,7 +18,7 @@
 namespace engine {
 
 class Container;
-class RenderSupport;
+class DrawList;
 
 class DisplayObject : public EventDispatcher {
 public:
@@ -78,7 +78,7 @@ public:
     // The topmost object at `local` that takes touches, or nullptr.
     virtual DisplayObject* hitTest(Point local);
     // Draws the object with the accumulated transform and alpha of its parents.
-    virtual void render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) = 0;
+    virtual void render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) = 0;
 
     // Dispatches on this object and, if the event bubbles, on each parent in turn.
     void dispatchEvent(Event& event) override;

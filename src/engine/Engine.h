@@ -3,8 +3,9 @@
 // fixed 60 Hz frame tick, input, the platform services and the automation script.
 //
 // Within a tick: queued touches and keys first, then the frame notice through the display
-// tree (a container before its children, in child order), then tweens, deferred calls and
-// animations, then the end-of-sound check.
+// tree (a container before its children, in child order), then what its listeners asked to
+// run after it (afterFrameNotice), then tweens, deferred calls and animations, then the
+// end-of-sound check.
 //
 // With a window, one pass of the loop (runFrame) runs the ticks that are due, then loading
 // steps within a time budget, then draws, but only when something shown on the stage changed
@@ -33,10 +34,8 @@
 #include "Geometry.h"
 #include "Juggler.h"
 #include "Stage.h"
-#include "Touch.h"
-#ifdef __EMSCRIPTEN__
 #include "TextMirror.h"
-#endif
+#include "Touch.h"
 
 namespace engine {
 
@@ -46,6 +45,12 @@ struct DrawRecord;
 class OffscreenCamera;
 class StoreFolder;
 class Window;
+// Closes what the backend opened (sdl/EngineWindow.cpp), whose types the engine's core does
+// not see.
+struct BackendClose {
+    void operator()(Window* window) const;
+    void operator()(OffscreenCamera* camera) const;
+};
 
 // The "showAll" fit: one uniform factor, centred; the strips left over stay empty.
 struct Viewport {
@@ -138,21 +143,26 @@ public:
     void openUrl(const std::string& url);  // in the system browser; headless only records it
     std::vector<std::string> takeOpenedUrls();
 
+    // The engine running now, or nullptr (a display object outliving its engine asks).
+    static Engine* currentIfAny();
+
     // One frame tick.
     void tick();
     std::uint64_t tickCount() const { return ticks_; }
-    // Runs frames until quit() or the script ends; returns the exit status.
+    // The milliseconds of the clock the running tick stands for: one frame tick, and after a
+    // stall the first tick of the catch-up also carries the time the loop dropped rather than
+    // tick through. Headless always one frame tick.
+    double tickMs() const { return tickMs_; }
+    // `call` runs when the frame notice that runs now has reached every listener, before the
+    // tweens and deferred calls of the tick; at once when none runs. What a listener asks for
+    // that changes the tree's shape (a screen shown in place of another) thus waits for the
+    // notice to end, and every listener of one notice sees the same tree.
+    void afterFrameNotice(std::function<void()> call);
+    // Runs frames until quit() or the script ends; returns the exit status. Each host has its
+    // own (sdl/Desktop.cpp; in a web page sdl/Browser.cpp, where the page's event loop runs the frames).
     int run();
     void quit(int status);
     bool quitting() const { return quit_; }
-    // Whether the player can end the run: not in a web page, which only the browser closes.
-    static constexpr bool kPlayerCanQuit =
-#ifdef __EMSCRIPTEN__
-        false;
-#else
-        true;
-#endif
-
     // One pass of the windowed loop: input, the ticks now due (at most a few after a stall),
     // loading steps within the frame's budget, and a drawing if the stage changed since the
     // last one and the refresh rate allows. run() calls it in a loop; a host with its own frame callback calls it once
@@ -178,8 +188,8 @@ public:
     std::optional<std::string> saveShot(DisplayObject& object, int width, int height,
                                         const std::filesystem::path& file);
 
-#ifdef __EMSCRIPTEN__
-    // The page's side (Browser.cpp). A pointer phase at a point of the canvas in CSS pixels.
+    // The page's side, in a web page only (sdl/Browser.cpp). A pointer phase at a point of the
+    // canvas in CSS pixels.
     void browserPointer(int id, TouchPhase phase, double cssX, double cssY);
     // Headless: runs the script's ticks for up to budgetMs of real time.
     void browserScriptStep(double budgetMs);
@@ -187,12 +197,15 @@ public:
     void browserScriptEnded();
     // Hands the page the screen shown and its text (TextMirror.h) when either has changed.
     void browserShareText();
-#endif
 
 private:
-#ifdef __EMSCRIPTEN__
-    int runInBrowser();
-#endif
+    // The host's way to open an address: the system browser, or a new tab of the web page.
+    void openUrlInHost(const std::string& url);
+    // The platform, the offscreen camera and (with a window) the window: sdl/EngineWindow.cpp.
+    void openBackend();
+    static std::filesystem::path defaultDataFolder();
+    // Hands what the window reports to the stage, the input and the loop.
+    void pollWindow();
     class HeardFromWindow;
     void refit();
     void render();
@@ -207,8 +220,8 @@ private:
     FocusRing focus_{stage_, input_};
     EventDispatcher nativeStage_;
     std::unique_ptr<Automation> automation_;
-    std::unique_ptr<Window> window_;  // none headless
-    std::unique_ptr<OffscreenCamera> camera_;
+    std::unique_ptr<Window, BackendClose> window_;  // none headless
+    std::unique_ptr<OffscreenCamera, BackendClose> camera_;
     std::unique_ptr<AudioSystem> audio_;
     FontRegistry fonts_;  // the text fields find their fonts here
     std::unique_ptr<StoreFolder> stores_;
@@ -216,6 +229,9 @@ private:
     std::vector<std::string> openedUrls_;
     std::uint64_t ticks_ = 0;
     std::uint64_t framesDrawn_ = 0;
+    bool inFrameNotice_ = false;
+    double tickMs_ = kTickMs;
+    std::vector<std::function<void()>> afterFrameNotice_;
     // Pacing of the windowed loop, on the real clock.
     double lastPassMs_ = -1;  // when runFrame last counted time (-1: not yet)
     double pendingMs_ = 0;    // time not yet turned into ticks
@@ -226,10 +242,9 @@ private:
     bool active_ = true;
     bool quit_ = false;
     int exitStatus_ = 0;
-#ifdef __EMSCRIPTEN__
+    // What the page was last handed (browserShareText).
     std::string sharedScreen_;
     std::vector<MirrorEntry> sharedText_;
-#endif
 };
 
 }  // namespace engine

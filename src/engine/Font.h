@@ -18,6 +18,7 @@
 namespace engine {
 
 class FontRegistry;
+class Texture;
 
 struct TextLayout {
     std::vector<std::string> lines;
@@ -46,6 +47,8 @@ public:
     double lineHeight(double size);
     // Where a rendered line's top stands relative to its line box (negative: above it).
     double glyphOffset(double size);
+    // How far a rendered line's baseline stands below its top.
+    double ascent(double size);
     double measure(std::string_view text, double size);
     // Breaks `text` into lines: at each "\n", and between words where a line would grow wider
     // than `maxWidth` (no wrapping when maxWidth <= 0). Runs of spaces are kept.
@@ -81,5 +84,16 @@ private:
     void remove(Font* font);
     std::map<std::string, Font*, std::less<>> fonts_;
 };
+
+// One line of text and where its top left lands on the canvas, in pixels.
+struct PlacedLine {
+    const std::string* text;
+    int x, y;
+};
+// White lines (drawn by the font backend, sdl/Font.cpp) on a transparent canvas of `width` × `height` pixels, at a
+// whole pixel size, as a texture whose pixels go once uploaded. Lines may overlap a little (accents reach into the line
+// above): the stronger coverage wins.
+std::unique_ptr<Texture> renderText(Font& font, int pixelSize, const std::vector<PlacedLine>& lines, int width,
+                                    int height, double scale);
 
 }  // namespace engine

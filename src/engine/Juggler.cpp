@@ -8,10 +8,8 @@ namespace engine {
 
 double applyEase(Ease ease, double r) {
     switch (ease) {
-        case Ease::Linear:
-            return r;
-        case Ease::EaseOut:
-            return -r * (r - 2);
+        case Ease::Linear: return r;
+        case Ease::EaseOut: return -r * (r - 2);
         case Ease::EaseOutBounce: {
             constexpr double s = 7.5625, p = 2.75;
             if (r < 1 / p) return s * r * r;

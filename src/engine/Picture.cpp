@@ -2,24 +2,42 @@
 
 #include <cmath>
 
+#include "DrawList.h"
 #include "Quad.h"
-#include "sdl/RenderSupport.h"
 
 namespace engine {
 
-void Quad::render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) {
+void Quad::render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) {
     double a = parentAlpha * alpha();
     if (a <= 0) return;
-    support.drawColor(parentMatrix * transformationMatrix(), w_, h_, corners_, a);
+    draws.drawColor(parentMatrix * transformationMatrix(), w_, h_, corners_, a);
 }
 
 Picture::Picture(const Frame& frame) : frame_(&frame) { setName(frame.name); }
+Picture::~Picture() = default;
 
-void Picture::render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) {
+TextField& Picture::setCaption(std::string text, const std::string& fontName, double fontSize, Color color,
+                               const Rect& area) {
+    caption_ = std::make_unique<TextField>(area.width, area.height, std::move(text), fontName, fontSize, color);
+    caption_->setPosition(area.x, area.y);
+    caption_->setAlign(HAlign::Center, VAlign::Center);
+    caption_->setWrap(false);
+    drawAsPart(*caption_);
+    showChanged();
+    return *caption_;
+}
+
+void Picture::render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) {
     double a = parentAlpha * alpha();
     if (a <= 0) return;
-    support.drawTexture(*frame_->texture, frame_->pixels, parentMatrix * transformationMatrix(), frame_->width(),
-                        frame_->height(), 0xFFFFFF, a);
+    const Matrix m = parentMatrix * transformationMatrix();
+    draws.drawTexture(*frame_->texture, frame_->pixels, m, frame_->width(), frame_->height(), 0xFFFFFF, a);
+    if (caption_ && !caption_->text().empty()) caption_->render(draws, m, a);
+}
+
+void Picture::forgetChanges() {
+    DisplayObject::forgetChanges();
+    if (caption_) caption_->forgetChanges();
 }
 
 MovieClip::MovieClip(std::vector<const Frame*> frames, double fps)
@@ -45,14 +63,14 @@ Rect PictureBatch::localBounds() const {
     return r;
 }
 
-void PictureBatch::render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) {
+void PictureBatch::render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) {
     double a = parentAlpha * alpha();
     if (a <= 0) return;
     Matrix m = parentMatrix * transformationMatrix();
     for (const Item& i : items_) {
         Matrix local{i.scaleX, 0, 0, i.scaleY, i.x, i.y};
-        support.drawTexture(*i.frame->texture, i.frame->pixels, m * local, i.frame->width(), i.frame->height(),
-                            0xFFFFFF, a);
+        draws.drawTexture(*i.frame->texture, i.frame->pixels, m * local, i.frame->width(), i.frame->height(), 0xFFFFFF,
+                          a);
     }
 }
 

@@ -2,10 +2,13 @@
 // Pictures of atlas frames: a still picture, a frame animation, and a batch of many pictures
 // that draw as one.
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "DisplayObject.h"
 #include "Juggler.h"
+#include "TextField.h"
 #include "Texture.h"
 
 namespace engine {
@@ -14,15 +17,25 @@ namespace engine {
 class Picture : public DisplayObject {
 public:
     explicit Picture(const Frame& frame);
+    ~Picture() override;
     const Frame& frame() const { return *frame_; }
     void setFrame(const Frame& frame) { change(frame_, &frame); }
 
+    // Words that belong to the picture (a badge's, a panel's), drawn over it in `area` of its
+    // frame, centred, so that they can be translated: they move, scale and fade with it and,
+    // like its drawing, name nothing to the automation. The field is the picture's.
+    TextField& setCaption(std::string text, const std::string& fontName, double fontSize, Color color,
+                          const Rect& area);
+    TextField* caption() const { return caption_.get(); }
+
     Rect localBounds() const override { return {0, 0, frame_->width(), frame_->height()}; }
-    void render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;
+    void render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) override;
+    void forgetChanges() override;
     const char* automationKind() const override { return "picture"; }
 
 private:
     const Frame* frame_;
+    std::unique_ptr<TextField> caption_;
 };
 
 // A looping frame animation at a fixed rate. It advances only while added to a juggler.
@@ -47,7 +60,7 @@ public:
     int size() const { return static_cast<int>(items_.size()); }
 
     Rect localBounds() const override;
-    void render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;
+    void render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) override;
 
 private:
     struct Item {

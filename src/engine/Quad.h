@@ -19,7 +19,7 @@ public:
     void setSize(double width, double height) { change(w_, width), change(h_, height); }
 
     Rect localBounds() const override { return {0, 0, w_, h_}; }
-    void render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;
+    void render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) override;
 
 private:
     double w_, h_;

@@ -4,9 +4,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -16,6 +13,7 @@
 #include <stdexcept>
 
 #include "FileWriting.h"
+#include "Host.h"
 
 namespace engine {
 
@@ -155,7 +153,10 @@ std::optional<std::filesystem::path> setAside(const std::filesystem::path& file)
     std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", ::gmtime_r(&now, &utc));
     for (int n = 1; n < 100; ++n) {
         std::filesystem::path aside = file;
-        aside += std::string(".damaged-") + stamp + (n > 1 ? "-" + std::to_string(n) : "");
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "-" + std::to_string(n).
+        aside += ".damaged-";
+        aside += stamp;
+        if (n > 1) aside += '-' + std::to_string(n);
         struct stat st {};
         if (::lstat(aside.c_str(), &st) == 0) continue;
         if (errno != ENOENT) return std::nullopt;
@@ -323,24 +324,21 @@ StoreFolder::Saved StoreFolder::save(StoreData& data, std::chrono::milliseconds 
         std::cerr << "pilko: could not save " << data.name << " (" << *error << "); tried again at the next save\n";
         return Saved::Failed;
     }
-#ifdef __EMSCRIPTEN__
-    // In a web page the folder lives in memory: the page copies it to the browser's storage.
-    EM_ASM(Module.pilkoStorageWritten(););
-#endif
+    host::storeWritten();
     return Saved::Done;
 }
 
 void StoreFolder::saveLater(StoreData& data) {
-#ifdef __EMSCRIPTEN__
-    // A web page has one thread, and its folder lives in memory: written at once.
-    save(data, kFlushLockWait);
-#else
+    if (!host::hasThreads()) {
+        // A web page has one thread, and its folder lives in memory: written at once.
+        save(data, kFlushLockWait);
+        return;
+    }
     std::lock_guard lock(mutex_);
     if (data.pending.empty() || !usable()) return;
     queue_.insert(&data);
     if (!worker_.joinable()) worker_ = std::thread(&StoreFolder::work, this);
     wake_.notify_all();
-#endif
 }
 
 void StoreFolder::work() {

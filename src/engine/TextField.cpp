@@ -2,9 +2,8 @@
 
 #include <cmath>
 
+#include "DrawList.h"
 #include "Texture.h"
-#include "sdl/FontFaces.h"
-#include "sdl/RenderSupport.h"
 
 namespace engine {
 
@@ -78,17 +77,17 @@ Rect TextField::textBounds() const {
     return {left, blockOffset(vAlign_, h_, l.height), l.width, l.height};
 }
 
-void TextField::render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) {
+void TextField::render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) {
     double a = parentAlpha * alpha();
     Font* f = font();
     if (a <= 0 || text_.empty() || !f) return;
     // Render at the size the text covers on the device: the stage scale times this field's own scale.
     Matrix m = parentMatrix * transformationMatrix();
-    Matrix dev = support.stageToDevice() * m;
+    Matrix dev = draws.stageToDevice() * m;
     double scale = std::max(0.25, std::sqrt(std::abs(dev.a * dev.d - dev.b * dev.c)));
     scale = std::round(scale * 64) / 64;  // fine steps: crisp at any fit, and a scale tween re-renders rarely
     // Its pixels go once uploaded: a new renderer (or a lost context) needs them made again.
-    if (!cache_ || cacheScale_ != scale || !support.canDraw(*cache_)) {
+    if (!cache_ || cacheScale_ != scale || !draws.canDraw(*cache_)) {
         TextLayout l = layout();
         Rect tb = textBounds();
         // Glyphs reach a little beyond their line boxes (descenders, accents).
@@ -119,7 +118,7 @@ void TextField::render(RenderSupport& support, const Matrix& parentMatrix, doubl
     if (!cache_) return;
     Matrix at = m * Matrix{1, 0, 0, 1, cacheRect_.x, cacheRect_.y};
     PixelRect src{0, 0, cache_->pixelWidth(), cache_->pixelHeight()};
-    support.drawTexture(*cache_, src, at, cache_->width(), cache_->height(), color_, a);
+    draws.drawTexture(*cache_, src, at, cache_->width(), cache_->height(), color_, a);
 }
 
 }  // namespace engine

@@ -56,7 +56,7 @@ public:
     Rect textBounds() const;
 
     Rect localBounds() const override { return {0, 0, w_, h_}; }
-    void render(RenderSupport& support, const Matrix& parentMatrix, double parentAlpha) override;
+    void render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) override;
     const char* automationKind() const override { return "text"; }
     std::string automationText() const override { return text_; }
 

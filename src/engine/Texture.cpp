@@ -4,14 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "sdl/TexturePixels.h"
-
 namespace engine {
-
-Texture::Texture(std::unique_ptr<Pixels> pixels, double scale)
-    : pixels_(std::move(pixels)), width_(pixels_->width()), height_(pixels_->height()), scale_(scale) {}
-
-Texture::~Texture() = default;
 
 TextureAtlas::TextureAtlas(std::unique_ptr<Texture> texture, std::string_view descriptor)
     : texture_(std::move(texture)) {

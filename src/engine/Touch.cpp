@@ -49,8 +49,10 @@ void TouchInput::process(Stage& stage) {
         KeyEvent e(k);
         stage.dispatchEvent(e);
         if (!focusRing_) continue;
-        if (e.stopped()) focusRing_->keyTaken();
-        else focusRing_->handleKey(k);
+        if (e.stopped())
+            focusRing_->keyTaken();
+        else
+            focusRing_->handleKey(k);
     }
 }
 

@@ -61,8 +61,6 @@ bool localStore::keepIfBest(int score, bool easy) {
     return true;
 }
 
-int localStore::bestWith(int known, bool easy) { return std::max(known, localStore(easy).getLocalStore()); }
-
 int localStore::setLocalStore(int value) {
     // A best of this run not written yet counts as much as the device's.
     iLocalStore = std::max(value, getLocalStore());

@@ -1,7 +1,7 @@
 #pragma once
 // The best score ever reached on this device: store "HighscorePoison0", key "HighScore" for the
 // normal game and "HighScoreEasy" beside it for the easy mode, and the one place of the rule that
-// decides a new best (keepIfBest, bestWith).
+// decides a new best (keepIfBest).
 // Make a new localStore for every read or write: each one reads the store afresh, so a best
 // saved by another copy of the game on the same data folder counts at once.
 
@@ -24,8 +24,6 @@ public:
     // A new best is a score strictly above the best the store holds now (an equal one is not
     // written again). Such a score is written at once, and true returned.
     static bool keepIfBest(int score, bool easy = false);
-    // The greater of `known` and the best the store holds now.
-    static int bestWith(int known, bool easy = false);
     // The best as it is stored; nothing when there is none.
     static std::optional<int> stored(bool easy = false);
 

@@ -30,6 +30,15 @@ inline constexpr std::array<Room, 4> kRooms = {{
 }};
 // clang-format on
 
+// Every slot's scene, the groups joined in order: 33 slots, of which the cycle shows 0 to 31.
+inline constexpr auto kSlotOrder = [] {
+    std::array<int, std::size(kArrBgP0) + std::size(kArrBgP1) + std::size(kArrBgP2) + std::size(kArrBgP3)> order{};
+    std::size_t slot = 0;
+    for (const Room& room : kRooms)
+        for (int scene : room.scenes) order[slot++] = scene;
+    return order;
+}();
+
 // Index of a room type in kRooms (and in every per-room table); throws on an unknown type.
 inline int roomIndex(std::string_view roomType) {
     for (size_t i = 0; i < kRooms.size(); ++i)

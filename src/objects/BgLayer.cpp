@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Picture.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "objects/ItemFruit.h"
 #include "objects/ItemPoison.h"
 #include "objects/Opening.h"
@@ -64,7 +65,7 @@ void BgLayer::buildNext() {
         return;
     }
     built_ = true;
-    raiseChangeScreen(*this, "GameLoaded");
+    raiseChangeScreen(*this, nav::kGameLoaded);
 }
 
 void BgLayer::buildDeco(const levels::Decoration& row) {

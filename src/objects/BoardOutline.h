@@ -9,8 +9,10 @@
 inline void addBoardOutline(engine::Container& piece, double width, double height) {
     constexpr engine::Color kOutline = 0x3D2B3A;
     constexpr double kLine = 3;
-    const double bars[4][4] = {
-        {0, 0, width, kLine}, {0, height - kLine, width, kLine}, {0, 0, kLine, height}, {width - kLine, 0, kLine, height}};
+    const double bars[4][4] = {{0, 0, width, kLine},
+                               {0, height - kLine, width, kLine},
+                               {0, 0, kLine, height},
+                               {width - kLine, 0, kLine, height}};
     for (const auto& b : bars) {
         auto* bar = piece.add<engine::Quad>(b[2], b[3], kOutline);
         bar->setName("outline");

@@ -8,8 +8,10 @@
 #include "Assets.h"
 #include "engine/Engine.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "levels/SceneOrder.h"
 #include "objects/BgLayer.h"
+#include "play/Rules.h"
 #include "play/Step.h"
 
 GameBackground::GameBackground() {
@@ -20,19 +22,14 @@ GameBackground::GameBackground() {
 
 void GameBackground::buildScenes(int next) {
     if (next == 0) {
-        _stWidth = 1152;
         _arrBgP0.assign(std::begin(levels::kArrBgP0), std::end(levels::kArrBgP0));
         _arrBgP1.assign(std::begin(levels::kArrBgP1), std::end(levels::kArrBgP1));
         _arrBgP2.assign(std::begin(levels::kArrBgP2), std::end(levels::kArrBgP2));
         _arrBgP3.assign(std::begin(levels::kArrBgP3), std::end(levels::kArrBgP3));
+        _arrBgsOrder.assign(levels::kSlotOrder.begin(), levels::kSlotOrder.end());
         _arrBgsRoomType.assign(static_cast<size_t>(_maxNumber), "");
-        const std::vector<int>* groups[] = {&_arrBgP0, &_arrBgP1, &_arrBgP2, &_arrBgP3};
-        for (size_t g = 0; g < 4; ++g) {
-            for (int scene : *groups[g]) {
-                _arrBgsOrder.push_back(scene);
-                _arrBgsRoomType.at(static_cast<size_t>(scene)) = std::string(levels::kRooms[g].type);
-            }
-        }
+        for (int scene = 0; scene < _maxNumber; ++scene)
+            _arrBgsRoomType.at(static_cast<size_t>(scene)) = std::string(levels::roomOfScene(scene).type);
     }
     // The scene's own build starts as it joins the stage, so the room type is set first.
     auto created = std::make_unique<BgLayer>(next);
@@ -60,8 +57,13 @@ void GameBackground::buildLast() {
     currScreen->setAlign(engine::HAlign::Left, engine::VAlign::Top);
     currScreen->setPosition(engine::Engine::kStageWidth / 2 - 50 + 250, 140);
     currScreen->setTouchable(false);
-    currScreen->setVisible(showSlotReadout);
-    raiseChangeScreen(*this, "GameLoaded1");
+    currScreen->setVisible(readoutShown_);
+    raiseChangeScreen(*this, nav::kGameLoaded1);
+}
+
+void GameBackground::showSlotReadout(bool on) {
+    readoutShown_ = on;
+    if (currScreen) currScreen->setVisible(on);
 }
 
 BgLayer* GameBackground::sceneAtSlot(int slot) const {

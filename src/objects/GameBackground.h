@@ -3,7 +3,7 @@
 // neighbouring scenes on screen side by side, where the play state puts them.
 //
 // Building starts when it is added to the stage: one scene per deferred call, hidden at
-// x = 1152; "GameLoaded1" is raised right after the last is created (the scenes' own builds
+// x = kSceneWidth; "GameLoaded1" is raised right after the last is created (the scenes' own builds
 // go on over later frames). The scroll itself, the steps from slot to slot and the laps are
 // rules of play (play::step); this shows them: the scenes entering and leaving, their items
 // held back, played and reset.
@@ -13,6 +13,7 @@
 
 #include "engine/Container.h"
 #include "engine/TextField.h"
+#include "play/Rules.h"
 
 namespace play {
 struct Events;
@@ -25,7 +26,7 @@ public:
     GameBackground();
 
     int _maxNumber = 22;
-    int _stWidth = 1152;
+    int _stWidth = static_cast<int>(play::kSceneWidth);
     std::vector<int> _arrBgP0, _arrBgP1, _arrBgP2, _arrBgP3;
     // The group lists joined: 33 slots, of which the cycle shows 0 to 31.
     std::vector<int> _arrBgsOrder;
@@ -44,12 +45,10 @@ public:
     // Only level 0 is defined (slots 0 to 32), once building has ended.
     std::vector<LevelRange> lvlLength;
 
-    // The house stands still (the game is paused); shown in the dump.
-    bool pause = false;
     // The slot readout over the scenes: slot number and the room of its scene. It is for the
-    // game's developers and stays hidden unless `showSlotReadout` was set before building.
+    // game's developers (--slot-readout) and hidden unless shown.
     engine::TextField* currScreen = nullptr;
-    static inline bool showSlotReadout = false;
+    void showSlotReadout(bool on);
 
     // A game begins: every scene hidden, the state's pair shown, every item reset.
     void showNewGame(const play::PlayState& s);
@@ -68,4 +67,5 @@ private:
     void buildLast();
     void resetAllSlots();
     void placePair(const play::PlayState& s);
+    bool readoutShown_ = false;
 };

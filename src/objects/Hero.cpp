@@ -23,12 +23,8 @@ Hero::Hero() {
 }
 
 Hero::~Hero() {
-    if (heroAnim) {
-        try {
-            engine::Engine::current().juggler().remove(heroAnim);
-        } catch (const std::logic_error&) {
-        }
-    }
+    // A hero destroyed after its engine has nothing to take off the juggler.
+    if (engine::Engine* e = engine::Engine::currentIfAny(); e && heroAnim) e->juggler().remove(heroAnim);
 }
 
 void Hero::build() {

@@ -1,13 +1,14 @@
 #include "objects/NaviGuide.h"
 
 #include "Assets.h"
+#include "GameText.h"
 #include "Sounds.h"
 #include "engine/Engine.h"
 #include "engine/Picture.h"
 #include "engine/TextField.h"
 
 namespace {
-constexpr const char* kHint = "Tryk på skærmen for at hoppe";
+constexpr const char* kHint = N_("Tryk på skærmen for at hoppe");
 constexpr double kHintSize = 32;
 // The arrow and the finger stand left of the boy (his box spans x 432 to 542, y 481 to 651),
 // clear of the hint text's left edge, and stay wholly on the stage as they move: the arrow
@@ -21,12 +22,13 @@ NaviGuide::NaviGuide() {
     setName("NaviGuide");
     setVisible(false);
     // The box's left edge centres the phrase "for at hoppe" on x 500.
-    double phrase = Assets::getFont().measure("for at hoppe", kHintSize);
+    // TRANSLATORS: the second line of "Tryk på skærmen for at hoppe", as the hint breaks it.
+    double phrase = Assets::getFont().measure(tr("for at hoppe"), kHintSize);
     // Two lines of the game font need 90 units; the box is as wide as the phrase asks.
     hint = add<engine::TextField>(300, 90, std::string(), Assets::fontName(), kHintSize, 0x222222);
     hint->setName("hint");
     hint->setPosition(500 - phrase / 2, 660);
-    hint->setText(kHint);
+    hint->setText(tr(kHint));
     hint->setVisible(false);
     // Both pictures turn and scale about a point half their width in from the left and the top.
     arrow = add<engine::Picture>(Assets::layout("greenArrow0000"));
@@ -48,7 +50,6 @@ NaviGuide::NaviGuide() {
 }
 
 void NaviGuide::initialize(bool withVoice) {
-    active = true;
     if (withVoice) Sounds::playJumpHint();
     hint->setVisible(true);
     arrow->setVisible(true);
@@ -80,7 +81,6 @@ void NaviGuide::tapLoop() {
 }
 
 void NaviGuide::disposeTemporarily() {
-    active = false;
     hint->setVisible(false);
     juggler().tween(arrow, 0.3, engine::Ease::EaseOut).delay(0.2).to(engine::Prop::Y, kArrowFrom).fadeTo(0);
     // Taking the finger's y and scale away from the tap loop ends the loop.

@@ -21,7 +21,6 @@ public:
     void disposeTemporarily();
     // Hides the whole guide at once.
     void out();
-    bool active = false;
     engine::TextField* hint = nullptr;
     engine::Picture* arrow = nullptr;
     engine::Picture* finger = nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Assets.h"
+#include "engine/Button.h"
 #include "engine/Container.h"
 #include "engine/Picture.h"
 #include "engine/TextField.h"
@@ -18,6 +19,19 @@ namespace parts {
 inline constexpr engine::Color kPlum = 0x7B447E;
 inline constexpr engine::Color kLilac = 0x906094;
 inline constexpr engine::Color kGreen = 0x19662C;
+
+// Words the art draws on a picture or a button, as its SVG source placed them: centred on
+// `centreX` within `width`, the first line's baseline at `baseline`, `size` high, all in the
+// SVG's units (twice the frame's).
+struct ArtWords {
+    double centreX, width, baseline, size;
+    engine::Color color;
+};
+// The words drawn over the picture or button instead, in the game's font, so that they can be
+// translated; they look as the art drew them and, like its drawing, name nothing to the
+// automation.
+void addArtWords(engine::Picture& picture, const std::string& text, const ArtWords& words);
+void addArtWords(engine::Button& button, const std::string& text, const ArtWords& words);
 
 engine::Picture* addPicture(engine::Container& parent, const engine::Frame& frame, double x, double y, double scale = 2,
                             const std::string& name = {});

@@ -1,11 +1,14 @@
 #include "objects/pauseSplash.h"
 
 #include "Assets.h"
+#include "GameText.h"
 #include "Sounds.h"
 #include "engine/Button.h"
 #include "engine/Picture.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "events/SoundSetting.h"
+#include "objects/Parts.h"
 
 pauseSplash::pauseSplash() {
     setName("pauseSplash");
@@ -22,6 +25,8 @@ void pauseSplash::build() {
     auto* bg = add<engine::Picture>(Assets::layout("pauseBg0000"));
     bg->setScale(2);
     bg->setPosition(-bg->frame().width(), -bg->frame().height());
+    // Clear of the sound switch at its left end.
+    parts::addArtWords(*bg, tr("PAUSE"), {150, 200, 46, 34, 0xFFFFFF});
     auto* off = add<engine::Picture>(Assets::layout("soundOff0000"));
     soundOn = add<engine::Picture>(Assets::layout("soundOn0000"));
     for (engine::Picture* p : {off, soundOn}) p->setPosition(bg->x() + 16, bg->y() + 16);
@@ -34,9 +39,12 @@ void pauseSplash::build() {
     continueBtn = add<engine::Button>(Assets::layout("continueBtn0000"));
     continueBtn->setName("continueBtn");
     continueBtn->setPosition(-continueBtn->frame().width() / 2, -28);
+    // Right of the arrow drawn at its left end.
+    parts::addArtWords(*continueBtn, tr("Fortsæt"), {174, 240, 54, 40, 0xFFFFFF});
     endgameBtn = add<engine::Button>(Assets::layout("endgameBtn0000"));
     endgameBtn->setName("endgameBtn");
     endgameBtn->setPosition(-endgameBtn->frame().width() / 2, 36);
+    parts::addArtWords(*endgameBtn, tr("Afslut spil"), {150, 280, 56, 40, 0xFFFFFF});
     addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
 }
 
@@ -47,7 +55,7 @@ void pauseSplash::onButton(engine::Event& e) {
         dispatchEvent(c);
     } else if (e.target() == endgameBtn) {
         e.stopPropagation();
-        raiseChangeScreen(*this, "welcomeFromGame");
+        raiseChangeScreen(*this, nav::kWelcomeFromGame);
     } else if (e.target() == soundBtn) {
         e.stopPropagation();
         bool nowMuted = !Sounds::muted();

@@ -5,8 +5,8 @@
 #include "engine/Picture.h"
 
 namespace {
-constexpr const char* kFrames[6] = {"F_apple0000", "F_banana0000", "F_blackberry0000",
-                                    "F_orange0000", "F_peach0000", "F_strawberry0000"};
+constexpr const char* kFrames[6] = {"F_apple0000",  "F_banana0000", "F_blackberry0000",
+                                    "F_orange0000", "F_peach0000",  "F_strawberry0000"};
 }
 
 showScoreItems::showScoreItems() {

@@ -2,6 +2,7 @@
 
 #include "Assets.h"
 #include "engine/Event.h"
+#include "play/Rules.h"
 
 wallpaper::wallpaper(std::string type) : roomType(std::move(type)) {
     addEventListener(engine::event_type::kAddedToStage, [this](engine::Event&) {
@@ -10,7 +11,7 @@ wallpaper::wallpaper(std::string type) : roomType(std::move(type)) {
 }
 
 void wallpaper::build() {
-    wall = add<engine::Quad>(1152, 768, levels::roomColor(_WallColors, roomType));
+    wall = add<engine::Quad>(play::kSceneWidth, play::kSceneHeight, levels::roomColor(_WallColors, roomType));
     wall->setName("wall");
 
     pattern = add<engine::PictureBatch>();
@@ -25,7 +26,7 @@ void wallpaper::build() {
     }
 
     // A vertical gradient: both top corners in one colour, both bottom corners in the other.
-    floor = add<engine::Quad>(1152, 188);
+    floor = add<engine::Quad>(play::kSceneWidth, 188);
     floor->setName("floor");
     floor->setPosition(0, 580);
     engine::Color top = levels::roomColor(_FloorColorsTop, roomType);
@@ -36,7 +37,7 @@ void wallpaper::build() {
     floor->setCornerColor(3, bottom);
 
     // Over the top of the floor.
-    footboard = add<engine::Quad>(1152, 24, levels::roomColor(_FootColors, roomType));
+    footboard = add<engine::Quad>(play::kSceneWidth, 24, levels::roomColor(_FootColors, roomType));
     footboard->setName("footboard");
     footboard->setPosition(0, 575);
 }

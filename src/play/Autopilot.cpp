@@ -34,15 +34,16 @@ public:
     // furniture with a loss of its own, the end of the countdown without one. A way that runs
     // into furniture is not followed through the push-back: the boy is meant to jump clear,
     // and a crash is worth it only for fruit that outweighs its loss, or where no way avoids
-    // it.
+    // it. The ways searched skip the score's totals (`tallied`); the plan, whose states are
+    // compared with the game's, is stepped whole.
     struct Tick {
         double gain;
         bool end;
     };
-    Tick tick(PlayState& s, bool tap) const {
+    Tick tick(PlayState& s, bool tap, bool tallied = false) const {
         const double before = s.scorePoints;
         const bool wasHit = s.alreadyHit;
-        const Events ev = step(s, course, {});
+        const Events ev = step(s, course, {.tap = tap, .tallied = tallied});
         double gain = s.scorePoints - before;
         if (tap) gain -= 0.01;
         if (ev.poison) return {gain - 1e9, true};
@@ -55,7 +56,7 @@ public:
     // cannot start a jump now.
     std::optional<double> action(const PlayState& s, bool tap, int depth) {
         PlayState next = s;
-        if (tap && !playerJumpTap(next)) return std::nullopt;
+        if (tap && !canJump(next)) return std::nullopt;
         const std::size_t first = gains.size();
         Tick t = tick(next, tap);
         gains.push_back(t.gain);
@@ -97,8 +98,7 @@ public:
                 tapNow = tap && (!wait || *tap > *wait);
             }
             ticks.push_back({s, tapNow});
-            if (tapNow) playerJumpTap(s);
-            if (tick(s, tapNow).end) break;
+            if (tick(s, tapNow, true).end) break;
         }
         return ticks;
     }

@@ -14,8 +14,7 @@ Rect heroFrontBox(double runHeight) { return {-25, std::ceil(-runHeight) + 10, 5
 
 Course Course::fromLevels(const FrameSize& elements, engine::Point runFrame) {
     Course course;
-    for (const levels::Room& room : levels::kRooms)
-        course.order.insert(course.order.end(), room.scenes.begin(), room.scenes.end());
+    course.order.assign(levels::kSlotOrder.begin(), levels::kSlotOrder.end());
     course.firstSlot = 0;
     course.endSlot = static_cast<int>(course.order.size()) - 1;
     course.heroBtm = heroFeetBox();

@@ -1,24 +1,10 @@
 #include "play/PlayState.h"
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 
 namespace play {
-
-bool isJumping(HeroMotion m) {
-    using enum HeroMotion;
-    return m == Rising || m == RisingFromLedge || m == Falling || m == TopOverLedge;
-}
-
-bool falling(HeroMotion m) {
-    using enum HeroMotion;
-    return m == Landed || m == Falling || m == TopOverLedge || m == OnLedge;
-}
-
-bool onLedge(HeroMotion m) {
-    using enum HeroMotion;
-    return m == RisingFromLedge || m == TopOverLedge || m == OnLedge;
-}
 
 std::size_t PlayStateHash::operator()(const PlayState& s) const {
     // Searches hash millions of states: each field's bits are mixed in directly (0.0 and -0.0
@@ -46,7 +32,8 @@ std::size_t PlayStateHash::operator()(const PlayState& s) const {
     mix(static_cast<std::uint32_t>(s.safeTimeCount) | std::uint64_t{static_cast<std::uint32_t>(s.rdyForPause)} << 32);
     mix(static_cast<std::uint32_t>(s.heroXcrashMovement) |
         std::uint64_t{static_cast<std::uint32_t>(s.heroXcrashMovementTemp)} << 32);
-    mix(static_cast<std::uint32_t>(s._lastObject) | std::uint64_t{static_cast<std::uint32_t>(s.timeLeftTicks)} << 32);
+    mix(static_cast<std::uint32_t>(s._lastObject) |
+        std::uint64_t{static_cast<std::uint32_t>(std::llround(s.timeLeftMs))} << 32);
     mix(real(s.scoreDistance));
     mix(real(s.scorePoints));
     mix(real(s.totalScore));

@@ -22,9 +22,19 @@ enum class HeroMotion : std::uint8_t {
     TopOverLedge,     // a jump from furniture has just passed its top
     OnLedge,          // standing (running) on furniture
 };
-bool isJumping(HeroMotion m);
-bool falling(HeroMotion m);
-bool onLedge(HeroMotion m);
+// Inline: every tick of every search asks them several times.
+inline bool isJumping(HeroMotion m) {
+    using enum HeroMotion;
+    return m == Rising || m == RisingFromLedge || m == Falling || m == TopOverLedge;
+}
+inline bool falling(HeroMotion m) {
+    using enum HeroMotion;
+    return m == Landed || m == Falling || m == TopOverLedge || m == OnLedge;
+}
+inline bool onLedge(HeroMotion m) {
+    using enum HeroMotion;
+    return m == RisingFromLedge || m == TopOverLedge || m == OnLedge;
+}
 
 // More than the house's items: a state holds every item's flags without allocating.
 inline constexpr std::size_t kMaxItems = 128;
@@ -32,14 +42,14 @@ inline constexpr std::size_t kMaxItems = 128;
 struct PlayState {
     Mode mode = Mode::Normal;  // the rules the game is played by
     // The hero.
-    double heroY = 651;
-    double jumpSpeed = 20;
+    double heroY = groundYpos;
+    double jumpSpeed = kNormalRules.jumpSpeedLimit;
     int jumpHeightLimit = 0;
     HeroMotion motion = HeroMotion::Running;
     bool onGround = true;     // the tick's reading: y at or below the floor line when it began
     bool alreadyHit = false;  // thrown back (a push-back runs)
     // Lives, streak and safe time.
-    int LivesLeft = 3;
+    int LivesLeft = LivesTotal;
     int whichPoison = 0;
     int FruitInRow = 0;
     int PrevFruit = 0;
@@ -54,16 +64,16 @@ struct PlayState {
     double scoreDistance = 0;
     double scorePoints = 0;
     double totalScore = 0;
-    // The countdown: ticks of play left, and whether running out has been handled.
-    int timeLeftTicks = 240 * 60;
+    // The countdown: milliseconds of play left, and whether running out has been handled.
+    double timeLeftMs = kNormalRules.countdownMs;
     bool timeOver = false;
     // The scene cycle: slot of the left scene, laps, scroll speed (negative while thrown
     // back), the pair on screen and their x, the scene under the hero.
     int _currFrame = 0;
     int _round = 0;
-    double speed = 9;
+    double speed = kNormalRules.lapSpeeds[0];
     int left = 0, right = 1;  // scene numbers of the pair
-    double leftX = 0, rightX = 1152;
+    double leftX = 0, rightX = kSceneWidth;
     int ActiveFrame = 0;
     int currFrameLvl = 0;
     // Every item of the house by its Course id: set once collected or touched, until its

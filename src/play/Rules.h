@@ -8,7 +8,21 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Constants.h"
+
 namespace play {
+
+// The same in both modes: the house and the boy on the stage, and the counts of play.
+inline constexpr double kSceneWidth = 1152;                       // one room scene (wider than the stage)
+inline constexpr double kSceneHeight = Constants::STAGE_HEIGHT;   // as high as the stage
+inline constexpr int groundYpos = Constants::STAGE_HEIGHT - 117;  // 651: the hero's feet on the floor
+inline constexpr double heroX = Constants::STAGE_WIDTH / 2.0;     // the boy stands at the middle
+inline constexpr int obstaclePushBack = 20;                       // ticks thrown back by furniture
+inline constexpr int returnPushBack = 30;                         // ticks thrown back after the episode
+inline constexpr double distanceFactor = 0.02;                    // score per pixel run
+inline constexpr int LivesTotal = 3;
+inline constexpr int stuckThreshold = 6;  // crashes into the same obstacle that stop play
+inline constexpr int kTicksPerSecond = 60;
 
 enum class Mode : std::uint8_t { Normal, Easy };
 
@@ -22,7 +36,7 @@ struct Rules {
     double jumpDecay, jumpTurn, fallFactor;
     double pushBackSpeed;     // the scroll while thrown back by a crash or after poison
     int safeTimeAfterPoison;  // ticks immune to poison after the episode
-    int startTicks;           // the countdown
+    double countdownMs;       // the countdown's length: milliseconds of play
     bool poisonEndsGame;      // poison with no life left loses the game
     bool stuckPauses;         // the stuck rule opens the pause overlay (else the guide returns)
     // Poison in Pilko's way this near (pixels before his front) slows him to `creepSpeed` (0:
@@ -44,7 +58,7 @@ inline constexpr Rules kNormalRules{
     .fallFactor = 1 + 20 / 50.0,
     .pushBackSpeed = -9 * 1.5,  // one and a half times the first lap's speed, backwards
     .safeTimeAfterPoison = 200,
-    .startTicks = 4 * 60 * 60,
+    .countdownMs = 4 * 60 * 1000,
     .poisonEndsGame = true,
     .stuckPauses = true,
     .waitBeforePoison = 0,
@@ -65,7 +79,7 @@ inline constexpr Rules kEasyRules{
     .fallFactor = 1.25,
     .pushBackSpeed = -3,
     .safeTimeAfterPoison = 400,
-    .startTicks = 4 * 60 * 60,
+    .countdownMs = 4 * 60 * 1000,
     .poisonEndsGame = false,
     .stuckPauses = false,
     .waitBeforePoison = 90,

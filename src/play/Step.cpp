@@ -244,27 +244,28 @@ void scroll(PlayState& s, const Course& course, Events& ev, double creep) {
     s.currFrameLvl = s._currFrame - course.firstSlot;
     s.ActiveFrame = s.leftX <= heroX && s.rightX > heroX ? 0 : 1;
 }
-}  // namespace
 
+// A jump as a tap starts it; false (nothing changes) during a jump or a fall.
 bool playerJumpTap(PlayState& s) {
-    if (isJumping(s.motion)) return false;
+    if (!canJump(s)) return false;
     s.motion = onLedge(s.motion) ? RisingFromLedge : Rising;
     s.jumpHeightLimit = static_cast<int>(std::trunc(s.heroY - rulesOf(s.mode).jumpHeight));
     s.rdyForPause = 0;
     return true;
 }
+}  // namespace
 
 Events step(PlayState& s, const Course& course, Input input) {
     Events ev;
-    if (input.tap) playerJumpTap(s);
+    if (input.tap) ev.jumped = playerJumpTap(s);
     const Rules& rules = rulesOf(s.mode);
     const int bgSpeed = rules.lapSpeeds.at(static_cast<size_t>(s._round));
     if (s.rdyForPause >= stuckThreshold) {
         (rules.stuckPauses ? ev.stuck : ev.stuckHint) = true;
         s.rdyForPause = 0;
     }
-    ev.timeLeftTicks = s.timeLeftTicks;
-    if (s.timeLeftTicks <= 0 && !s.timeOver) {
+    ev.timeLeftMs = s.timeLeftMs;
+    if (timeRunOut(s.timeLeftMs) && !s.timeOver) {
         s.timeOver = true;
         ev.timeOver = true;
         return ev;
@@ -272,10 +273,12 @@ Events step(PlayState& s, const Course& course, Input input) {
     // Creeping before poison (the easy mode) counts the creep's distance and scrolls it.
     ev.waiting = waitsBeforePoison(s, course);
     const double creep = ev.waiting ? rules.creepSpeed : std::numeric_limits<double>::infinity();
-    s.totalScore = roundHalfUp(s.scoreDistance + s.scorePoints);
-    s.scoreDistance += std::min(s.speed, creep) * distanceFactor;
-    ev.total = s.totalScore;
-    ev.reached = roundHalfUp(s.scoreDistance + s.scorePoints);
+    if (input.tallied) {
+        s.totalScore = roundHalfUp(s.scoreDistance + s.scorePoints);
+        s.scoreDistance += std::min(s.speed, creep) * distanceFactor;
+        ev.total = s.totalScore;
+        ev.reached = roundHalfUp(s.scoreDistance + s.scorePoints);
+    }
     s.onGround = s.heroY >= groundYpos;
     landing(s, course, ev);
     if (!s.alreadyHit) collisions(s, course, ev);
@@ -299,7 +302,7 @@ Events step(PlayState& s, const Course& course, Input input) {
     // A tick that stops play leaves the house where it is and does not count on the clock.
     if (ev.paused()) return ev;
     scroll(s, course, ev, creep);
-    s.timeLeftTicks -= 1;
+    s.timeLeftMs -= input.ms;
     return ev;
 }
 
@@ -307,7 +310,7 @@ PlayState newGame(const Course& course, const PlayState& last, Mode mode) {
     PlayState s;
     s.mode = mode;
     s.speed = rulesOf(mode).lapSpeeds[0];
-    s.timeLeftTicks = rulesOf(mode).startTicks;
+    s.timeLeftMs = rulesOf(mode).countdownMs;
     // What the game keeps from the last one: it changes nothing in play before it is set
     // again, but the state shows it.
     s.jumpSpeed = last.jumpSpeed;
@@ -333,9 +336,15 @@ void playAfterDead(PlayState& s) {
     s.safeTimeCount = rulesOf(s.mode).safeTimeAfterPoison;
 }
 
-int clockSeconds(int timeLeftTicks) {
+// Read to the nearest millisecond, so that a clock whose readings are not exact sums (the
+// frame tick is 1000/60 ms) turns at the tick where a second of play has passed.
+// (What std::llround(timeLeftMs) <= 0 says, without its call in every tick of every search.)
+bool timeRunOut(double timeLeftMs) { return timeLeftMs < 0.5; }
+
+int clockSeconds(double timeLeftMs) {
     // Rounded up: the clock turns as each second of play has passed.
-    return timeLeftTicks <= 0 ? 0 : (timeLeftTicks + kTicksPerSecond - 1) / kTicksPerSecond;
+    const long long left = std::llround(timeLeftMs);
+    return left <= 0 ? 0 : static_cast<int>((left + 999) / 1000);
 }
 
 std::string clockFace(int seconds) {

@@ -6,23 +6,31 @@
 #include <optional>
 #include <string>
 
+#include "engine/Clock.h"
 #include "play/Course.h"
 #include "play/PlayState.h"
 
 namespace play {
 
+// What the tick takes in: what the player did before it, and the time of play it stands for
+// (the game reads it from the engine's clock; the searches and the tests take one frame tick).
 struct Input {
-    bool tap = false;  // a tap on the jump surface before the tick
+    bool tap = false;  // a tap on the jump surface
+    double ms = engine::kTickMs;
+    // False: a search that values only the points won, which leaves the distance, the total
+    // score and the events' `total` and `reached` as they were (nothing of play depends on them).
+    bool tallied = true;
 };
 
 struct Events {
+    bool jumped = false;  // the input's tap started a jump
     // Six crashes into the same obstacle: the pause overlay opens (`stuck`), or in the easy
     // mode the guide comes back while play goes on (`stuckHint`).
     bool stuck = false;
     bool stuckHint = false;
     // The countdown as the tick read it (what the clock shows), and whether it ran out: then
     // the game is won and nothing else of the tick ran.
-    int timeLeftTicks = 0;
+    double timeLeftMs = 0;
     bool timeOver = false;
     // The score as the tick counted the distance: `total` the score before this tick's
     // distance, `reached` the score with it (rounded), which the best score is compared with.
@@ -62,20 +70,10 @@ struct Events {
 
 // The normal game's run speeds of laps 0 to 4.
 inline constexpr const std::array<int, 5>& _arrSpeed = kNormalRules.lapSpeeds;
-inline constexpr int groundYpos = 768 - 117;  // 651: the hero's feet on the floor
-inline constexpr double heroX = 1024 / 2.0;
-inline constexpr int obstaclePushBack = 20;
-inline constexpr int returnPushBack = 30;
-inline constexpr double distanceFactor = 0.02;
-inline constexpr int LivesTotal = 3;
-inline constexpr int stuckThreshold = 6;
-inline constexpr int kTicksPerSecond = 60;
-inline constexpr int kStartTicks = kNormalRules.startTicks;
-inline constexpr double kSceneWidth = 1152;
 
-// A jump as a tap starts it; false (nothing changes) during a jump or a fall.
-bool playerJumpTap(PlayState& s);
-// One tick. Never called while play is paused.
+// Whether a tap starts a jump now: not during a jump or a fall.
+inline bool canJump(const PlayState& s) { return !isJumping(s.motion); }
+// One tick, the input's tap first. Never called while play is paused.
 Events step(PlayState& s, const Course& course, Input input);
 
 // A fresh game by the rules of `mode`: the hero on the floor, the first pair of scenes at the
@@ -87,9 +85,12 @@ void resume(PlayState& s);
 // Play resumes after the poison episode: thrown back and safe for a while.
 void playAfterDead(PlayState& s);
 
-// Whole seconds left on the clock, rounded up (0 once the time has run out), and the clock's
-// face for them ("MM:SS"). The clock shows clockFace(clockSeconds(time left)).
-int clockSeconds(int timeLeftTicks);
+// Whole seconds left on the clock, for the time left read to the nearest millisecond and
+// rounded up (0 once the time has run out), and the clock's face for them ("MM:SS"). The clock
+// shows clockFace(clockSeconds(time left)).
+int clockSeconds(double timeLeftMs);
+// The countdown has run out: no millisecond is left.
+bool timeRunOut(double timeLeftMs);
 std::string clockFace(int seconds);
 
 }  // namespace play

@@ -1,16 +1,25 @@
 #include "screens/GameWin.h"
 
+#include "GameText.h"
 #include "Sounds.h"
 #include "engine/Picture.h"
 #include "engine/TextField.h"
 #include "events/EasyModeSetting.h"
+#include "events/NavigationIds.h"
 #include "events/localStore.h"
 #include "screens/ScreenParts.h"
 
 namespace {
 const ResultScreen::Look kLook{
-    "GameWin", "Gift_SUPER", &Sounds::gamePoisonGameWin, 1, "boyGlad0000",
-    "TOWelcomeFROMgamewin", "TOintroFROMgamewin", 524, 1,
+    "GameWin",
+    "Gift_SUPER",
+    &Sounds::gamePoisonGameWin,
+    1,
+    "boyGlad0000",
+    nav::kWelcomeFromGameWin,
+    nav::kIntroFromGameWin,
+    524,
+    1,
 };
 // The three count lines, one under the other in the left half, above the badge. The counted
 // values are right-aligned beside the labels, score and total on one right edge. The total
@@ -65,7 +74,7 @@ void GameWin::drawBehind() {
 }
 
 void GameWin::drawFront() {
-    addText("pointsLabel", "POINTS:", kLeft, kPointsY, kLabelWidth, kPointsSize, parts::kLilac);
+    addText("pointsLabel", tr("POINTS:"), kLeft, kPointsY, kLabelWidth, kPointsSize, parts::kLilac);
     points = addText("pointsValue", "0", kValuesRight - kPointsFieldWidth, kPointsY, kPointsFieldWidth, kPointsSize,
                      parts::kLilac);
     points->setAlign(engine::HAlign::Right, engine::VAlign::Top);
@@ -79,10 +88,11 @@ void GameWin::drawFront() {
                              "life");
     life->setY(kLivesY + (lineHeight - life->height()) / 2);
     double bonusX = life->x() + life->width() + kLivesGap;
-    bonus = addText("bonusText", "10.000", bonusX, kLivesY + (lineHeight - font.lineHeight(kBonusSize)) / 2, 200,
+    // TRANSLATORS: the bonus for a life left, 10000 written as your language writes it.
+    bonus = addText("bonusText", tr("10.000"), bonusX, kLivesY + (lineHeight - font.lineHeight(kBonusSize)) / 2, 200,
                     kBonusSize, parts::kLilac);
 
-    addText("totalLabel", "TOTAL:", kLeft, kTotalY, kLabelWidth, kTotalSize, parts::kPlum);
+    addText("totalLabel", tr("TOTAL:"), kLeft, kTotalY, kLabelWidth, kTotalSize, parts::kPlum);
     total = addText("totalValue", "0", kValuesRight - kTotalFieldWidth, kTotalY, kTotalFieldWidth, kTotalSize,
                     parts::kPlum);
     total->setAlign(engine::HAlign::Right, engine::VAlign::Top);
@@ -103,9 +113,12 @@ void GameWin::init2() {
 void GameWin::runNumber(int value, int line) {
     runTimes = line;
     genPointsStart = 0;
-    if (line == 0) genPointsCalc = totalPoints;
-    else if (line == 1) genPointsCalc = kLifeBonus * livesPoints;
-    else genPointsCalc = value;
+    if (line == 0)
+        genPointsCalc = totalPoints;
+    else if (line == 1)
+        genPointsCalc = kLifeBonus * livesPoints;
+    else
+        genPointsCalc = value;
     if (tickListener) removeEventListener(tickListener);
     // Added now, first called on the next frame notice.
     tickListener = addEventListener(engine::event_type::kEnterFrame, [this](engine::Event&) { onTick(); });

@@ -30,10 +30,10 @@ public:
 
     int livesPoints = 0;
     int totalPoints = 0;
-    int newHS = 0;          // score + bonus, set when the bonus line ends
-    int runTimes = 0;       // the counting line: 0 score, 1 bonus, 2 total
-    int genPointsStart = 0; // shown so far in the counting line
-    int genPointsCalc = 0;  // what the counting line must reach
+    int newHS = 0;           // score + bonus, set when the bonus line ends
+    int runTimes = 0;        // the counting line: 0 score, 1 bonus, 2 total
+    int genPointsStart = 0;  // shown so far in the counting line
+    int genPointsCalc = 0;   // what the counting line must reach
     bool counting() const { return tickListener != 0; }
 
     engine::TextField* scoreValue() const { return points; }

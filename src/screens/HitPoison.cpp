@@ -1,7 +1,9 @@
 #include "screens/HitPoison.h"
 
+#include "GameText.h"
 #include "Sounds.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "objects/BadBrother.h"
 #include "screens/ScreenParts.h"
 
@@ -36,7 +38,7 @@ void HitPoison::draw() {
     badBrother = add<BadBrother>();
     badBrother->setPosition(90, 300);
 
-    continueBtn = parts::addGoArrow(*this, "continueBtn", 800, 652, "Videre");
+    continueBtn = parts::addGoArrow(*this, "continueBtn", 800, 652, tr("Videre"));
 
     addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
     screenDrawn = true;
@@ -46,5 +48,5 @@ void HitPoison::draw() {
 void HitPoison::onButton(engine::Event& e) {
     if (e.target() != continueBtn) return;
     if (stopCall) stopCall->stop();
-    raiseChangeScreen(*this, {.id = "toHitPoisonExplain", .whichPoison = which});
+    raiseChangeScreen(*this, {.id = nav::kToHitPoisonExplain, .whichPoison = which});
 }

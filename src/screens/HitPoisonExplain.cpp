@@ -1,7 +1,9 @@
 #include "screens/HitPoisonExplain.h"
 
+#include "GameText.h"
 #include "Sounds.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "objects/Girl.h"
 #include "objects/speakBubblesExplain.h"
 #include "screens/ScreenParts.h"
@@ -48,7 +50,7 @@ void HitPoisonExplain::draw() {
     auto* stop = parts::addButton(*this, "readLoudBtnStop", Assets::layout("readLoudBtnStop0000"), 20, 20);
     readLoud = std::make_unique<ReadAloud>(start, stop, true);
 
-    continueBtn = parts::addGoArrow(*this, "continueBtn", 800, 652, "Videre");
+    continueBtn = parts::addGoArrow(*this, "continueBtn", 800, 652, tr("Videre"));
 
     addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
     screenDrawn = true;
@@ -57,7 +59,7 @@ void HitPoisonExplain::draw() {
 
 void HitPoisonExplain::onButton(engine::Event& e) {
     if (e.target() == continueBtn) {
-        raiseChangeScreen(*this, "toHitPoisonResponse");
+        raiseChangeScreen(*this, nav::kToHitPoisonResponse);
         readLoud->stop();
     } else if (e.target() == readLoud->startBtn) {
         playReadLoudSound();

@@ -3,6 +3,7 @@
 #include "GameText.h"
 #include "Sounds.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "objects/Girl.h"
 #include "screens/ScreenParts.h"
 
@@ -66,7 +67,7 @@ void HitPoisonResponse::draw() {
     stop->setRotation(0.2);
     readLoud = std::make_unique<ReadAloud>(start, stop, true);
 
-    continueBtn = parts::addGoArrow(*this, "continueBtn", 800, 652, "Videre");
+    continueBtn = parts::addGoArrow(*this, "continueBtn", 800, 652, tr("Videre"));
 
     addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
     screenDrawn = true;
@@ -74,7 +75,7 @@ void HitPoisonResponse::draw() {
 
 void HitPoisonResponse::onButton(engine::Event& e) {
     if (e.target() == continueBtn) {
-        raiseChangeScreen(*this, "playAfterDead");
+        raiseChangeScreen(*this, nav::kPlayAfterDead);
         readLoud->stop();
     } else if (e.target() == readLoud->startBtn) {
         playReadLoudSound();

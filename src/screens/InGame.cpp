@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "Assets.h"
+#include "Constants.h"
+#include "GameText.h"
 #include "Sounds.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -14,6 +16,7 @@
 #include "engine/Touch.h"
 #include "events/EasyModeSetting.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "events/localStore.h"
 #include "objects/BgLayer.h"
 #include "objects/CloudItem.h"
@@ -35,7 +38,7 @@ using engine::roundHalfUp;
 constexpr engine::Color kHudText = parts::kPlum;
 }  // namespace
 
-InGame::InGame() : Screen("InGame") {}
+InGame::InGame(play::Session& s) : Screen("InGame"), session(s) {}
 
 std::string InGame::showScoreText(long long value) {
     char digits[24];
@@ -48,6 +51,7 @@ std::string InGame::showScoreText(long long value) {
 
 void InGame::buildGame() {
     course = &houseCourse();
+    Sounds::decodeEffects();
     bg = add<GameBackground>();
     for (int i = 0; i < 3; ++i) {
         lives[static_cast<size_t>(i)] = add<Lives>();
@@ -65,14 +69,14 @@ void InGame::buildGame() {
     HitCloud2 = add<CloudItem>();
     HitCloud3 = add<CloudItem>();
     hero = add<Hero>();
-    hero->setPosition(heroX, state.heroY);
+    hero->setPosition(heroX, session.state.heroY);
 
     auto* topBar = parts::addPicture(*this, Assets::layout("topBar0000"), 300, 4, 2, "topBar");
     timeTxt = parts::addText(*this, "time", "04:00", 332, 11, 160, 70, 50, kHudText);
     fruitPanel = add<showScoreItems>();
     fruitPanel->setPosition(528, 48);
     scoreTxt = parts::addText(*this, "score", "000000", 572, 22, 160, 50, 38, kHudText);
-    highScoreLabel = parts::addText(*this, "highScoreLabel", "HighScore", 770, 20, 130, 30, 20, kHudText);
+    highScoreLabel = parts::addText(*this, "highScoreLabel", tr("HighScore"), 770, 20, 130, 30, 20, kHudText);
     highScoreTxt = parts::addText(*this, "highScore", "000000", 770, 45, 130, 30, 20, kHudText);
     for (engine::TextField* t : {timeTxt, scoreTxt, highScoreLabel, highScoreTxt}) t->setContainer(topBar);
     shownTime.emplace(*timeTxt, [](long long seconds) { return clockFace(static_cast<int>(seconds)); });
@@ -81,9 +85,11 @@ void InGame::buildGame() {
     pauseBtn = parts::addButton(*this, "pauseBtn", Assets::layout("pauseBtn0000"), 936, 10);
     hudBottom = std::max(topBar->stageBounds().bottom(), pauseBtn->stageBounds().bottom());
 
-    playerJump = add<engine::Quad>(1024, 668);
+    // The jump surface: the stage below the HUD's band.
+    constexpr double kHudBand = 100;
+    playerJump = add<engine::Quad>(Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT - kHudBand);
     playerJump->setName("playerJump");
-    playerJump->setPosition(0, 100);
+    playerJump->setPosition(0, kHudBand);
     playerJump->setAlpha(0);
 
     pauseOverlay = add<pauseSplash>();
@@ -100,22 +106,13 @@ void InGame::buildGame() {
 }
 
 void InGame::readHighScore() {
-    HGscore = localStore(easy()).getLocalStore();
-    shownBest->show(HGscore);
-    bestRechecked = false;
+    session.best = localStore(easy()).getLocalStore();
+    shownBest->show(session.best);
+    bestRecheck.reset();
 }
 
-void InGame::passBest(double total, double reached) {
-    // Once a game the store is asked again first: another copy of the game on the same data
-    // folder may have saved a better best meanwhile.
-    if (!bestRechecked) {
-        bestRechecked = true;
-        HGscore = localStore::bestWith(HGscore, easy());
-        if (reached <= HGscore) {
-            shownBest->show(HGscore);
-            return;
-        }
-    }
+void InGame::passBest(double total) {
+    bestRecheck.ask(easy());
     shownBest->show(std::llround(total));
 }
 
@@ -131,7 +128,7 @@ void InGame::initialize() {
 }
 
 void InGame::ResetGame() {
-    if (pauseOverlay->visible()) {
+    if (session.overlayShown()) {
         // Left through the overlay's end button last time: it no longer waits for "continue".
         pauseOverlay->setVisible(false);
         pauseOverlay->removeEventListener(continueListener);
@@ -144,77 +141,57 @@ void InGame::ResetGame() {
 // A new game owes nothing to the last one (a game left during its safe time through the pause
 // overlay would otherwise start blinking and immune to poison, and with the old fruit streak).
 void InGame::startGame() {
-    state = newGame(*course, state, EasyModeSetting::easy() ? Mode::Easy : Mode::Normal);
+    play::begin(session, newGame(*course, session.state, EasyModeSetting::easy() ? Mode::Easy : Mode::Normal));
     readHighScore();
-    currLevel = _StartLevel;
-    firstNavi = true;
+    session.guide.due = true;
     livesShown = LivesTotal;
     setVisible(true);
-    hero->setY(state.heroY);
+    hero->setY(session.state.heroY);
     hero->setScaleX(1);
     hero->setAlpha(1);
     hero->showNewGame();
-    bg->showNewGame(state);
+    bg->showNewGame(session.state);
     pauseBtn->setVisible(true);
-    unPauseGame();
-}
-
-void InGame::unPauseGame() {
-    play::resume(state);
     hero->setFreeze(false);
-    pause = false;
-    bg->pause = false;
     Sounds::playMusic();
 }
 
-void InGame::PDpause() {
+// The tick has paused the session already when it was the tick that stopped play.
+void InGame::PDpause(play::Pause why) {
+    play::setPause(session, why);
     hero->setFreeze(true);
-    pause = true;
-    bg->pause = true;
     pauseBtn->setVisible(false);
     Sounds::stopMusic();
 }
 
 void InGame::PDunpause() {
-    play::resume(state);
+    play::setPause(session, play::Pause::None);
     hero->setFreeze(false);
-    pause = false;
-    bg->pause = false;
     pauseBtn->setVisible(true);
     Sounds::playMusic();
-}
-
-void InGame::setPlayerDead(bool dead) {
-    playerDead = dead;
-    if (dead)
-        PDpause();
-    else
-        PDunpause();
 }
 
 void InGame::PlayAfterDead() {
     setVisible(true);
     PDunpause();
-    heroCrashCloud(state.heroY);
-    play::playAfterDead(state);
+    heroCrashCloud(session.state.heroY);
+    play::playAfterDead(session.state);
     hero->showCrash();
     // The icon of the life just lost; the icons are used up from the right.
-    const int left = state.LivesLeft;
+    const int left = session.state.LivesLeft;
     if (left >= 0 && left < livesShown) {
         livesShown = left;
         livesClouds[static_cast<size_t>(left)]->Tween();
         lives[static_cast<size_t>(left)]->Tween();
     }
-    setPlayerDead(false);
 }
 
-void InGame::myPauseGame() {
+void InGame::myPauseGame(play::Pause why) {
+    play::setPause(session, why);
     pauseOverlay->setVisible(true);
     continueListener =
         pauseOverlay->addEventListener(pauseSplash::CONTINUE, [this](engine::Event&) { funcContinue(); });
     hero->setFreeze(true);
-    pause = true;
-    bg->pause = true;
     pauseBtn->setVisible(false);
     guide->setVisible(false);
     Sounds::stopMusic();
@@ -223,15 +200,23 @@ void InGame::myPauseGame() {
 void InGame::funcContinue() { myUnPauseGame(); }
 
 void InGame::myUnPauseGame() {
-    play::resume(state);
+    play::setPause(session, play::Pause::None);
     pauseOverlay->setVisible(false);
     pauseOverlay->removeEventListener(continueListener);
     hero->setFreeze(false);
-    pause = false;
-    bg->pause = false;
     pauseBtn->setVisible(true);
     guide->setVisible(true);
     Sounds::playMusic();
+}
+
+void InGame::showGuide(bool withVoice) {
+    session.guide.shown = true;
+    guide->initialize(withVoice);
+}
+
+void InGame::dismissGuide() {
+    session.guide.shown = false;
+    guide->disposeTemporarily();
 }
 
 void InGame::disposeTemporarily() {
@@ -243,13 +228,7 @@ void InGame::onMainMenuClick(engine::Event& e) {
     if (e.target() == pauseBtn) myPauseGame();
 }
 
-bool InGame::playerJumpTap() {
-    if (pause || !play::playerJumpTap(state)) return false;
-    // In the easy mode the guide stays until the boy jumps.
-    if (easy() && guide->active) guide->disposeTemporarily();
-    hero->showJump();
-    return true;
-}
+bool InGame::playerJumpTap() { return play::tap(session); }
 
 void InGame::onTouch(engine::Event& e) {
     auto* touch = dynamic_cast<engine::TouchEvent*>(&e);
@@ -266,26 +245,34 @@ void InGame::onKey(engine::Event& e) {
     // taken here are not passed on to the buttons' focus ring.
     const std::string& k = key->key();
     bool pauseKey = k == "escape" || k == "p" || k == "button_start";
-    if (pauseOverlay->visible()) {
+    if (session.overlayShown()) {
         if (!pauseKey && k != "button_b") return;
         e.stopPropagation();
         myUnPauseGame();
-    } else if (!pause && (k == "space" || k == "up" || k == "button_a")) {
+    } else if (!session.paused() && (k == "space" || k == "up" || k == "button_a")) {
         e.stopPropagation();
         playerJumpTap();
-    } else if (!pause && pauseKey) {
+    } else if (!session.paused() && pauseKey) {
         e.stopPropagation();
         myPauseGame();
     }
 }
 
 void InGame::onGameTick() {
-    if (pause) return;
+    if (session.paused()) return;
+    const PlayState& state = session.state;
     const int slotBefore = state._currFrame, lvlBefore = state.currFrameLvl;
-    const Events ev = step(state, *course, {});
+    // The countdown counts the milliseconds this tick stands for on the engine's clock, which
+    // after a stall the loop could not catch up with in ticks.
+    const Events ev = play::tick(session, *course, engine::Engine::current().tickMs());
     // Shown in the order the tick ran.
-    if (ev.stuck) myPauseGame();
-    if (ev.stuckHint && !guide->active) guide->initialize(true);
+    if (ev.jumped) {
+        // In the easy mode the guide stays until the boy jumps.
+        if (easy() && session.guide.shown) dismissGuide();
+        hero->showJump();
+    }
+    if (ev.stuck) myPauseGame(play::Pause::Stuck);
+    if (ev.stuckHint && !session.guide.shown) showGuide(true);
     if (!showClock(ev, lvlBefore)) return;
     showScore(ev);
     if (ev.landedOnLedge) hero->showLanded(state.alreadyHit);
@@ -309,26 +296,34 @@ void InGame::onGameTick() {
 // The clock, and the end of the game when it has run out (false: nothing else is shown);
 // the first-run guide comes while the first scene is the left one.
 bool InGame::showClock(const Events& ev, int lvlBefore) {
-    shownTime->show(clockSeconds(ev.timeLeftTicks));
+    shownTime->show(clockSeconds(ev.timeLeftMs));
+    const PlayState& state = session.state;
     if (ev.timeOver) {
-        PDpause();
+        PDpause(play::Pause::Ended);
         raiseChangeScreen(
-            *this, {.id = "gameWin", .totalPoints = static_cast<int>(state.totalScore), .livesLeft = state.LivesLeft});
+            *this,
+            {.id = nav::kGameWin, .totalPoints = static_cast<int>(state.totalScore), .livesLeft = state.LivesLeft});
         return false;
     }
-    if (lvlBefore == 0 && !guide->active && firstNavi) {
-        firstNavi = false;
-        guide->initialize(!hintSpoken || easy());
-        hintSpoken = true;
-    } else if (lvlBefore != 0 && guide->active && !easy()) {
-        guide->disposeTemporarily();
+    Session::Guide& g = session.guide;
+    if (lvlBefore == 0 && !g.shown && g.due) {
+        g.due = false;
+        showGuide(!g.hintSpoken || easy());
+        g.hintSpoken = true;
+    } else if (lvlBefore != 0 && g.shown && !easy()) {
+        dismissGuide();
     }
     return true;
 }
 
 void InGame::showScore(const Events& ev) {
     shownScore->show(ev.reached > 0 ? std::llround(ev.total) : 0);
-    if (ev.reached > HGscore) passBest(ev.total, ev.reached);
+    // Another copy of the game on the same data folder may have saved a better best meanwhile.
+    if (auto stored = bestRecheck.take(); stored && *stored > session.best) {
+        session.best = *stored;
+        if (ev.reached <= session.best) shownBest->show(session.best);
+    }
+    if (ev.reached > session.best) passBest(ev.total);
 }
 
 Item* InGame::shownItem(int scene, int index) const {
@@ -348,7 +343,7 @@ void InGame::showSafeTime(const Events& ev) {
     if (ev.safeTimeTicked) {
         double c = std::cos(engine::Engine::current().clock().wallTimeMs() * 0.02);
         hero->setAlpha(c < 0 ? c + 1 : c);
-    } else if (!state.safeTime()) {
+    } else if (!session.state.safeTime()) {
         hero->setAlpha(1);
     }
 }
@@ -381,12 +376,12 @@ void InGame::stackPopup(ItemFruit* fruit) {
 void InGame::hitPoison(const Events::Poison& poison) {
     Sounds::playEffect(Sounds::gameBadAir());
     static_cast<ItemPoison*>(shownItem(poison.scene, poison.index))->itemHit();
-    setPlayerDead(true);
+    PDpause(poison.gameOver ? play::Pause::Ended : play::Pause::Episode);
     if (!poison.gameOver) {
-        raiseChangeScreen(*this, {.id = "hitPoison", .whichPoison = poison.type});
+        raiseChangeScreen(*this, {.id = nav::kHitPoison, .whichPoison = poison.type});
         return;
     }
-    raiseChangeScreen(*this, {.id = "gameOver", .totalPoints = static_cast<int>(state.totalScore)});
+    raiseChangeScreen(*this, {.id = nav::kGameOver, .totalPoints = static_cast<int>(session.state.totalScore)});
 }
 
 void InGame::heroCrashCloud(double y) {

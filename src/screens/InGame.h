@@ -4,14 +4,16 @@
 // distance, landing on furniture, obstacles, fruit and poison, safe time, push-back, the jump
 // and the scroll) and shows what it did: the hero, the house, the HUD, sounds, pop-ups and
 // puffs, and the screens that follow. The game ends when the countdown runs out (won) or when
-// poison is touched with no life left (lost). Pausing is not stepping.
+// poison is touched with no life left (lost). Pausing is not stepping. The game in progress is
+// the router's play::Session; the screen steps it and shows it, and keeps none of it.
 
 #include <array>
 #include <optional>
 #include <string>
 
+#include "events/BestRecheck.h"
 #include "objects/ShownNumber.h"
-#include "play/Step.h"
+#include "play/Session.h"
 #include "screens/Screen.h"
 
 namespace engine {
@@ -33,18 +35,17 @@ class showScoreItems;
 
 class InGame : public Screen {
 public:
-    static constexpr int _StartLevel = 0;
-
-    InGame();
+    explicit InGame(play::Session& session);
     void buildGame();
     void initialize();
     void ResetGame();
     void PlayAfterDead();
-    void myPauseGame();
+    // The pause overlay opens (`why`: the player, the stuck rule, the background) and closes.
+    void myPauseGame(play::Pause why = play::Pause::Player);
     void myUnPauseGame();
     void disposeTemporarily() override;
 
-    // Starts a jump as a tap on the jump area would; false if none may start now.
+    // A tap on the jump area, for the next tick; false if it cannot start a jump now.
     bool playerJumpTap();
     // One frame of play (the frame notice runs it): a step, and what it did shown.
     void onGameTick();
@@ -58,27 +59,11 @@ public:
     // "000000" followed by the value, of which the last six characters are shown.
     static std::string showScoreText(long long value);
 
-    bool _pause() const { return pause; }
     // The game is played by the easy mode's rules.
-    bool easy() const { return state.mode == play::Mode::Easy; }
+    bool easy() const { return session.state.mode == play::Mode::Easy; }
 
-    void setPlayerDead(bool dead);
-
-    // The state of play (read by the router, the automation dump and the autoplayer) and the
-    // house it is played in.
-    play::PlayState state;
+    // The house play runs in.
     const play::Course* course = nullptr;
-    const play::PlayState& playState() const { return state; }
-
-    // The screen's own state: paused (by the player, the episode or the end), the best score
-    // the HUD knows, the guide's one start a game.
-    bool pause = true;
-    int HGscore = 0;
-    bool bestRechecked = false;  // the store was asked again when the score passed HGscore
-    bool firstNavi = false;
-    bool hintSpoken = false;  // the guide has said its hint in this run (the first game)
-    bool playerDead = false;
-    int currLevel = 0;
 
     GameBackground* bg = nullptr;
     Hero* hero = nullptr;
@@ -101,13 +86,18 @@ public:
     void readHighScore();
 
 private:
+    play::Session& session;
     // The score has passed the best the HUD knows: the HUD shows the score as the best.
-    void passBest(double total, double reached);
+    void passBest(double total);
+    // The store asked again once a game, beside the ticks, when the score first passes the best.
+    BestRecheck bestRecheck;
     // A game begins: the one start of both the first and every later game.
     void startGame();
-    void unPauseGame();
-    void PDpause();
+    // Play stands still for the episode or the end, and runs again after the episode.
+    void PDpause(play::Pause why);
     void PDunpause();
+    void showGuide(bool withVoice);
+    void dismissGuide();
     // What the step did, shown in the order it happened.
     bool showClock(const play::Events& ev, int lvlBefore);
     void showScore(const play::Events& ev);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "GameText.h"
 #include "Links.h"
 #include "engine/Button.h"
 #include "screens/ParentGate.h"
@@ -17,7 +18,8 @@ constexpr double kBulletIndent = 20;
 constexpr double kGap = 8;
 constexpr double kBulletSize = 12;
 constexpr double kDescenderRoom = 8;
-const char* const kEmergencySigns[] = {"har svært ved at trække vejret", "er sløvt eller bevidstløst", "får kramper"};
+const char* const kEmergencySigns[] = {N_("har svært ved at trække vejret"), N_("er sløvt eller bevidstløst"),
+                                       N_("får kramper")};
 }  // namespace
 
 void InfoPage::build() {
@@ -45,7 +47,7 @@ void InfoPage::openOutside(const std::string& address, const std::string& purpos
 }
 
 double InfoPage::addCallButton(double x, double y, double width) {
-    auto* lead = parts::addText(*this, "callLeadTxt", "Giftlinjen – døgnet rundt:", x, y, width, 0, kCallLeadSize,
+    auto* lead = parts::addText(*this, "callLeadTxt", tr("Giftlinjen – døgnet rundt:"), x, y, width, 0, kCallLeadSize,
                                 parts::kGreen);
     lead->setAlign(engine::HAlign::Center, engine::VAlign::Top);
     lead->setSize(width, lead->layout().height + kDescenderRoom);
@@ -64,7 +66,8 @@ double InfoPage::addCallButton(double x, double y, double width) {
         std::string number(links::kHotlinePhone);
         for (std::size_t at = number.find(' '); at != std::string::npos; at = number.find(' ', at))
             number.replace(at, 1, "\u00A0");
-        openOutside(links::hotlineTel(), "Svar rigtigt, så ringer du op til Giftlinjen på " + number + ".");
+        openOutside(links::hotlineTel(),
+                    fillIn(tr("Svar rigtigt, så ringer du op til Giftlinjen på {number}."), {{"number", number}}));
     });
     return y + scale * frame.height();
 }
@@ -72,20 +75,20 @@ double InfoPage::addCallButton(double x, double y, double width) {
 double InfoPage::addWhenToCall(double x, double y, double width, double size) {
     auto fit = [](engine::TextField* t) { t->setSize(t->boxWidth(), t->layout().height + kDescenderRoom); };
     auto* wait = parts::addText(*this, "dontWaitTxt",
-                                "Vent ikke på symptomer – de kan komme timer senere. Ring, også når barnet virker "
-                                "rask, og hav emballagen ved hånden.",
+                                tr("Vent ikke på symptomer – de kan komme timer senere. Ring, også når barnet virker "
+                                   "rask, og hav emballagen ved hånden."),
                                 x, y, width, 0, size, parts::kPlum);
     fit(wait);
     y += wait->layout().height + kGap;
-    auto* lead = parts::addText(
-        *this, "emergencyTxt",
-        "Ring " + std::string(links::kEmergencyPhone) + " med det samme, og giv førstehjælp, hvis barnet:", x, y, width,
-        0, size, parts::kGreen);
+    auto* lead = parts::addText(*this, "emergencyTxt",
+                                fillIn(tr("Ring {number} med det samme, og giv førstehjælp, hvis barnet:"),
+                                       {{"number", links::kEmergencyPhone}}),
+                                x, y, width, 0, size, parts::kGreen);
     fit(lead);
     y += lead->layout().height + 2;
     int i = 0;
     for (const char* sign : kEmergencySigns) {
-        auto* t = parts::addText(*this, "emergencyTxt" + std::to_string(i++), sign, x + kBulletIndent, y,
+        auto* t = parts::addText(*this, "emergencyTxt" + std::to_string(i++), tr(sign), x + kBulletIndent, y,
                                  width - kBulletIndent, 0, size, parts::kPlum);
         t->setRole(engine::TextRole::ListItem);
         fit(t);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "GameText.h"
 #include "engine/Engine.h"
 #include "engine/Event.h"
 #include "engine/Quad.h"
@@ -33,8 +34,8 @@ ParentGate::ParentGate()
     shade->setAlpha(kShadeAlpha);
     parts::addPicture(*this, Assets::layout("gatePanel0000"), kPanelX, kPanelY, 2, "gatePanel");
     parts::addPicture(*this, Assets::layout("gateLock0000"), kInnerX, kPanelY + 28, 2, "gateLock");
-    auto* title = parts::addText(*this, "gateTitle", "Spørg en voksen", kInnerX + 90, kPanelY + 40, kInnerWidth - 90,
-                                 56, 40, parts::kGreen);
+    auto* title = parts::addText(*this, "gateTitle", tr("Spørg en voksen"), kInnerX + 90, kPanelY + 40,
+                                 kInnerWidth - 90, 56, 40, parts::kGreen);
     title->setAlign(engine::HAlign::Left, engine::VAlign::Top);
     purpose_ = parts::addText(*this, "gateTxt", "", kInnerX, kPanelY + 130, kInnerWidth, 70, 24, parts::kPlum);
     question_ = parts::addText(*this, "gateQuestion", "", kInnerX, kPanelY + 210, kInnerWidth, 56, 36, parts::kPlum);
@@ -43,7 +44,7 @@ ParentGate::ParentGate()
         answers_[i] = parts::addButton(*this, "gateAnswer" + std::to_string(i), Assets::layout("btnSmall0000"),
                                        kAnswerX[i % 2], kAnswerY[i / 2], "", kAnswerLabelSize, parts::kPlum);
     backBtn_ = parts::addButton(*this, "gateBackBtn", Assets::layout("frontBtnClean0000"), kPanelX + 170, 600,
-                                "Tilbage", 24.0 / 2, parts::kLilac);
+                                tr("Tilbage"), 24.0 / 2, parts::kLilac);
     addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
     setVisible(false);
 }
@@ -62,7 +63,7 @@ void ParentGate::open(std::string address, const std::string& purpose) {
     right_ = static_cast<std::size_t>(pick(static_cast<int>(answers_.size())));
     for (std::size_t i = 0, k = 0; i < answers_.size(); ++i)
         answers_[i]->setLabel(std::to_string(i == right_ ? product : wrong[k++]));
-    question_->setText("Hvad er " + question() + "?");
+    question_->setText(fillIn(tr("Hvad er {sum}?"), {{"sum", question()}}));
     setVisible(true);
 }
 

@@ -1,5 +1,7 @@
 #include "screens/QuitDialog.h"
 
+#include "Constants.h"
+#include "GameText.h"
 #include "engine/Engine.h"
 #include "engine/Touch.h"
 #include "screens/ScreenParts.h"
@@ -13,7 +15,7 @@ QuitDialog::QuitDialog() : Screen("QuitDialog") {
 }
 
 void QuitDialog::build() {
-    auto* shade = add<engine::Quad>(1024, 768, 0x000000);
+    auto* shade = add<engine::Quad>(Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT, 0x000000);
     shade->setName("quitShade");
     shade->setAlpha(0.55);
     // A white plate with a plum edge, as the game's boxes have.
@@ -23,15 +25,15 @@ void QuitDialog::build() {
     auto* plate = add<engine::Quad>(584, 404, 0xFFFFFF);
     plate->setName("quitPlate");
     plate->setPosition(220, 162);
-    auto* question = parts::addText(*this, "quitTxt", "Vil du lukke spillet?", 232, 184, 560, 60, 44, parts::kPlum);
+    auto* question = parts::addText(*this, "quitTxt", tr("Vil du lukke spillet?"), 232, 184, 560, 60, 44, parts::kPlum);
     question->setAlign(engine::HAlign::Center, engine::VAlign::Top);
     // Staying is the glad face, on the left, where the ring starts; leaving the sad one.
     parts::addPicture(*this, Assets::character("boyGlad0000"), 300, 260, 2, "quitStayPicture");
     parts::addPicture(*this, Assets::character("boySad0000"), 578, 260, 2, "quitLeavePicture");
-    quitNoBtn = parts::addButton(*this, "quitNoBtn", Assets::layout("frontBtnClean0000"), 268, 460, "Spil videre", 18,
-                                 parts::kPlum, 0, 1.6);
-    quitYesBtn = parts::addButton(*this, "quitYesBtn", Assets::layout("frontBtnClean0000"), 548, 460, "Luk spillet", 18,
-                                  parts::kPlum, 0, 1.6);
+    quitNoBtn = parts::addButton(*this, "quitNoBtn", Assets::layout("frontBtnClean0000"), 268, 460, tr("Spil videre"),
+                                 18, parts::kPlum, 0, 1.6);
+    quitYesBtn = parts::addButton(*this, "quitYesBtn", Assets::layout("frontBtnClean0000"), 548, 460, tr("Luk spillet"),
+                                  18, parts::kPlum, 0, 1.6);
     addEventListener(engine::event_type::kTriggered, [this](engine::Event& e) { onButton(e); });
     setVisible(false);
     screenDrawn = true;

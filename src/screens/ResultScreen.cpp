@@ -77,15 +77,16 @@ void ResultScreen::drawOnce() {
 
 void ResultScreen::addWaysOn() {
     const auto& frame = Assets::layout("btnSmall0000");
-    frontBtn = parts::addButton(*this, "frontBtn", frame, kFrontX, kButtonsY, "Til forsiden", kButtonLabelSize,
+    frontBtn = parts::addButton(*this, "frontBtn", frame, kFrontX, kButtonsY, tr("Til forsiden"), kButtonLabelSize,
                                 parts::kLilac, kButtonLabelShift);
-    againBtn = parts::addButton(*this, "againBtn", frame, kAgainX, kButtonsY, "Spil igen", kButtonLabelSize,
+    againBtn = parts::addButton(*this, "againBtn", frame, kAgainX, kButtonsY, tr("Spil igen"), kButtonLabelSize,
                                 parts::kLilac, kButtonLabelShift);
 }
 
 void ResultScreen::addBadge() {
     hgs = parts::addPicture(*this, Assets::layout("highScore0000"), kBadgeX, look_.badgeLowY, 2, "highScore");
     hgs->setPivot(hgs->localBounds().width / 2, 0);
+    parts::addArtWords(*hgs, tr("NY REKORD!"), {130, 240, 57, 30, 0x5C2D61});
     hgs->setVisible(false);
     hgs->setAlpha(0);
 }

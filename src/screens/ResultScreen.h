@@ -63,8 +63,8 @@ protected:
     void readAloudNow();
 
     // A text box in the game's font, tall enough for `lines` lines of `size`.
-    engine::TextField* addText(const char* name, const std::string& text, double x, double y, double width,
-                               double size, engine::Color color, int lines = 1);
+    engine::TextField* addText(const char* name, const std::string& text, double x, double y, double width, double size,
+                               engine::Color color, int lines = 1);
 
 private:
     void onButton(engine::Event& e);

@@ -1,9 +1,11 @@
 #include "screens/ScreenParts.h"
 
+#include "Constants.h"
+
 namespace parts {
 
 void addBackdrop(engine::Container& parent, const char* rectName, const char* pictureName) {
-    auto* bg = parent.add<engine::Quad>(1024, 768, kBackdropGreen);
+    auto* bg = parent.add<engine::Quad>(Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT, kBackdropGreen);
     bg->setName(rectName);
     addPicture(parent, Assets::layout("bgImage0000"), 0, 0, 2, pictureName);
 }

@@ -3,6 +3,7 @@
 #include "GameText.h"
 #include "Sounds.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "objects/Girl.h"
 #include "screens/ScreenParts.h"
 
@@ -48,13 +49,13 @@ void gameIntro::build() {
     parts::addPicture(*this, Assets::character("boyGlad0000"), 8, 610, 1.3, "littleBrother");
 
     backBtn = parts::addButton(*this, "backBtn", Assets::layout("backBtn0000"), 18, 16);
-    playBtn = parts::addGoArrow(*this, "playBtn", 820, 640, "Start spil");
+    playBtn = parts::addGoArrow(*this, "playBtn", 820, 640, tr("Start spil"));
     playBtn->setVisible(false);
     auto* start = parts::addButton(*this, "readLoudBtnStart", Assets::layout("readLoudBtnStart0000"), 196, 24);
     auto* stop = parts::addButton(*this, "readLoudBtnStop", Assets::layout("readLoudBtnStop0000"), 196, 24);
     readLoud = std::make_unique<ReadAloud>(start, stop, true);
 
-    text05 = parts::addText(*this, "text05", "Henter baggrunde", 800, 660, 220, 40, 22, parts::kPlum);
+    text05 = parts::addText(*this, "text05", tr("Henter baggrunde"), 800, 660, 220, 40, 22, parts::kPlum);
     loadQuad = add<engine::Quad>(150, 10, parts::kPlum);
     loadQuad->setName("loadQuad");
     loadQuad->setPosition(820, 700);
@@ -71,21 +72,21 @@ void gameIntro::initialize() {
 }
 
 const char* gameIntro::loadLabel(double v) {
-    if (v < 0.3) return "Henter baggrunde";
-    if (v < 0.4) return "Henter elementer";
-    if (v < 0.5) return "Henter lyde";
-    if (v < 0.6) return "Henter animationer";
-    if (v < 0.7) return "Bygger baggrunde";
-    if (v < 0.8) return "Bygger scener";
-    if (v < 0.9) return "Bygger animationer";
-    if (v < 1) return "Klargør spillet";
+    if (v < 0.3) return N_("Henter baggrunde");
+    if (v < 0.4) return N_("Henter elementer");
+    if (v < 0.5) return N_("Henter lyde");
+    if (v < 0.6) return N_("Henter animationer");
+    if (v < 0.7) return N_("Bygger baggrunde");
+    if (v < 0.8) return N_("Bygger scener");
+    if (v < 0.9) return N_("Bygger animationer");
+    if (v < 1) return N_("Klargør spillet");
     return nullptr;
 }
 
 void gameIntro::setILoadQ(double value) {
     if (!screenDrawn) return;
     _iLoadQ = value;
-    if (const char* label = loadLabel(value)) text05->setText(label);
+    if (const char* label = loadLabel(value)) text05->setText(tr(label));
     loadQuad->setScaleX(value);
 }
 
@@ -97,10 +98,10 @@ void gameIntro::loadDone() {
 
 void gameIntro::onButton(engine::Event& e) {
     if (e.target() == backBtn) {
-        raiseChangeScreen(*this, "gameIntroBackBtn");
+        raiseChangeScreen(*this, nav::kGameIntroBack);
         readLoud->stop();
     } else if (e.target() == playBtn) {
-        raiseChangeScreen(*this, "play");
+        raiseChangeScreen(*this, nav::kPlay);
         readLoud->stop();
     } else if (e.target() == readLoud->startBtn) {
         readLoud->play(Sounds::gameIntro());

@@ -177,7 +177,7 @@ TEST_F(FontFixture, TextDrawsTheSameOnEveryRendererItMeets) {
         SDL_SetRenderDrawColor(renderer->get(), 0x40, 0x40, 0x40, 255);
         SDL_RenderClear(renderer->get());
         RenderSupport support(*renderer, Matrix{}, 1);
-        field.render(support, Matrix{}, 1);
+        support.draw(field, Matrix{}, 1);
         support.flush();
         int white = 0;
         for (int i = 0; i < 200 * 60; ++i) white += (static_cast<Uint32*>(target->pixels)[i] & 0xFFFFFF) == 0xFFFFFF;

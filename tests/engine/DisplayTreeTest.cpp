@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "engine/Button.h"
 #include "engine/Container.h"
+#include "engine/DrawList.h"
 #include "engine/Picture.h"
 #include "engine/Quad.h"
 #include "engine/Stage.h"
@@ -15,6 +16,36 @@
 #include "engine/sdl/Window.h"
 
 using namespace engine;
+
+// A tree draws into a plain list, which any renderer can consume: what is visible, in tree
+// order, placed and faded by its containers, hidden and fully transparent objects left out.
+TEST(DrawList, ATreeListsWhatItShowsInOrderPlacedAndFadedByItsContainers) {
+    Stage stage(1024, 768);
+    auto* back = stage.add<Quad>(1024, 768, 0x112233);
+    auto* group = stage.add<Container>();
+    group->setPosition(100, 50);
+    group->setAlpha(0.5);
+    auto* inner = group->add<Quad>(10, 20, 0xFF0000);
+    inner->setPosition(5, 5);
+    inner->setCornerColor(3, 0x00FF00);
+    group->add<Quad>(30, 30)->setVisible(false);
+    group->add<Quad>(30, 30)->setAlpha(0);
+    stage.add<Quad>(1, 1)->setAlpha(0.25);
+    DrawList list;
+    stage.render(list, Matrix{}, 1);
+    ASSERT_EQ(list.items().size(), 3u);
+    const DrawList::Item& first = list.items()[0];
+    EXPECT_EQ(first.texture, nullptr);
+    EXPECT_EQ(first.width, back->width());
+    EXPECT_EQ(first.corners[0], 0x112233u);
+    const DrawList::Item& second = list.items()[1];
+    EXPECT_EQ(second.m.apply({0, 0}).x, 105);
+    EXPECT_EQ(second.m.apply({0, 0}).y, 55);
+    EXPECT_EQ(second.alpha, 0.5);
+    EXPECT_EQ(second.corners[0], 0xFF0000u);
+    EXPECT_EQ(second.corners[3], 0x00FF00u);
+    EXPECT_EQ(list.items()[2].alpha, 0.25);
+}
 
 TEST(HitTest, TopmostVisibleTouchableObjectWins) {
     Stage stage(1024, 768);
@@ -158,6 +189,12 @@ TEST(Changes, WhatShowsMarksTheStageAndWhatDoesNotShowLeavesItStill) {
         {"a text", [](Parts& p) { p.text->setText("nyt"); }, true},
         {"a text colour", [](Parts& p) { p.text->setColor(0xFF0000); }, true},
         {"a button's label", [](Parts& p) { p.button->setLabel("Videre"); }, true},
+        {"a button's caption", [](Parts& p) { p.button->setCaption("Fortsæt"); }, true},
+        {"a picture's caption",
+         [](Parts& p) {
+             p.picture->setCaption("PAUSE", {}, 12, 0xFFFFFF, {0, 0, 20, 20});
+         },
+         true},
         {"a child added", [](Parts& p) { p.layer->add<Quad>(1, 1); }, true},
         {"a child removed", [](Parts& p) { p.layer->removeChild(p.quad); }, true},
         {"a child moved to the top", [](Parts& p) { p.layer->moveToTop(p.quad); }, true},
@@ -190,6 +227,26 @@ TEST(Changes, WhatShowsMarksTheStageAndWhatDoesNotShowLeavesItStill) {
         c.act(p);
         EXPECT_EQ(p.stage.changedSinceDrawn(), c.shows) << c.what;
     }
+}
+
+// The words of a picture's or a button's art, drawn as text: changing them shows, but like the
+// art they name nothing to the automation, where a label does.
+TEST(Changes, ACaptionShowsItsChangesAndNamesNothing) {
+    auto atlas = testing_support::makeAtlas("pilko-atlas 1\nframe a0000 0 0 20 20\n");
+    const Frame& a = *atlas->getTexture("a0000");
+    Stage stage{1024, 768};
+    auto* picture = stage.add<Picture>(a);
+    auto* button = stage.add<Button>(a);
+    TextField& caption = picture->setCaption("PAUSE", {}, 12, 0xFFFFFF, {0, 0, 20, 20});
+    button->setCaption("Fortsæt");
+    EXPECT_EQ(picture->caption(), &caption);
+    EXPECT_EQ(button->automationText(), "");
+    EXPECT_EQ(button->label(), "Fortsæt");
+    stage.forgetChanges();
+    caption.setText("PAUSE!");
+    EXPECT_TRUE(stage.changedSinceDrawn());
+    button->setLabel("Videre");
+    EXPECT_EQ(button->automationText(), "Videre");
 }
 
 // Changes in a hidden part are kept until it shows again, and a drawing forgets them all.

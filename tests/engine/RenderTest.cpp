@@ -32,7 +32,7 @@ struct Canvas {
             SDL_SetRenderDrawColor(renderer->get(), 0x80, 0x80, 0x80, 255);
             SDL_RenderClear(renderer->get());
             RenderSupport support(*renderer, Matrix{}, 1);
-            root.render(support, Matrix{}, 1);
+            support.draw(root, Matrix{}, 1);
             support.flush();
         }
     }

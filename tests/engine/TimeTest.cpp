@@ -23,9 +23,11 @@ TEST(Ease, ValuesAtChosenRatios) {
         Ease ease;
         double ratio, expected;
     } cases[] = {
-        {Ease::Linear, 0.25, 0.25},       {Ease::EaseOut, 0.0, 0.0},         {Ease::EaseOut, 0.5, 0.75},
-        {Ease::EaseOut, 1.0, 1.0},        {Ease::EaseOutBounce, 0.0, 0.0},   {Ease::EaseOutBounce, 1.0, 1.0},
-        {Ease::EaseOutBounce, 0.2, 0.3025}, {Ease::EaseOutBounce, 0.5, 0.765625}, {Ease::EaseOutBounce, 0.8, 0.94},
+        {Ease::Linear, 0.25, 0.25},         {Ease::EaseOut, 0.0, 0.0},
+        {Ease::EaseOut, 0.5, 0.75},         {Ease::EaseOut, 1.0, 1.0},
+        {Ease::EaseOutBounce, 0.0, 0.0},    {Ease::EaseOutBounce, 1.0, 1.0},
+        {Ease::EaseOutBounce, 0.2, 0.3025}, {Ease::EaseOutBounce, 0.5, 0.765625},
+        {Ease::EaseOutBounce, 0.8, 0.94},
     };
     for (const Case& c : cases) EXPECT_NEAR(applyEase(c.ease, c.ratio), c.expected, 1e-6) << c.ratio;
 }
@@ -123,6 +125,27 @@ TEST(DelayedCall, ScheduledDuringATickBeforeTheJugglerRunsWaitsForTheNextTick) {
     EXPECT_EQ(calls, 0);
     e->tick();
     EXPECT_EQ(calls, 1);
+}
+
+// What a frame listener asks to run after the notice waits until every listener of that tick
+// has been told, and runs before the tick's tweens and deferred calls; asked for outside a notice, it runs at once.
+TEST(AfterFrameNotice, RunsOnceEveryListenerOfTheTickWasToldAndBeforeTheJuggler) {
+    auto e = testing_support::headlessEngine();
+    std::vector<std::string> order;
+    auto* first = e->stage().add<Quad>(1, 1);
+    auto* second = e->stage().add<Quad>(1, 1);
+    first->addEventListener(event_type::kEnterFrame, [&](Event&) {
+        order.push_back("first");
+        e->afterFrameNotice([&] { order.push_back("after"); });
+        // A deferred call runs in the juggler of the next tick.
+        if (order.size() == 1) e->juggler().delayCall(0.0001, [&] { order.push_back("juggler"); });
+    });
+    second->addEventListener(event_type::kEnterFrame, [&](Event&) { order.push_back("second"); });
+    e->tick();
+    e->tick();
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "after", "first", "second", "after", "juggler"}));
+    e->afterFrameNotice([&] { order.push_back("now"); });
+    EXPECT_EQ(order.back(), "now");
 }
 
 TEST(LoadingStep, KeepsItsTickOrRunsSoonerOldestFirst) {

@@ -33,7 +33,7 @@ TEST_F(AutopilotTest, APlanIsWhatTheStepMakesOfItsTapsAndTouchesNoPoison) {
     };
     const Case cases[] = {
         {"a new game", played(0)},
-        {"in a jump", played(0, [](PlayState& s) { ASSERT_TRUE(play::playerJumpTap(s)); })},
+        {"in a jump", played(0, [this](PlayState& s) { ASSERT_TRUE(play::step(s, course, {.tap = true}).jumped); })},
         {"thrown back after poison", played(900, [](PlayState& s) { play::playAfterDead(s); })},
         {"a later lap", played(0, [](PlayState& s) { s._round = 3, s.speed = play::_arrSpeed[3]; })},
     };

@@ -118,7 +118,7 @@ long musicPosition(const std::vector<float>& bus, size_t at, long near) {
 TEST_F(GameFixture, MusicGoesOnAfterAPauseAndStartsOverInANewGame) {
     engine::AudioSystem::setCapture(true);
     startGame();
-    InGame* game = main->screenInGame;
+    InGame* game = main->screen<InGame>();
     constexpr size_t kTick = 735, kFadeIn = 1764, kPauseFade = 2646;
     auto music = [] { return engine::AudioSystem::takeCapture().buses[static_cast<size_t>(engine::SoundKind::Music)]; };
     std::vector<float> first = music();
@@ -224,11 +224,9 @@ TEST_F(GameFixture, ANewBestIsAScoreStrictlyAboveTheStoredOne) {
         int score;
         bool kept;
         int after;
-        int bestWith300;  // the HUD's view once it knows 300
     } cases[] = {
-        {nullptr, 0, false, 0, 300},   {nullptr, 1, true, 1, 300},   {"500", 499, false, 500, 500},
-        {"500", 500, false, 500, 500}, {"500", 501, true, 501, 501}, {"0", 0, false, 0, 300},
-        {"abc", 7, true, 7, 300},
+        {nullptr, 0, false, 0},  {nullptr, 1, true, 1}, {"500", 499, false, 500}, {"500", 500, false, 500},
+        {"500", 501, true, 501}, {"0", 0, false, 0},    {"abc", 7, true, 7},
     };
     const auto file = engine::KeyValueStore(localStore::kStoreName).path();
     for (const Case& c : cases) {
@@ -241,7 +239,6 @@ TEST_F(GameFixture, ANewBestIsAScoreStrictlyAboveTheStoredOne) {
         ASSERT_TRUE(freshRun.finishSaves(engine::StoreFolder::kQuitWait));
         EXPECT_EQ(std::filesystem::exists(file), c.kept) << "written only when kept: " << c.score;
         EXPECT_EQ(localStore().getLocalStore(), c.after) << stored << " " << c.score;
-        EXPECT_EQ(localStore::bestWith(300), c.bestWith300) << stored << " " << c.score;
     }
 }
 

@@ -40,6 +40,12 @@ TEST(CommandLine, OptionsAndTheirValues) {
              c.renderScenes = "out";
          }},
         {{"--windowed"}, [](CommandLine& c) { c.engine.windowed = true; }},
+        {{"--language", "en", "--headless"},
+         [](CommandLine& c) {
+             c.language = "en";
+             c.engine.headless = true;
+         }},
+        {{"--language=da"}, [](CommandLine& c) { c.language = "da"; }},
         {{"--windowed", "1280x960"},
          [](CommandLine& c) {
              c.engine.windowed = true;
@@ -82,6 +88,7 @@ TEST(CommandLine, OptionsAndTheirValues) {
         EXPECT_EQ(got.engine.scriptPath, want.engine.scriptPath) << what;
         EXPECT_EQ(got.engine.dataDir, want.engine.dataDir) << what;
         EXPECT_EQ(got.renderScenes, want.renderScenes) << what;
+        EXPECT_EQ(got.language, want.language) << what;
         EXPECT_EQ(got.autoplay, want.autoplay) << what;
         EXPECT_EQ(got.slotReadout, want.slotReadout) << what;
         EXPECT_EQ(got.listFrames, want.listFrames) << what;
@@ -103,6 +110,7 @@ TEST(CommandLine, ErrorsNameWhatWasWrong) {
         {{"--headless", "--bogus", "--autoplay"}, "unknown option --bogus"},
         {{"--script"}, "option --script needs a value"},
         {{"--data-dir="}, "option --data-dir needs a value"},
+        {{"--language"}, "option --language needs a value"},
         {{"--windowed=big"}, "bad value for --windowed: big (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
         {{"--windowed=0x600"},
          "bad value for --windowed: 0x600 (expected WxH, e.g. 1280x960, each side from 1 to 16384)"},
@@ -133,9 +141,9 @@ TEST(CommandLine, ErrorsNameWhatWasWrong) {
 
 TEST(CommandLine, HelpHasALineForEveryOption) {
     // The automation contract's options and the developers' readout.
-    const char* options[] = {"help",        "version",       "verbose",   "windowed",     "headless",
-                             "script",      "data-dir",      "autoplay",  "slot-readout", "list-frames",
-                             "list-sounds", "render-scenes", "text-pages"};
+    const char* options[] = {"help",        "version",       "verbose",    "windowed",     "headless",
+                             "script",      "data-dir",      "autoplay",   "slot-readout", "list-frames",
+                             "list-sounds", "render-scenes", "text-pages", "language"};
     std::string help = commandLineHelp("pilko-grabsnut");
     EXPECT_EQ(help.rfind("Usage: pilko-grabsnut [OPTION]...\n", 0), 0u);
     for (const char* name : options) {

@@ -27,10 +27,6 @@ protected:
         pilko = std::make_unique<Pilko>(*star);
         main = &pilko->root();
     }
-    void TearDown() override {
-        GameBackground::showSlotReadout = false;
-        GameFixture::TearDown();
-    }
 };
 
 TEST_F(DesktopSettings, TheSoundSwitchIsKeptBetweenRunsApartFromTheHighScore) {
@@ -48,7 +44,7 @@ TEST_F(DesktopSettings, TheSoundSwitchIsKeptBetweenRunsApartFromTheHighScore) {
         EXPECT_EQ(Sounds::muted(), c.mutedNextRun) << c.presses;
         startGame();
         press("pauseBtn");
-        EXPECT_EQ(main->screenInGame->pauseOverlay->soundOn->visible(), !c.mutedNextRun)
+        EXPECT_EQ(main->screen<InGame>()->pauseOverlay->soundOn->visible(), !c.mutedNextRun)
             << "the switch shows the kept setting";
         EXPECT_FALSE(engine::KeyValueStore(localStore::kStoreName).get(SoundSetting::kKey))
             << "the high score's store holds only the high score";
@@ -68,17 +64,17 @@ TEST_F(DesktopSettings, TheModeSwitchIsKeptBetweenRunsAndEachModeKeepsItsOwnBest
     restart();
     EXPECT_TRUE(EasyModeSetting::easy());
     startGame();
-    EXPECT_EQ(main->screenInGame->state.mode, play::Mode::Easy);
-    EXPECT_EQ(main->screenInGame->state.speed, 6) << "the easy mode's first lap";
-    EXPECT_EQ(main->screenInGame->highScoreTxt->text(), "000700") << "the easy best";
+    EXPECT_EQ(main->session().state.mode, play::Mode::Easy);
+    EXPECT_EQ(main->session().state.speed, 6) << "the easy mode's first lap";
+    EXPECT_EQ(main->screen<InGame>()->highScoreTxt->text(), "000700") << "the easy best";
     EXPECT_EQ(localStore().getLocalStore(), 950) << "the normal best as it was";
     restart();
     loadAll();
     press("easyModeBtn");
     restart();
     startGame();
-    EXPECT_EQ(main->screenInGame->state.mode, play::Mode::Normal);
-    EXPECT_EQ(main->screenInGame->highScoreTxt->text(), "000950");
+    EXPECT_EQ(main->session().state.mode, play::Mode::Normal);
+    EXPECT_EQ(main->screen<InGame>()->highScoreTxt->text(), "000950");
     EXPECT_EQ(localStore(true).getLocalStore(), 700);
 }
 
@@ -119,11 +115,11 @@ TEST_F(DesktopSettings, TheWindowModeIsKeptBetweenRunsAndAnUnreadableOneIsNone) 
 
 TEST_F(DesktopSettings, TheSlotReadoutShowsOnlyWhenAskedFor) {
     for (bool asked : {false, true}) {
-        GameBackground::showSlotReadout = asked;
         restart();
+        main->showSlotReadout(asked);
         startGame();
         ticks(5);
-        engine::TextField* readout = main->screenInGame->bg->currScreen;
+        engine::TextField* readout = main->screen<InGame>()->bg->currScreen;
         ASSERT_NE(readout, nullptr);
         EXPECT_EQ(readout->visibleOnStage(), asked);
         EXPECT_EQ(readout->text(), "0 - Bryggers") << "kept up to date either way";

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "GameText.h"
 #include "Main.h"
 #include "Pilko.h"
 #include "Sounds.h"
@@ -24,6 +25,8 @@ protected:
     std::unique_ptr<engine::Engine> star;
     std::unique_ptr<Pilko> pilko;
     Main* main = nullptr;
+    // The language the game shows and speaks; set before SetUp.
+    std::string language = GameText::kSourceLanguage;
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -35,7 +38,7 @@ protected:
         options.dataDir = dataDir;
         star = std::make_unique<engine::Engine>(options);
         engine::AudioSystem::setLogging(true);  // tests read the sounds played, as the dump does
-        pilko = std::make_unique<Pilko>(*star);
+        pilko = std::make_unique<Pilko>(*star, language);
         main = &pilko->root();
     }
     void TearDown() override {
@@ -49,7 +52,7 @@ protected:
     // Runs frames until every start-up step has run and the house is complete.
     void loadAll(int limit = 2000) {
         for (int i = 0; i < limit; ++i) {
-            if (main->stepsDone() == 28 && main->_GameLoad == 22 && main->_GameLoad1 == 1) return;
+            if (main->loaded()) return;
             star->tick();
         }
         FAIL() << "start-up did not finish";
@@ -76,13 +79,12 @@ protected:
     // tick of play touches it: the house moves so that the poison stands under him, and he
     // stands (or falls) where it stands.
     void poisonNextTick(int kind) {
-        InGame& game = *main->screenInGame;
-        const play::Course& course = *game.course;
+        const play::Course& course = *main->screen<InGame>()->course;
         for (int slot = course.firstSlot; slot < course.endSlot; ++slot) {
             const int scene = course.sceneAt(slot);
             for (const play::CourseItem& item : course.scenes[static_cast<size_t>(scene)].items) {
                 if (item.kind != play::ItemKind::Poison || item.type != kind) continue;
-                play::PlayState& s = game.state;
+                play::PlayState& s = main->session().state;
                 s._currFrame = slot;
                 s.left = scene;
                 s.right = course.sceneAt(course.nextSlot(slot));

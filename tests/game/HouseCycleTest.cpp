@@ -345,18 +345,17 @@ TEST_F(HouseCycle, ReadoutNamesTheSlotAndItsRoom) {
 }
 
 TEST_F(HouseCycle, DumpShowsTheCycleOnceItExists) {
-    nlohmann::json empty = houseDump(nullptr, state);
+    nlohmann::json empty = houseDump(nullptr, state, false);
     for (const char* key : {"_currFrame", "currFrameLvl", "speed", "_round", "ActiveFrame", "pause", "left", "right"}) {
         ASSERT_TRUE(empty.contains(key)) << key;
         EXPECT_TRUE(empty[key].is_null()) << key;
     }
     build();
-    EXPECT_TRUE(houseDump(bg, state)["left"].is_null()) << "no pair before the first game";
+    EXPECT_TRUE(houseDump(bg, state, false)["left"].is_null()) << "no pair before the first game";
     state = play::newGame(course, state);
     bg->showNewGame(state);
     ticks(129);
-    bg->pause = true;
-    nlohmann::json j = houseDump(bg, state);
+    nlohmann::json j = houseDump(bg, state, true);
     EXPECT_EQ(j["_currFrame"], 1);
     EXPECT_EQ(j["currFrameLvl"], 1);
     EXPECT_EQ(j["speed"], 9);
@@ -367,7 +366,7 @@ TEST_F(HouseCycle, DumpShowsTheCycleOnceItExists) {
     EXPECT_EQ(j["left"], (nlohmann::json{{"scene", 1}, {"x", -9}}));
     EXPECT_EQ(j["right"], (nlohmann::json{{"scene", 2}, {"x", 1143}}));
     state.speed = -13.5;
-    EXPECT_EQ(houseDump(bg, state)["speed"], -13.5);
+    EXPECT_EQ(houseDump(bg, state, false)["speed"], -13.5);
 }
 
 }  // namespace

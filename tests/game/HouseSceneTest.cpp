@@ -320,7 +320,7 @@ TEST_F(GameFixture, EverySceneReportsOnceInTheWholeGame) {
     ticks(120);
     EXPECT_EQ(main->_GameLoad, 22);
     EXPECT_EQ(main->_GameLoad1, 1);
-    InGame* game = main->screenInGame;
+    InGame* game = main->screen<InGame>();
     ASSERT_NE(game, nullptr);
     ASSERT_NE(game->bg, nullptr);
     EXPECT_EQ(game->bg->_maxNumber, 22);

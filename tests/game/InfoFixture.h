@@ -39,9 +39,11 @@ protected:
     static constexpr int kAdvicePages = 10;
     // The advice pages by number, 0 to 9.
     AdvicePage* advice(int n) const {
-        AdvicePage* pages[kAdvicePages] = {
-            main->screenSideA_0, main->screenSideA_1, main->screenSideA_2, main->screenSideA_3, main->screenSideA_4,
-            main->screenSideA_5, main->screenSideA_6, main->screenSideA_7, main->screenSideA_8, main->screenSideA_9};
+        AdvicePage* pages[kAdvicePages] = {main->screen<undersideA_0>(), main->screen<undersideA_1>(),
+                                           main->screen<undersideA_2>(), main->screen<undersideA_3>(),
+                                           main->screen<undersideA_4>(), main->screen<undersideA_5>(),
+                                           main->screen<undersideA_6>(), main->screen<undersideA_7>(),
+                                           main->screen<undersideA_8>(), main->screen<undersideA_9>()};
         return pages[n];
     }
     // Puts the router on `page` alone, as if it had been reached through the hub.
@@ -53,8 +55,8 @@ protected:
     // Shows the front page alone and raises `id` from it, as its buttons do.
     void openFromFrontPage(const std::string& id) {
         for (engine::DisplayObject* v : main->visibleScreens()) static_cast<Screen*>(v)->disposeTemporarily();
-        main->screenWelcome->initialize();
-        raiseChangeScreen(*main->screenWelcome, id);
+        main->screen<Welcome>()->initialize();
+        raiseChangeScreen(*main->screen<Welcome>(), id);
         ticks(1);
         raised.clear();
     }

@@ -139,16 +139,16 @@ TEST_F(InfoNavigationTest, EveryWayOutOfTheGamePassesTheParentGate) {
         const char* button;
         std::string address;
     } rows[] = {
-        {main->screenSideB_1, "www.hjertebo.dk", std::string(links::kFoundationWeb)},
-        {main->screenSideB_1, "frontBtnExternSmall0000", std::string(links::kFoundationFacebook)},
-        {main->screenSideB_2, "frontBtnExternWide0000", std::string(links::kHotlineWeb)},
-        {main->screenSideB_0, "frontBtnExternWide0000", std::string(links::kCampaignWeb)},
-        {main->screenSideB_2, "callHotlineBtn", "tel:+4582121212"},
-        {main->screenSideA, "callHotlineBtn", "tel:+4582121212"},
-        {main->screenSideA_2, "callHotlineBtn", "tel:+4582121212"},
-        {main->screenSideA_5, "callHotlineBtn", "tel:+4582121212"},
-        {main->screenSideA_6, "callHotlineBtn", "tel:+4582121212"},
-        {main->screenSideA_9, "callHotlineBtn", "tel:+4582121212"},
+        {main->screen<undersideB_1>(), "www.hjertebo.dk", std::string(links::kFoundationWeb)},
+        {main->screen<undersideB_1>(), "frontBtnExternSmall0000", std::string(links::kFoundationFacebook)},
+        {main->screen<undersideB_2>(), "frontBtnExternWide0000", std::string(links::kHotlineWeb)},
+        {main->screen<undersideB_0>(), "frontBtnExternWide0000", std::string(links::kCampaignWeb)},
+        {main->screen<undersideB_2>(), "callHotlineBtn", "tel:+4582121212"},
+        {main->screen<undersideA>(), "callHotlineBtn", "tel:+4582121212"},
+        {main->screen<undersideA_2>(), "callHotlineBtn", "tel:+4582121212"},
+        {main->screen<undersideA_5>(), "callHotlineBtn", "tel:+4582121212"},
+        {main->screen<undersideA_6>(), "callHotlineBtn", "tel:+4582121212"},
+        {main->screen<undersideA_9>(), "callHotlineBtn", "tel:+4582121212"},
     };
     for (const Row& r : rows) {
         InfoPage* page = r.page;
@@ -179,9 +179,9 @@ TEST_F(InfoNavigationTest, EveryWayOutOfTheGamePassesTheParentGate) {
 }
 
 TEST_F(InfoNavigationTest, TheGateShieldsThePageAndClosesWhenThePageIsLeft) {
-    showOnly(main->screenSideA);
+    showOnly(main->screen<undersideA>());
     press("callHotlineBtn");
-    const ParentGate* gate = main->screenSideA->openGate();
+    const ParentGate* gate = main->screen<undersideA>()->openGate();
     ASSERT_NE(gate, nullptr);
     // Taps on the page under the gate reach nothing.
     press("backBtn");
@@ -199,9 +199,9 @@ TEST_F(InfoNavigationTest, TheGateShieldsThePageAndClosesWhenThePageIsLeft) {
     const int product = std::stoi(q.substr(0, q.find(' '))) * std::stoi(q.substr(q.rfind(' ') + 1));
     EXPECT_NE(std::find(answers.begin(), answers.end(), std::to_string(product)), answers.end());
     // Leaving the page closes its gate.
-    main->screenSideA->disposeTemporarily();
-    main->screenSideA->initialize();
-    EXPECT_EQ(main->screenSideA->openGate(), nullptr);
+    main->screen<undersideA>()->disposeTemporarily();
+    main->screen<undersideA>()->initialize();
+    EXPECT_EQ(main->screen<undersideA>()->openGate(), nullptr);
 }
 
 TEST_F(InfoNavigationTest, AboutPagesLeadBackToTheFrontPage) {

@@ -72,7 +72,7 @@ TEST_F(InfoSignsTest, SignsFadeInOneAfterAnotherAtEveryShowing) {
         SCOPED_TRACE(std::string(r.hubButton) + " " + r.leaveBy);
         AdvicePage* page = advice(r.page);
         const int whole = static_cast<int>(page->signs().size()) * 12 + 6;
-        showOnly(main->screenSideA);
+        showOnly(main->screen<undersideA>());
         press(r.hubButton);
         EXPECT_TRUE(allTransparent(page));
         for (int f = 1; f < whole; ++f) {
@@ -102,18 +102,18 @@ TEST_F(InfoSignsTest, SignsFadeInOneAfterAnotherAtEveryShowing) {
 
 TEST_F(InfoSignsTest, PageOpenedBeforeItsBuildStepIsDrawnByInitialize) {
     // Run start-up until the corrosion pages exist but none has been built yet.
-    for (int i = 0; i < 2000 && !(main->screenSideA_3 && main->screenSideB_2); ++i) ticks(1);
-    ASSERT_NE(main->screenSideA_3, nullptr);
-    ASSERT_FALSE(main->screenSideA_3->isDrawn());
-    raiseChangeScreen(*main->screenSideA, "aetsning");
-    EXPECT_TRUE(main->screenSideA_3->isDrawn());
-    EXPECT_TRUE(main->screenSideA_3->visible());
-    EXPECT_EQ(main->screenSideA_3->signs().size(), 4u);
-    const int children = main->screenSideA_3->numChildren();
+    for (int i = 0; i < 2000 && !(main->screen<undersideA_3>() && main->screen<undersideB_2>()); ++i) ticks(1);
+    ASSERT_NE(main->screen<undersideA_3>(), nullptr);
+    ASSERT_FALSE(main->screen<undersideA_3>()->isDrawn());
+    raiseChangeScreen(*main->screen<undersideA>(), "aetsning");
+    EXPECT_TRUE(main->screen<undersideA_3>()->isDrawn());
+    EXPECT_TRUE(main->screen<undersideA_3>()->visible());
+    EXPECT_EQ(main->screen<undersideA_3>()->signs().size(), 4u);
+    const int children = main->screen<undersideA_3>()->numChildren();
     loadAll();
     // Its own build step came later and drew nothing twice.
-    EXPECT_EQ(main->screenSideA_3->numChildren(), children);
-    EXPECT_TRUE(main->screenSideA_3->visible());
+    EXPECT_EQ(main->screen<undersideA_3>()->numChildren(), children);
+    EXPECT_TRUE(main->screen<undersideA_3>()->visible());
     ticks(60);
-    for (auto* s : main->screenSideA_3->signs()) EXPECT_EQ(s->alpha(), 1);
+    for (auto* s : main->screen<undersideA_3>()->signs()) EXPECT_EQ(s->alpha(), 1);
 }

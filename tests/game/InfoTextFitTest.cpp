@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GameText.h"
 #include "InfoFixture.h"
 
 namespace {
@@ -31,14 +32,17 @@ Box stageBox(const engine::DisplayObject& o) {
 }
 std::string describe(const engine::TextField& t) { return t.name() + " \"" + t.text().substr(0, 40) + "\""; }
 
-class InfoTextFitTest : public InfoFixture {
+// In every language of the game (the test's name ends in it).
+class InfoTextFitTest : public InfoFixture, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
+        language = GetParam();
         InfoFixture::SetUp();
         loadAll();
     }
     std::vector<InfoPage*> pages() const {
-        std::vector<InfoPage*> all = {main->screenSideA, main->screenSideB_0, main->screenSideB_1, main->screenSideB_2};
+        std::vector<InfoPage*> all = {main->screen<undersideA>(), main->screen<undersideB_0>(),
+                                      main->screen<undersideB_1>(), main->screen<undersideB_2>()};
         for (int n = 0; n < kAdvicePages; ++n) {
             advice(n)->build();  // the other dangers pages draw themselves when first opened
             all.push_back(advice(n));
@@ -55,7 +59,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(InfoTextFitTest, EveryTextStaysInsideItsFieldAndTheStage) {
+TEST_P(InfoTextFitTest, EveryTextStaysInsideItsFieldAndTheStage) {
     for (InfoPage* page : pages()) {
         SCOPED_TRACE(page->name());
         auto texts = childrenOf<engine::TextField>(page);
@@ -73,7 +77,7 @@ TEST_F(InfoTextFitTest, EveryTextStaysInsideItsFieldAndTheStage) {
     }
 }
 
-TEST_F(InfoTextFitTest, TextsKeepClearOfEachOtherAndOfSignsAndButtons) {
+TEST_P(InfoTextFitTest, TextsKeepClearOfEachOtherAndOfSignsAndButtons) {
     for (InfoPage* page : pages()) {
         SCOPED_TRACE(page->name());
         auto texts = childrenOf<engine::TextField>(page);
@@ -93,7 +97,7 @@ TEST_F(InfoTextFitTest, TextsKeepClearOfEachOtherAndOfSignsAndButtons) {
     }
 }
 
-TEST_F(InfoTextFitTest, ButtonLabelsFitTheirButtons) {
+TEST_P(InfoTextFitTest, ButtonLabelsFitTheirButtons) {
     for (InfoPage* page : pages()) {
         SCOPED_TRACE(page->name());
         auto buttons = childrenOf<engine::Button>(page);
@@ -111,7 +115,7 @@ TEST_F(InfoTextFitTest, ButtonLabelsFitTheirButtons) {
     }
 }
 
-TEST_F(InfoTextFitTest, EachAdviceParagraphStartsBesideItsBulletAndEndsBeforeTheNext) {
+TEST_P(InfoTextFitTest, EachAdviceParagraphStartsBesideItsBulletAndEndsBeforeTheNext) {
     const int counts[kAdvicePages] = {0, 12, 6, 0, 7, 9, 5, 5, 5, 5};
     for (int n = 0; n < kAdvicePages; ++n) {
         AdvicePage* page = advice(n);
@@ -140,8 +144,8 @@ TEST_F(InfoTextFitTest, EachAdviceParagraphStartsBesideItsBulletAndEndsBeforeThe
     }
 }
 
-TEST_F(InfoTextFitTest, EachSymptomOfTheOneLineListFollowsItsBullet) {
-    undersideA_2* page = main->screenSideA_2;
+TEST_P(InfoTextFitTest, EachSymptomOfTheOneLineListFollowsItsBullet) {
+    undersideA_2* page = main->screen<undersideA_2>();
     ASSERT_NE(page->symptomTxt, nullptr);
     const engine::TextField& t = *page->symptomTxt;
     ASSERT_EQ(t.layout().lines.size(), 1u);
@@ -160,3 +164,6 @@ TEST_F(InfoTextFitTest, EachSymptomOfTheOneLineListFollowsItsBullet) {
         EXPECT_NEAR(t.y() + t.textBounds().y, bullet->y() - AdvicePage::kBulletToLine, 1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, InfoTextFitTest, ::testing::ValuesIn(GameText::languages()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });

@@ -68,19 +68,24 @@ constexpr double kFront = 487;
 TEST(PlayStep, AJumpRisesAndFallsInItsStepsAndLandsOnThe32ndTick) {
     SmallHouse h;
     PlayState s = h.start();
-    ASSERT_TRUE(play::playerJumpTap(s));
-    EXPECT_FALSE(play::playerJumpTap(s)) << "no jump during a jump";
     std::vector<int> expected(11, -20);
     for (int d : {-16, -13, -10, -8, -7, 7, 10, 14, 20}) expected.push_back(d);
     std::vector<int> seen;
     int ticks = 0;
-    while (play::isJumping(s.motion) && ticks < 60) {
+    do {
+        if (ticks == 1) {
+            PlayState tapped = s, untapped = s;
+            EXPECT_FALSE(play::step(tapped, h.course, {.tap = true}).jumped) << "no jump during a jump";
+            play::step(untapped, h.course, {});
+            EXPECT_EQ(tapped, untapped) << "a tap in a jump changes nothing";
+        }
         double before = s.heroY;
-        play::Events ev = play::step(s, h.course, {});
+        play::Events ev = play::step(s, h.course, {.tap = ticks == 0});
+        EXPECT_EQ(ev.jumped, ticks == 0);
         ++ticks;
         seen.push_back(static_cast<int>(s.heroY - before));
         EXPECT_EQ(ev.landedOnFloor, !play::isJumping(s.motion));
-    }
+    } while (play::isJumping(s.motion) && ticks < 60);
     seen.resize(expected.size());
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(ticks, 32);
@@ -94,10 +99,9 @@ TEST(PlayStep, LandsOnAFootholdInTheSlowingRiseAndWalksOffItsEnd) {
     h.foothold(512 - 60, 400, 200);
     PlayState s = h.start();
     s.speed = 0;  // the house stands still until he is on the board
-    ASSERT_TRUE(play::playerJumpTap(s));
     std::vector<double> ys;
     while (s.motion != HeroMotion::OnLedge && ys.size() < 40) {
-        play::step(s, h.course, {});
+        EXPECT_EQ(play::step(s, h.course, {.tap = ys.empty()}).jumped, ys.empty());
         ys.push_back(s.heroY);
     }
     ASSERT_EQ(ys.size(), 13u) << "through the board on the full-speed rise, onto it in the slowing part";
@@ -117,7 +121,7 @@ TEST(PlayStep, LandsOnAFootholdInTheSlowingRiseAndWalksOffItsEnd) {
     }
     EXPECT_EQ(onBoard, 21);
     EXPECT_EQ(s.motion, HeroMotion::Falling);
-    EXPECT_FALSE(play::playerJumpTap(s)) << "no jump during a fall";
+    EXPECT_FALSE(play::step(s, h.course, {.tap = true}).jumped) << "no jump during a fall";
     for (int i = 0; i < 60 && play::isJumping(s.motion); ++i) play::step(s, h.course, {});
     EXPECT_EQ(s.heroY, play::groundYpos);
 }
@@ -130,11 +134,9 @@ TEST(PlayStep, AJumpFromFurnitureKeepsOnLedgeUntilTheFirstLandingTestAfterItsTop
     s.heroY = 410;
     s.motion = HeroMotion::OnLedge;
     s.onGround = false;
-    ASSERT_TRUE(play::playerJumpTap(s));
-    EXPECT_EQ(s.motion, HeroMotion::RisingFromLedge);
     std::vector<HeroMotion> seen;
     for (int i = 0; i < 40 && seen.size() < 3; ++i) {
-        play::step(s, h.course, {});
+        EXPECT_EQ(play::step(s, h.course, {.tap = i == 0}).jumped, i == 0);
         if (seen.empty() || seen.back() != s.motion) seen.push_back(s.motion);
     }
     EXPECT_EQ(seen,
@@ -323,25 +325,67 @@ TEST(PlayStep, SixCrashesIntoTheSameObstacleMeanStuckUnlessATapCameBetween) {
     }
 }
 
-TEST(PlayStep, TheCountdownCountsTicksOfPlay) {
+TEST(PlayStep, TheCountdownCountsTheMillisecondsOfPlay) {
     struct Case {
-        int played;
+        double playedMs;
         const char* text;
-    } cases[] = {{0, "04:00"},    {59, "04:00"} /* 983 ms */,      {60, "03:59"} /* 1 s */,
-                 {3600, "03:00"}, {14399, "00:01"} /* 3:59.983 */, {14400, "00:00"} /* 4:00 */,
-                 {15000, "00:00"}};
+    } cases[] = {{0, "04:00"},          {999, "04:00"},    {1000, "03:59"},
+                 {60 * 1000, "03:00"},  {100500, "02:20"}, {239999, "00:01"},
+                 {240000, "00:00"},     {250000, "00:00"}, {59 * 1000.0 / 60, "04:00"} /* 59 ticks */,
+                 {999.9999999, "03:59"} /* a sum of 60 ticks */};
     for (const Case& c : cases)
-        EXPECT_EQ(play::clockFace(play::clockSeconds(play::kStartTicks - c.played)), c.text) << c.played;
+        EXPECT_EQ(play::clockFace(play::clockSeconds(play::kNormalRules.countdownMs - c.playedMs)), c.text)
+            << c.playedMs;
 
+    // At one frame tick a tick, the tick that reads 00:00 is the 14400th and wins, once.
     SmallHouse h;
     PlayState s = h.start();
     int ticks = 0;
     Events ev;
     while (!(ev = play::step(s, h.course, {})).timeOver && ticks < 20000) ++ticks;
-    EXPECT_EQ(ticks, play::kStartTicks) << "the tick that reads 00:00 wins";
-    EXPECT_EQ(play::clockFace(play::clockSeconds(ev.timeLeftTicks)), "00:00");
+    EXPECT_EQ(ticks, 4 * 60 * 60) << "the tick that reads 00:00 wins";
+    EXPECT_EQ(play::clockFace(play::clockSeconds(ev.timeLeftMs)), "00:00");
     EXPECT_TRUE(s.timeOver);
     EXPECT_FALSE(play::step(s, h.course, {}).timeOver) << "the time-out is raised once";
+
+    // Ticks that stand for more time (frames dropped) count that time: four ticks of 250 ms
+    // are a second of play, as sixty ordinary ones are.
+    PlayState dropped = h.start(), smooth = h.start();
+    for (int t = 0; t < 4; ++t) play::step(dropped, h.course, {.ms = 250});
+    for (int t = 0; t < 60; ++t) play::step(smooth, h.course, {});
+    EXPECT_EQ(play::clockSeconds(dropped.timeLeftMs), 239);
+    EXPECT_EQ(play::clockSeconds(smooth.timeLeftMs), 239);
+}
+
+// The searches step untallied: the same play, with only the score's totals left behind.
+TEST(PlayStep, AnUntalliedStepPlaysAsATalliedOne) {
+    for (Mode mode : {Mode::Normal, Mode::Easy}) {
+        SmallHouse h;
+        h.item(ItemKind::Fruit, 1, 600);
+        h.item(ItemKind::Poison, 2, 750);
+        h.obstacle(1000, 560, 40, 40);
+        PlayState tallied = h.start(mode), searched = tallied;
+        int fruit = 0, crashes = 0;
+        for (int t = 0; t < 3000 && !tallied.timeOver; ++t) {
+            const bool tap = t % 90 == 0;
+            const Events a = play::step(tallied, h.course, {.tap = tap});
+            const Events b = play::step(searched, h.course, {.tap = tap, .tallied = false});
+            fruit += a.fruit.has_value();
+            crashes += a.crash.has_value();
+            ASSERT_EQ(a.fruit.has_value(), b.fruit.has_value()) << name(mode) << " tick " << t;
+            ASSERT_EQ(a.crash.has_value(), b.crash.has_value()) << name(mode) << " tick " << t;
+            ASSERT_EQ(a.poison.has_value(), b.poison.has_value()) << name(mode) << " tick " << t;
+            EXPECT_EQ(b.reached, 0) << "nothing tallied";
+            PlayState level = tallied;
+            level.scoreDistance = searched.scoreDistance;
+            level.totalScore = searched.totalScore;
+            ASSERT_EQ(level, searched) << name(mode) << " tick " << t;
+            if (a.paused()) play::playAfterDead(tallied), play::playAfterDead(searched);
+        }
+        EXPECT_GT(fruit, 0) << name(mode);
+        EXPECT_GT(crashes, 0) << name(mode);
+        EXPECT_GT(tallied.totalScore, searched.totalScore) << name(mode) << ": the distance is counted only tallied";
+    }
 }
 
 TEST(PlayStep, EachLapResetsTheItemsAndSpeedsUpToTheLastLapSpeedOfItsMode) {
@@ -464,7 +508,7 @@ protected:
     }
     void expectShown(long tick) {
         SCOPED_TRACE("tick " + std::to_string(tick));
-        const PlayState& state = game->state;
+        const PlayState& state = main->session().state;
         ASSERT_EQ(game->hero->y(), state.heroY);
         const GameBackground& bg = *game->bg;
         ASSERT_EQ(bg._arr[0]->layer, state.left);
@@ -494,22 +538,22 @@ protected:
 
 TEST_F(TheScreenShowsThePlay, OverWholeGames) {
     startGame();
-    game = main->screenInGame;
+    game = main->screen<InGame>();
     int poisons = 0, stucks = 0, laps = 0, games = 1, wins = 0;
     for (long tick = 0; tick < 40000 && games <= 3; ++tick) {
         // Long stretches without taps get the hero stuck at obstacles now and then.
         const bool calm = (tick / 600) % 4 == 3;
         if (!calm && nextTap()) game->playerJumpTap();
-        const int livesBefore = game->state.LivesLeft, slotBefore = game->state._currFrame;
+        const int livesBefore = main->session().state.LivesLeft, slotBefore = main->session().state._currFrame;
         star->tick();
-        if (game->pauseOverlay->visible()) {
+        if (main->session().overlayShown()) {
             ++stucks;
             tapBeforeNextTick("continueBtn");
             continue;
         }
         if (visibleScreen() == "HitPoison") {
             ++poisons;
-            EXPECT_EQ(game->state.LivesLeft, livesBefore - 1);
+            EXPECT_EQ(main->session().state.LivesLeft, livesBefore - 1);
             press("Videre");
             press("Videre");
             tapBeforeNextTick("Videre");
@@ -526,12 +570,13 @@ TEST_F(TheScreenShowsThePlay, OverWholeGames) {
             expectShown(tick);
             if (games == 3) {
                 // The last game ignores poison, so that it runs through laps to the time-out.
-                game->state.safeTimeCount = 1 << 30;
+                main->session().state.safeTimeCount = 1 << 30;
             }
             continue;
         }
         ASSERT_EQ(visibleScreen(), "InGame") << "tick " << tick;
-        laps += game->state._currFrame == 0 && slotBefore != 0 && game->state._round > 0;
+        const PlayState& state = main->session().state;
+        laps += state._currFrame == 0 && slotBefore != 0 && state._round > 0;
         expectShown(tick);
     }
     EXPECT_GT(poisons, 0);

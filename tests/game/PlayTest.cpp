@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         startGame();
-        game = main->screenInGame;
+        game = main->screen<InGame>();
     }
     // The first obstacle of the house brought to the boy's front: the next tick crashes.
     void obstacleNextTick() {
@@ -49,7 +49,7 @@ protected:
     // The house back at its start, where nothing meets the boy for a while.
     void quietStart() { placeSlot(0, 0); }
     void placeSlot(int slot, double leftX) {
-        play::PlayState& s = game->state;
+        play::PlayState& s = main->session().state;
         const play::Course& course = *game->course;
         s._currFrame = slot;
         s.left = course.sceneAt(slot);
@@ -67,7 +67,7 @@ protected:
         GameFixture::SetUp();
         EasyModeSetting::setEasy(true);
         startGame();
-        game = main->screenInGame;
+        game = main->screen<InGame>();
     }
     // The n-th poison on the floor of the house brought to the running boy's front: the next
     // tick touches it (the easy mode shies away from poison met in the air).
@@ -77,9 +77,9 @@ protected:
             for (const play::CourseItem& item : course.scenes[static_cast<size_t>(course.sceneAt(slot))].items) {
                 if (item.kind != play::ItemKind::Poison || item.y + 10 < play::groundYpos || n-- > 0) continue;
                 placeSlot(slot, play::heroX - item.x);
-                game->state.heroY = play::groundYpos;
-                game->state.alreadyHit = false;
-                game->state.spent.reset(static_cast<size_t>(item.id));
+                main->session().state.heroY = play::groundYpos;
+                main->session().state.alreadyHit = false;
+                main->session().state.spent.reset(static_cast<size_t>(item.id));
                 return;
             }
         FAIL() << "not so many poisons on the floor";
@@ -90,15 +90,16 @@ protected:
 TEST_F(EasyPlayTest, TheGuideStaysUntilTheFirstTapAndComesBackInsteadOfThePause) {
     ASSERT_TRUE(game->easy());
     ticks(400);
-    EXPECT_TRUE(game->guide->active) << "past the first scene, still there";
+    EXPECT_TRUE(main->session().guide.shown) << "past the first scene, still there";
     game->playerJumpTap();
-    EXPECT_FALSE(game->guide->active);
+    ticks(1);
+    EXPECT_FALSE(main->session().guide.shown);
     ticks(60);  // down again
     obstacleNextTick();
-    for (int i = 0; i < 2000 && !game->guide->active; ++i) ticks(1);
-    EXPECT_TRUE(game->guide->active) << "running into the same obstacle again and again";
+    for (int i = 0; i < 2000 && !main->session().guide.shown; ++i) ticks(1);
+    EXPECT_TRUE(main->session().guide.shown) << "running into the same obstacle again and again";
     EXPECT_FALSE(game->pauseOverlay->visible());
-    EXPECT_FALSE(game->pause) << "play goes on";
+    EXPECT_FALSE(main->session().paused()) << "play goes on";
 }
 
 TEST_F(EasyPlayTest, FourPoisonsRunTheirEpisodesAndTheGameGoesOnToTheEndOfTheCountdown) {
@@ -111,13 +112,13 @@ TEST_F(EasyPlayTest, FourPoisonsRunTheirEpisodesAndTheGameGoesOnToTheEndOfTheCou
         quietStart();
         press("Videre");
         EXPECT_EQ(visibleScreen(), "InGame") << episode;
-        EXPECT_EQ(game->state.LivesLeft, std::max(2 - episode, 0));
+        EXPECT_EQ(main->session().state.LivesLeft, std::max(2 - episode, 0));
         quietStart();
         ticks(400);
-        EXPECT_FALSE(game->state.safeTime());
+        EXPECT_FALSE(main->session().state.safeTime());
     }
     for (Lives* l : game->lives) EXPECT_TRUE(l->used());
-    game->state.timeLeftTicks = 0;
+    main->session().state.timeLeftMs = 0;
     ticks(1);
     EXPECT_EQ(visibleScreen(), "GameWin");
 }
@@ -125,19 +126,22 @@ TEST_F(EasyPlayTest, FourPoisonsRunTheirEpisodesAndTheGameGoesOnToTheEndOfTheCou
 TEST_F(PlayTest, AJumpFromTheFloorFollowsItsStepsAndLandsOnThe32ndTick) {
     ASSERT_EQ(game->hero->y(), 651);
     ASSERT_TRUE(game->playerJumpTap());
-    EXPECT_FALSE(game->playerJumpTap()) << "no jump during a jump";
+    EXPECT_FALSE(game->playerJumpTap()) << "one tap waits for the tick";
     std::vector<int> expected;
     for (int i = 0; i < 11; ++i) expected.push_back(-20);
     for (int step : {-16, -13, -10, -8, -7, 7, 10, 14, 20}) expected.push_back(step);
     std::vector<int> seen;
     double last = game->hero->y();
     int ticksToLand = 0;
-    while (play::isJumping(game->state.motion) && ticksToLand < 60) {
+    do {
         ticks(1);
+        if (ticksToLand == 0) {
+            EXPECT_FALSE(game->playerJumpTap()) << "no jump during a jump";
+        }
         ++ticksToLand;
         seen.push_back(static_cast<int>(game->hero->y() - last));
         last = game->hero->y();
-    }
+    } while (play::isJumping(main->session().state.motion) && ticksToLand < 60);
     ASSERT_GE(seen.size(), expected.size());
     EXPECT_EQ(std::vector<int>(seen.begin(), seen.begin() + static_cast<long>(expected.size())), expected);
     EXPECT_EQ(651 - 377, 274);
@@ -145,41 +149,43 @@ TEST_F(PlayTest, AJumpFromTheFloorFollowsItsStepsAndLandsOnThe32ndTick) {
     EXPECT_EQ(ticksToLand, 32);
     EXPECT_EQ(game->hero->y(), 651);
     EXPECT_EQ(game->hero->picture(), "run");
-    EXPECT_NEAR(game->state.jumpSpeed, 20.141, 0.001);
+    EXPECT_NEAR(main->session().state.jumpSpeed, 20.141, 0.001);
 }
 
 TEST_F(PlayTest, AnObstacleThrowsTheHeroBackFor19TicksAndCostsDistance) {
     ticks(5);
-    double start = game->state.scoreDistance;
+    double start = main->session().state.scoreDistance;
     obstacleNextTick();
     ticks(1);
     EXPECT_EQ(game->hero->picture(), "crash");
-    std::vector<double> speeds = {game->state.speed};
+    std::vector<double> speeds = {main->session().state.speed};
     std::vector<double> lefts = {game->bg->_arr[0]->x()};
     for (int i = 0; i < 19; ++i) {
         ticks(1);
-        speeds.push_back(game->state.speed);
+        speeds.push_back(main->session().state.speed);
         lefts.push_back(game->bg->_arr[0]->x());
     }
     EXPECT_EQ(std::count(speeds.begin(), speeds.end(), -13.5), 19);
     EXPECT_EQ(speeds.back(), 9);
     EXPECT_EQ(lefts[18] - lefts[0], 18 * 13) << "the house shown scrolls back 13 a tick";
-    EXPECT_FALSE(game->state.alreadyHit);
+    EXPECT_FALSE(main->session().state.alreadyHit);
     EXPECT_EQ(game->hero->picture(), "run");
     // The crash tick still scores the run speed; the 19 ticks after it score the push-back.
-    EXPECT_NEAR(game->state.scoreDistance, start + 9 * 0.02 - 5.13, 1e-9);
+    EXPECT_NEAR(main->session().state.scoreDistance, start + 9 * 0.02 - 5.13, 1e-9);
 }
 
 TEST_F(PlayTest, SixRepeatedCrashesIntoTheSameObstacleOpenThePause) {
     obstacleNextTick();
     for (int i = 0; i < 1000 && !game->pauseOverlay->visible(); ++i) ticks(1);
     EXPECT_TRUE(game->pauseOverlay->visible()) << "running into the same obstacle again and again";
-    EXPECT_EQ(game->state.rdyForPause, 0);
+    EXPECT_EQ(main->session().pause, play::Pause::Stuck);
+    EXPECT_EQ(main->session().state.rdyForPause, 0);
     game->myUnPauseGame();
-    for (int i = 0; i < 1000 && game->state.rdyForPause < 3; ++i) ticks(1);
-    ASSERT_EQ(game->state.rdyForPause, 3);
-    game->playerJumpTap();  // a tap starts the count again
-    EXPECT_EQ(game->state.rdyForPause, 0);
+    for (int i = 0; i < 1000 && main->session().state.rdyForPause < 3; ++i) ticks(1);
+    ASSERT_EQ(main->session().state.rdyForPause, 3);
+    ASSERT_TRUE(game->playerJumpTap());
+    ticks(1);
+    EXPECT_LE(main->session().state.rdyForPause, 1) << "a tap starts the count again";
 }
 
 TEST_F(PlayTest, ThreeEpisodesThenTheFourthPoisonEndsTheGame) {
@@ -187,23 +193,24 @@ TEST_F(PlayTest, ThreeEpisodesThenTheFourthPoisonEndsTheGame) {
         poisonNextTick(episode);
         ticks(1);
         EXPECT_EQ(visibleScreen(), "HitPoison") << episode;
-        EXPECT_EQ(game->state.whichPoison, episode);
+        EXPECT_EQ(main->session().pause, play::Pause::Episode);
+        EXPECT_EQ(main->session().state.whichPoison, episode);
         press("Videre");
         press("Videre");
         quietStart();
         press("Videre");
         EXPECT_EQ(visibleScreen(), "InGame");
-        EXPECT_EQ(game->state.LivesLeft, 2 - episode);
-        EXPECT_EQ(game->state.safeTimeCount, 200 - 1) << "200 from the resume, one tick played since";
-        EXPECT_EQ(game->state.heroXcrashMovement, 30);
-        EXPECT_TRUE(game->state.safeTime());
+        EXPECT_EQ(main->session().state.LivesLeft, 2 - episode);
+        EXPECT_EQ(main->session().state.safeTimeCount, 200 - 1) << "200 from the resume, one tick played since";
+        EXPECT_EQ(main->session().state.heroXcrashMovement, 30);
+        EXPECT_TRUE(main->session().state.safeTime());
         poisonNextTick(3);
         ticks(1);
         EXPECT_EQ(visibleScreen(), "InGame") << "safe time ignores poison";
-        EXPECT_EQ(game->state.LivesLeft, 2 - episode);
+        EXPECT_EQ(main->session().state.LivesLeft, 2 - episode);
         quietStart();
         ticks(200);
-        EXPECT_FALSE(game->state.safeTime());
+        EXPECT_FALSE(main->session().state.safeTime());
         EXPECT_EQ(game->hero->alpha(), 1);
     }
     ticks(20);
@@ -211,24 +218,25 @@ TEST_F(PlayTest, ThreeEpisodesThenTheFourthPoisonEndsTheGame) {
     poisonNextTick(4);
     ticks(1);
     EXPECT_EQ(visibleScreen(), "GameOver");
-    EXPECT_EQ(game->state.LivesLeft, 0);
+    EXPECT_EQ(main->session().state.LivesLeft, 0);
+    EXPECT_EQ(main->session().pause, play::Pause::Ended);
 }
 
 TEST_F(PlayTest, TheTimeOutWinsTheGameOnce) {
     ticks(10);
-    game->state.timeLeftTicks = 0;
+    main->session().state.timeLeftMs = 0;
     ticks(1);
     EXPECT_EQ(visibleScreen(), "GameWin");
     EXPECT_EQ(game->timeTxt->text(), "00:00");
-    EXPECT_TRUE(game->state.timeOver);
-    EXPECT_TRUE(game->pause);
-    EXPECT_EQ(main->lastGame().totalPoints, static_cast<int>(game->state.totalScore));
-    EXPECT_EQ(main->lastGame().livesLeft, game->state.LivesLeft);
+    EXPECT_TRUE(main->session().state.timeOver);
+    EXPECT_EQ(main->session().pause, play::Pause::Ended);
+    EXPECT_EQ(main->lastGame().totalPoints, static_cast<int>(main->session().state.totalScore));
+    EXPECT_EQ(main->lastGame().livesLeft, main->session().state.LivesLeft);
     int wins = 0;
     main->addEventListener(NavigationEvent::CHANGE_SCREEN, [&](engine::Event& e) {
         if (static_cast<NavigationEvent&>(e).params.id == "gameWin") ++wins;
     });
-    game->pause = false;  // even if play ran on, the time-out is raised only once
+    play::setPause(main->session(), play::Pause::None);  // even if play ran on, the time-out is raised only once
     ticks(3);
     EXPECT_EQ(wins, 0);
 }
@@ -238,24 +246,25 @@ TEST_F(PlayTest, PausingStopsTheClockAndTheMusicAndContinuingResumes) {
     EXPECT_TRUE(Sounds::isPlaying());
     std::string before = game->timeTxt->text();
     press("pauseBtn");
-    EXPECT_TRUE(game->pause);
+    EXPECT_TRUE(main->session().paused());
     EXPECT_FALSE(Sounds::isPlaying());
     EXPECT_EQ(game->hero->picture(), "standing");
     const double x = game->bg->_arr[0]->x();
-    const int left = game->state.timeLeftTicks;
+    const double left = main->session().state.timeLeftMs;
     ticks(300);
     EXPECT_EQ(game->timeTxt->text(), before);
-    EXPECT_EQ(game->state.timeLeftTicks, left);
+    EXPECT_EQ(main->session().state.timeLeftMs, left);
     EXPECT_EQ(game->bg->_arr[0]->x(), x) << "the house stands still";
     press("continueBtn");
-    EXPECT_FALSE(game->pause);
+    EXPECT_FALSE(main->session().paused());
     EXPECT_EQ(game->hero->picture(), "run");
     EXPECT_TRUE(Sounds::isPlaying());
     ticks(1);
     EXPECT_EQ(game->timeTxt->text(), before);
     // Muting in the overlay stops the music; unmuting brings it back only on continue.
     press("pauseBtn");
-    ASSERT_TRUE(game->pauseOverlay->visible()) << "pause=" << game->pause << " btn=" << game->pauseBtn->visible();
+    ASSERT_TRUE(game->pauseOverlay->visible()) << "btn=" << game->pauseBtn->visible();
+    EXPECT_EQ(main->session().pause, play::Pause::Player);
     press("soundBtn");
     EXPECT_TRUE(Sounds::muted());
     EXPECT_FALSE(game->pauseOverlay->soundOn->visible());
@@ -272,7 +281,7 @@ TEST_F(PlayTest, GoingToTheBackgroundDuringPlayPausesTheGame) {
     EXPECT_FALSE(star->running());
     star->notifyActivate();
     EXPECT_TRUE(star->running());
-    EXPECT_TRUE(game->pause);
+    EXPECT_EQ(main->session().pause, play::Pause::Background);
     EXPECT_TRUE(game->pauseOverlay->visible());
     EXPECT_FALSE(Sounds::isPlaying());
     ticks(1);
@@ -280,10 +289,10 @@ TEST_F(PlayTest, GoingToTheBackgroundDuringPlayPausesTheGame) {
 }
 
 TEST_F(PlayTest, TheGuideShowsOnTheFirstSceneAndGoesWithTheFirstStep) {
-    EXPECT_TRUE(game->guide->active);
+    EXPECT_TRUE(main->session().guide.shown);
     EXPECT_TRUE(game->guide->visible());
     ticks(140);
-    EXPECT_FALSE(game->guide->active);
+    EXPECT_FALSE(main->session().guide.shown);
     ticks(30);
     EXPECT_FALSE(game->guide->visible());
 }
@@ -312,7 +321,7 @@ TEST_F(PlayTest, TheGuideSpeaksInTheFirstGameAndStandsBesideTheBoyOnTheStage) {
     }
     game->ResetGame();
     ticks(2);
-    EXPECT_TRUE(game->guide->active) << "the second game has its guide";
+    EXPECT_TRUE(main->session().guide.shown) << "the second game has its guide";
     EXPECT_EQ(hints(), 0) << "but it does not speak again";
 
     Sounds::setMuted(true);
@@ -375,22 +384,22 @@ TEST_F(PlayTest, EndingFromThePauseLeavesNothingBehindForTheNextGame) {
     press("Videre");
     quietStart();
     press("Videre");
-    game->state.FruitInRow = 2;
-    game->state.PrevFruit = 2;
-    ASSERT_TRUE(game->state.safeTime());
+    main->session().state.FruitInRow = 2;
+    main->session().state.PrevFruit = 2;
+    ASSERT_TRUE(main->session().state.safeTime());
     ticks(40);
     press("pauseBtn");
     press("endgameBtn");
     EXPECT_EQ(visibleScreen(), "Welcome");
     EXPECT_EQ(main->lastGame().totalPoints, 0);
-    raiseChangeScreen(*main->screenWelcome, "playIntro");
-    raiseChangeScreen(*main->screenGameIntro, "play");
+    raiseChangeScreen(*main->screen<Welcome>(), "playIntro");
+    raiseChangeScreen(*main->screen<gameIntro>(), "play");
     ticks(1);
     EXPECT_FALSE(game->pauseOverlay->visible());
-    EXPECT_FALSE(game->pause);
-    EXPECT_FALSE(game->state.safeTime());
-    EXPECT_EQ(game->state.safeTimeCount, 0);
-    EXPECT_EQ(game->state.FruitInRow, 0) << "the new game's first fruit starts a streak";
+    EXPECT_FALSE(main->session().paused());
+    EXPECT_FALSE(main->session().state.safeTime());
+    EXPECT_EQ(main->session().state.safeTimeCount, 0);
+    EXPECT_EQ(main->session().state.FruitInRow, 0) << "the new game's first fruit starts a streak";
     EXPECT_EQ(game->hero->alpha(), 1);
     poisonNextTick(0);
     ticks(1);
@@ -401,7 +410,7 @@ TEST_F(PlayTest, EndingFromThePauseLeavesNothingBehindForTheNextGame) {
     // The ended game's wait for "continue" is gone: after this game's continue nothing waits.
     press("pauseBtn");
     press("continueBtn");
-    EXPECT_FALSE(game->pause);
+    EXPECT_FALSE(main->session().paused());
     EXPECT_FALSE(game->pauseOverlay->hasEventListener(pauseSplash::CONTINUE));
 }
 
@@ -523,7 +532,7 @@ TEST_F(PlayTest, TheRunningBoysFrontIsTheFrontOfHisRightBox) {
     reading::Camera camera;
     // Every picture of the run cycle, as the animation shows them one after another.
     for (int t = 0; t < 20; ++t, ticks(1)) {
-        ASSERT_TRUE(run->visible() && !play::isJumping(game->state.motion));
+        ASSERT_TRUE(run->visible() && !play::isJumping(main->session().state.motion));
         reading::Raster drawn = camera.alone(*run);
         int rightmost = -1;
         for (int y = 0; y < reading::kH; ++y)

@@ -47,22 +47,20 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         loadAll();
-        raiseChangeScreen(*main->screenWelcome, "playIntro");
+        raiseChangeScreen(*main->screen<Welcome>(), "playIntro");
         ticks(1);
-        raiseChangeScreen(*main->screenGameIntro, "play");
+        raiseChangeScreen(*main->screen<gameIntro>(), "play");
         ticks(1);
         ASSERT_EQ(visibleScreen(), "InGame");
     }
-    // The game screen reports poison of `kind` touched with a life to spare, as its tick does:
-    // play stops, one life is taken, "hitPoison" goes up with the kind. Every episode here
-    // takes the first life, so a game holds as many episodes as a test needs.
+    // The next tick touches poison of `kind` with a life to spare: play stops, one life is
+    // taken, "hitPoison" goes up with the kind. Every episode here takes the first life, so a
+    // game holds as many episodes as a test needs.
     void touchPoison(int kind) {
-        InGame& game = *main->screenInGame;
-        game.state.whichPoison = kind;
-        game.setPlayerDead(true);
-        game.state.LivesLeft = play::LivesTotal - 1;
+        poisonNextTick(kind);
+        main->session().state.LivesLeft = play::LivesTotal;
+        main->session().state.safeTimeCount = 0;
         engine::AudioSystem::takeLog();
-        raiseChangeScreen(game, {.id = "hitPoison", .whichPoison = kind});
         ticks(1);
     }
     // The episode's own sounds (the game's music and effects left out).
@@ -72,9 +70,9 @@ protected:
                      [](const std::string& n) { return n.rfind("gamePoison", 0) == 0; });
         return out;
     }
-    HitPoison& hit() { return *main->screenHitPoison; }
-    HitPoisonExplain& explain() { return *main->screenHitPoisonExplain; }
-    HitPoisonResponse& response() { return *main->screenHitPoisonResponse; }
+    HitPoison& hit() { return *main->screen<HitPoison>(); }
+    HitPoisonExplain& explain() { return *main->screen<HitPoisonExplain>(); }
+    HitPoisonResponse& response() { return *main->screen<HitPoisonResponse>(); }
     static int ticksOf(const engine::Sound& s) { return static_cast<int>(std::ceil(s.durationMs() / engine::kTickMs)); }
     static std::vector<int> visibleHands(const BadBrother& b) {
         std::vector<int> v;

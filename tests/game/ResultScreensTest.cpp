@@ -74,22 +74,22 @@ protected:
     }
     // Whatever is shown, on to a running game, as the player would go.
     void toGame() {
-        if (main->screenWelcome->visible()) raiseChangeScreen(*main->screenWelcome, "playIntro");
-        if (main->screenGameIntro->visible()) raiseChangeScreen(*main->screenGameIntro, "play");
+        if (main->screen<Welcome>()->visible()) raiseChangeScreen(*main->screen<Welcome>(), "playIntro");
+        if (main->screen<gameIntro>()->visible()) raiseChangeScreen(*main->screen<gameIntro>(), "play");
         ASSERT_EQ(visibleScreen(), "InGame");
     }
     // The game screen ends a game as it does in play: the id with the score and the lives.
     void endGame(const char* id, int score, int lives = 0) {
         toGame();
-        raiseChangeScreen(*main->screenInGame, {.id = id, .totalPoints = score, .livesLeft = lives});
+        raiseChangeScreen(*main->screen<InGame>(), {.id = id, .totalPoints = score, .livesLeft = lives});
     }
     GameWin* win(int score, int lives) {
         endGame("gameWin", score, lives);
-        return main->screenGameWin;
+        return main->screen<GameWin>();
     }
     GameOver* lose(int score) {
         endGame("gameOver", score);
-        return main->screenGameOver;
+        return main->screen<GameOver>();
     }
     // Ticks until the win screen's count has ended; returns how many ticks that took.
     int countToEnd(GameWin* screen, int limit = 5000) {
@@ -213,15 +213,15 @@ TEST_F(ResultTest, ANewBestIsKeptAndShownWhenTheResultScreenOpensWhateverThePlay
         endGame(c.id, c.score, c.lives);
         ticks(2);
         EXPECT_EQ(best(), total) << c.id << " " << c.score;
-        EXPECT_EQ(main->screenInGame->highScoreTxt->text(), InGame::showScoreText(total)) << "the HUD's best";
+        EXPECT_EQ(main->screen<InGame>()->highScoreTxt->text(), InGame::showScoreText(total)) << "the HUD's best";
         press(c.way);
         EXPECT_EQ(visibleScreen(), c.next);
         if (std::string(c.id) == "gameWin") {
             // The count goes on as a show, and its end brings the badge.
-            EXPECT_TRUE(main->screenGameWin->counting());
-            EXPECT_FALSE(main->screenGameWin->badge()->visible());
-            countToEnd(main->screenGameWin);
-            EXPECT_TRUE(main->screenGameWin->badge()->visible());
+            EXPECT_TRUE(main->screen<GameWin>()->counting());
+            EXPECT_FALSE(main->screen<GameWin>()->badge()->visible());
+            countToEnd(main->screen<GameWin>());
+            EXPECT_TRUE(main->screen<GameWin>()->badge()->visible());
         }
         EXPECT_EQ(best(), total);
     }
@@ -237,21 +237,22 @@ TEST_F(ResultTest, ABestSavedByAnotherCopyDuringTheGameIsNeitherLostNorBeaten) {
     for (const Case& c : {Case{"gameOver", 1961, 0}, Case{"gameWin", 1961, 2}}) {
         clearBest();
         toGame();
-        EXPECT_EQ(main->screenInGame->highScoreTxt->text(), "000000");
+        EXPECT_EQ(main->screen<InGame>()->highScoreTxt->text(), "000000");
         {
             std::ofstream other(engine::KeyValueStore(localStore::kStoreName).path());
             other << "pilko-store 1\nHighScore=65672\nend\n";
         }
         ticks(30);  // the score passes the best the game started with
-        EXPECT_GT(main->screenInGame->state.totalScore, 0);
-        EXPECT_EQ(main->screenInGame->highScoreTxt->text(), "065672") << "the HUD asks the store again";
+        EXPECT_GT(main->session().state.totalScore, 0);
+        EXPECT_EQ(main->screen<InGame>()->highScoreTxt->text(), "065672") << "the HUD asks the store again";
         endGame(c.id, c.score, c.lives);
-        ResultScreen* screen =
-            main->screenGameOver->visible() ? static_cast<ResultScreen*>(main->screenGameOver) : main->screenGameWin;
+        ResultScreen* screen = main->screen<GameOver>()->visible()
+                                   ? static_cast<ResultScreen*>(main->screen<GameOver>())
+                                   : main->screen<GameWin>();
         ticks(200);
         EXPECT_EQ(best(), 65672) << c.id;
         EXPECT_FALSE(screen->badge()->visible()) << c.id;
-        EXPECT_EQ(main->screenInGame->highScoreTxt->text(), "065672") << c.id;
+        EXPECT_EQ(main->screen<InGame>()->highScoreTxt->text(), "065672") << c.id;
         press("Til forsiden");
     }
 }
@@ -308,7 +309,7 @@ TEST_F(ResultTest, GameOverShowsTheScoreAndKeepsOnlyAHigherOne) {
         EXPECT_EQ(storeWritten(), c.newBest) << c.stored << " " << c.score;
         EXPECT_EQ(best(), c.newBest ? c.score : c.stored);
         EXPECT_EQ(screen->badge()->visible(), c.newBest);
-        EXPECT_EQ(main->screenInGame->highScoreTxt->text(), InGame::showScoreText(best())) << "the HUD's best";
+        EXPECT_EQ(main->screen<InGame>()->highScoreTxt->text(), InGame::showScoreText(best())) << "the HUD's best";
         press("Til forsiden");
     }
 }
@@ -400,11 +401,11 @@ TEST_F(ResultTest, RouterPassesScoreAndLivesAndTheWaysOnResetIt) {
         ASSERT_EQ(visibleScreen(), c.screenName);
         EXPECT_EQ(main->lastGame().totalPoints, 700);
         if (std::string(c.endId) == "gameWin") {
-            EXPECT_EQ(main->screenGameWin->totalPoints, 700);
-            EXPECT_EQ(main->screenGameWin->livesPoints, c.lives);
+            EXPECT_EQ(main->screen<GameWin>()->totalPoints, 700);
+            EXPECT_EQ(main->screen<GameWin>()->livesPoints, c.lives);
         } else {
-            EXPECT_EQ(main->screenGameOver->totalPoints, 700);
-            EXPECT_EQ(main->screenGameOver->scoreValue()->text(), "700 points");
+            EXPECT_EQ(main->screen<GameOver>()->totalPoints, 700);
+            EXPECT_EQ(main->screen<GameOver>()->scoreValue()->text(), "700 points");
         }
         press(c.button);
         EXPECT_EQ(visibleScreen(), c.next) << c.endId << " " << c.button;
@@ -421,8 +422,8 @@ TEST_F(ResultTest, TheSisterSaysTheLinesOfTheVoiceFile) {
     };
     for (const Case& c : {Case{"gameOver", "Gift_GameOver", "UPS!"}, Case{"gameWin", "Gift_SUPER", "SUPER!"}}) {
         endGame(c.endId, 10);
-        auto* screen = std::string(c.endId) == "gameWin" ? static_cast<ResultScreen*>(main->screenGameWin)
-                                                         : static_cast<ResultScreen*>(main->screenGameOver);
+        auto* screen = std::string(c.endId) == "gameWin" ? static_cast<ResultScreen*>(main->screen<GameWin>())
+                                                         : static_cast<ResultScreen*>(main->screen<GameOver>());
         EXPECT_EQ(screen->heading()->text(), c.heading);
         EXPECT_EQ(screen->line()->text(), GameText::get(c.file, "line"));
         EXPECT_EQ(std::count(screen->line()->text().begin(), screen->line()->text().end(), '\n'), 2);
@@ -442,8 +443,8 @@ class ResultToggleTest : public ResultTest, public ::testing::WithParamInterface
 protected:
     ResultScreen* show() {
         endGame(GetParam(), 500, 1);
-        if (std::string(GetParam()) == "gameWin") return main->screenGameWin;
-        return main->screenGameOver;
+        if (std::string(GetParam()) == "gameWin") return main->screen<GameWin>();
+        return main->screen<GameOver>();
     }
     std::string voiceName() const {
         return std::string(GetParam()) == "gameWin" ? "gamePoisonGameWin" : "gamePoisonGameOver";

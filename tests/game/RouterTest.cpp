@@ -5,12 +5,12 @@
 #include "GameFixture.h"
 #include "engine/Quad.h"
 #include "events/NavigationEvent.h"
+#include "play/Step.h"
 #include "screens/GameOver.h"
 #include "screens/GameWin.h"
 #include "screens/HitPoison.h"
 #include "screens/HitPoisonExplain.h"
 #include "screens/HitPoisonResponse.h"
-#include "play/Step.h"
 #include "screens/InGame.h"
 #include "screens/Welcome.h"
 #include "screens/gameIntro.h"
@@ -37,13 +37,13 @@ protected:
         loadAll();
     }
     void go(const std::string& id) {
-        raiseChangeScreen(*main->screenWelcome, id);
+        raiseChangeScreen(*main->screen<Welcome>(), id);
         ticks(1);
     }
     // The game screen ends a game as it does in play.
     void end(const char* id, int score, int lives = 0) {
-        showOnly(main->screenInGame);
-        raiseChangeScreen(*main->screenInGame, {.id = id, .totalPoints = score, .livesLeft = lives});
+        showOnly(main->screen<InGame>());
+        raiseChangeScreen(*main->screen<InGame>(), {.id = id, .totalPoints = score, .livesLeft = lives});
         ticks(1);
     }
     // Shows `s` alone, as if the player had come to it.
@@ -55,46 +55,44 @@ protected:
 }  // namespace
 
 TEST_F(RouterTest, EachIdHidesItsSenderAndShowsItsTarget) {
-    // Pointers to members of different screen types: compare through the Screen base.
-    auto screen = [&](auto Main::*field) { return static_cast<Screen*>(main->*field); };
     struct Row {
         const char* id;
         Screen* from;
         Screen* to;
     } rows[] = {
-        {"playIntro", screen(&Main::screenWelcome), screen(&Main::screenGameIntro)},
-        {"gameIntroBackBtn", screen(&Main::screenGameIntro), screen(&Main::screenWelcome)},
-        {"undersideA", screen(&Main::screenWelcome), screen(&Main::screenSideA)},
-        {"backBtnUndersideA", screen(&Main::screenSideA), screen(&Main::screenWelcome)},
-        {"forgiftning", screen(&Main::screenSideA), screen(&Main::screenSideA_0)},
-        {"aetsning", screen(&Main::screenSideA), screen(&Main::screenSideA_3)},
-        {"backBtnUndersideA_0", screen(&Main::screenSideA_0), screen(&Main::screenSideA)},
-        {"backBtnUndersideA_4", screen(&Main::screenSideA_4), screen(&Main::screenSideA)},
-        {"toUndersideA_2from0", screen(&Main::screenSideA_0), screen(&Main::screenSideA_2)},
-        {"toUndersideA_1from2", screen(&Main::screenSideA_2), screen(&Main::screenSideA_1)},
-        {"toUndersideA_0from1", screen(&Main::screenSideA_1), screen(&Main::screenSideA_0)},
-        {"toUndersideA_5from3", screen(&Main::screenSideA_3), screen(&Main::screenSideA_5)},
-        {"toUndersideA_4from5", screen(&Main::screenSideA_5), screen(&Main::screenSideA_4)},
-        {"toUndersideA_3from4", screen(&Main::screenSideA_4), screen(&Main::screenSideA_3)},
-        {"undersideB_0", screen(&Main::screenWelcome), screen(&Main::screenSideB_0)},
-        {"omFondenBtn", screen(&Main::screenSideB_0), screen(&Main::screenSideB_1)},
-        {"omFondenBtn", screen(&Main::screenWelcome), screen(&Main::screenSideB_1)},
-        {"backBtnUndersideB_1", screen(&Main::screenSideB_1), screen(&Main::screenWelcome)},
-        {"omForeningenBtn", screen(&Main::screenWelcome), screen(&Main::screenSideB_2)},
-        {"omForeningenBtn", screen(&Main::screenSideB_0), screen(&Main::screenSideB_2)},
-        {"backBtnUndersideB_2", screen(&Main::screenSideB_2), screen(&Main::screenWelcome)},
-        {"backBtnUndersideB", screen(&Main::screenSideB_0), screen(&Main::screenWelcome)},
-        {"hitPoison", screen(&Main::screenInGame), screen(&Main::screenHitPoison)},
-        {"toHitPoisonExplain", screen(&Main::screenHitPoison), screen(&Main::screenHitPoisonExplain)},
-        {"toHitPoisonResponse", screen(&Main::screenHitPoisonExplain), screen(&Main::screenHitPoisonResponse)},
-        {"playAfterDead", screen(&Main::screenHitPoisonResponse), screen(&Main::screenInGame)},
-        {"gameOver", screen(&Main::screenInGame), screen(&Main::screenGameOver)},
-        {"welcomeFromGameOver", screen(&Main::screenGameOver), screen(&Main::screenWelcome)},
-        {"TOintroFROMGameOver", screen(&Main::screenGameOver), screen(&Main::screenGameIntro)},
-        {"gameWin", screen(&Main::screenInGame), screen(&Main::screenGameWin)},
-        {"TOWelcomeFROMgamewin", screen(&Main::screenGameWin), screen(&Main::screenWelcome)},
-        {"TOintroFROMgamewin", screen(&Main::screenGameWin), screen(&Main::screenGameIntro)},
-        {"welcomeFromGame", screen(&Main::screenInGame), screen(&Main::screenWelcome)},
+        {"playIntro", main->screen<Welcome>(), main->screen<gameIntro>()},
+        {"gameIntroBackBtn", main->screen<gameIntro>(), main->screen<Welcome>()},
+        {"undersideA", main->screen<Welcome>(), main->screen<undersideA>()},
+        {"backBtnUndersideA", main->screen<undersideA>(), main->screen<Welcome>()},
+        {"forgiftning", main->screen<undersideA>(), main->screen<undersideA_0>()},
+        {"aetsning", main->screen<undersideA>(), main->screen<undersideA_3>()},
+        {"backBtnUndersideA_0", main->screen<undersideA_0>(), main->screen<undersideA>()},
+        {"backBtnUndersideA_4", main->screen<undersideA_4>(), main->screen<undersideA>()},
+        {"toUndersideA_2from0", main->screen<undersideA_0>(), main->screen<undersideA_2>()},
+        {"toUndersideA_1from2", main->screen<undersideA_2>(), main->screen<undersideA_1>()},
+        {"toUndersideA_0from1", main->screen<undersideA_1>(), main->screen<undersideA_0>()},
+        {"toUndersideA_5from3", main->screen<undersideA_3>(), main->screen<undersideA_5>()},
+        {"toUndersideA_4from5", main->screen<undersideA_5>(), main->screen<undersideA_4>()},
+        {"toUndersideA_3from4", main->screen<undersideA_4>(), main->screen<undersideA_3>()},
+        {"undersideB_0", main->screen<Welcome>(), main->screen<undersideB_0>()},
+        {"omFondenBtn", main->screen<undersideB_0>(), main->screen<undersideB_1>()},
+        {"omFondenBtn", main->screen<Welcome>(), main->screen<undersideB_1>()},
+        {"backBtnUndersideB_1", main->screen<undersideB_1>(), main->screen<Welcome>()},
+        {"omForeningenBtn", main->screen<Welcome>(), main->screen<undersideB_2>()},
+        {"omForeningenBtn", main->screen<undersideB_0>(), main->screen<undersideB_2>()},
+        {"backBtnUndersideB_2", main->screen<undersideB_2>(), main->screen<Welcome>()},
+        {"backBtnUndersideB", main->screen<undersideB_0>(), main->screen<Welcome>()},
+        {"hitPoison", main->screen<InGame>(), main->screen<HitPoison>()},
+        {"toHitPoisonExplain", main->screen<HitPoison>(), main->screen<HitPoisonExplain>()},
+        {"toHitPoisonResponse", main->screen<HitPoisonExplain>(), main->screen<HitPoisonResponse>()},
+        {"playAfterDead", main->screen<HitPoisonResponse>(), main->screen<InGame>()},
+        {"gameOver", main->screen<InGame>(), main->screen<GameOver>()},
+        {"welcomeFromGameOver", main->screen<GameOver>(), main->screen<Welcome>()},
+        {"TOintroFROMGameOver", main->screen<GameOver>(), main->screen<gameIntro>()},
+        {"gameWin", main->screen<InGame>(), main->screen<GameWin>()},
+        {"TOWelcomeFROMgamewin", main->screen<GameWin>(), main->screen<Welcome>()},
+        {"TOintroFROMgamewin", main->screen<GameWin>(), main->screen<gameIntro>()},
+        {"welcomeFromGame", main->screen<InGame>(), main->screen<Welcome>()},
     };
     for (const Row& r : rows) {
         showOnly(r.from);
@@ -105,11 +103,13 @@ TEST_F(RouterTest, EachIdHidesItsSenderAndShowsItsTarget) {
     }
 }
 
-TEST_F(RouterTest, AnUnknownIdChangesNothing) {
+// A screen that asks for an id the router does not know is a fault: it stops a debug build
+// there; a release build changes nothing.
+TEST_F(RouterTest, AnUnknownIdStopsADebugBuildAndChangesNothingInARelease) {
     end("gameOver", 500);
     for (const char* id :
          {"levelComplete", "noSuchScreen", "", "GAMEOVER", "toUndersideA_3from0", "backBtnUndersideA_10"}) {
-        go(id);
+        EXPECT_DEBUG_DEATH(go(id), "navigation id the router does not know") << id;
         EXPECT_EQ(visibleScreen(), "GameOver") << id;
         EXPECT_EQ(main->lastGame().totalPoints, 500) << id;
     }
@@ -126,7 +126,7 @@ TEST_F(RouterTest, TheResultScreensGetTheScoreAndTheLivesTheEventCarries) {
     };
     for (const Case& c : cases) {
         // What the game screen holds must not matter: the router keeps what the event carried.
-        main->screenInGame->state.LivesLeft = 1;
+        main->session().state.LivesLeft = 1;
         end(c.id, c.score, c.lives);
         EXPECT_EQ(main->lastGame().totalPoints, c.score) << c.id;
         EXPECT_EQ(main->lastGame().livesLeft, c.keptLives) << c.id;
@@ -134,10 +134,10 @@ TEST_F(RouterTest, TheResultScreensGetTheScoreAndTheLivesTheEventCarries) {
         EXPECT_EQ(dumped["totalPoints"], c.score) << c.id;
         EXPECT_EQ(dumped["_livesLeft"], c.keptLives) << c.id;
         if (std::string(c.id) == "gameWin") {
-            EXPECT_EQ(main->screenGameWin->totalPoints, c.score);
-            EXPECT_EQ(main->screenGameWin->livesPoints, c.lives);
+            EXPECT_EQ(main->screen<GameWin>()->totalPoints, c.score);
+            EXPECT_EQ(main->screen<GameWin>()->livesPoints, c.lives);
         } else {
-            EXPECT_EQ(main->screenGameOver->totalPoints, c.score);
+            EXPECT_EQ(main->screen<GameOver>()->totalPoints, c.score);
         }
     }
 }
@@ -148,12 +148,17 @@ TEST_F(RouterTest, EveryWayBackFromAGameForgetsItAndThePagesLeaveItAlone) {
         const char* id;
         bool forgets;
     } cases[] = {
-        {main->screenGameWin, "TOWelcomeFROMgamewin", true}, {main->screenGameWin, "TOintroFROMgamewin", true},
-        {main->screenGameOver, "welcomeFromGameOver", true}, {main->screenGameOver, "TOintroFROMGameOver", true},
-        {main->screenInGame, "welcomeFromGame", true},       {main->screenGameIntro, "gameIntroBackBtn", true},
-        {main->screenWelcome, "undersideA", false},          {main->screenSideA, "backBtnUndersideA", false},
-        {main->screenWelcome, "omFondenBtn", false},         {main->screenSideB_1, "backBtnUndersideB_1", false},
-        {main->screenWelcome, "playIntro", false},
+        {main->screen<GameWin>(), "TOWelcomeFROMgamewin", true},
+        {main->screen<GameWin>(), "TOintroFROMgamewin", true},
+        {main->screen<GameOver>(), "welcomeFromGameOver", true},
+        {main->screen<GameOver>(), "TOintroFROMGameOver", true},
+        {main->screen<InGame>(), "welcomeFromGame", true},
+        {main->screen<gameIntro>(), "gameIntroBackBtn", true},
+        {main->screen<Welcome>(), "undersideA", false},
+        {main->screen<undersideA>(), "backBtnUndersideA", false},
+        {main->screen<Welcome>(), "omFondenBtn", false},
+        {main->screen<undersideB_1>(), "backBtnUndersideB_1", false},
+        {main->screen<Welcome>(), "playIntro", false},
     };
     for (const Case& c : cases) {
         end("gameWin", 700, 2);
@@ -174,11 +179,11 @@ TEST_F(RouterTest, TheFirstPlayStartsTheGameAndLaterOnesRestartItWithoutAReset) 
     // A later "play" restarts the game screen (its lives come back) and leaves the router's
     // record alone: every way to the story intro has forgotten it already.
     end("gameOver", 300);
-    main->screenInGame->state.LivesLeft = 1;
-    showOnly(main->screenGameIntro);
+    main->session().state.LivesLeft = 1;
+    showOnly(main->screen<gameIntro>());
     go("play");
     EXPECT_EQ(visibleScreen(), "InGame");
-    EXPECT_EQ(main->screenInGame->state.LivesLeft, play::LivesTotal);
+    EXPECT_EQ(main->session().state.LivesLeft, play::LivesTotal);
     EXPECT_EQ(main->lastGame().totalPoints, 300);
     EXPECT_FALSE(main->firstTime);
 }
@@ -187,13 +192,13 @@ TEST_F(RouterTest, ThePoisonKindTravelsWithTheEpisode) {
     go("playIntro");
     go("play");
     for (int kind : {4, 0, 5}) {
-        main->screenInGame->state.whichPoison = 1;  // the router no longer reads it back
-        raiseChangeScreen(*main->screenInGame, {.id = "hitPoison", .whichPoison = kind});
+        main->session().state.whichPoison = 1;  // the router no longer reads it back
+        raiseChangeScreen(*main->screen<InGame>(), {.id = "hitPoison", .whichPoison = kind});
         ticks(1);
-        EXPECT_EQ(main->screenHitPoison->which, kind);
+        EXPECT_EQ(main->screen<HitPoison>()->which, kind);
         press("Videre");
         EXPECT_EQ(visibleScreen(), "HitPoisonExplain");
-        EXPECT_EQ(main->screenHitPoisonExplain->which, kind);
+        EXPECT_EQ(main->screen<HitPoisonExplain>()->which, kind);
         press("Videre");
         press("Videre");
         EXPECT_EQ(visibleScreen(), "InGame");
@@ -202,9 +207,9 @@ TEST_F(RouterTest, ThePoisonKindTravelsWithTheEpisode) {
 
 TEST_F(GameFixture, LogosPressedBeforeTheAboutPagesExistAreIgnored) {
     ticks(3);
-    ASSERT_EQ(main->screenSideB_1, nullptr);
-    raiseChangeScreen(*main->screenWelcome, "omFondenBtn");
-    raiseChangeScreen(*main->screenWelcome, "omForeningenBtn");
+    ASSERT_EQ(main->screen<undersideB_1>(), nullptr);
+    raiseChangeScreen(*main->screen<Welcome>(), "omFondenBtn");
+    raiseChangeScreen(*main->screen<Welcome>(), "omForeningenBtn");
     EXPECT_EQ(visibleScreen(), "Welcome");
 }
 
@@ -221,7 +226,7 @@ TEST_F(GameFixture, StagedStartUpBuildsEverythingBehindTheFrontPage) {
     }
     EXPECT_EQ(main->stepsDone(), 16);
     EXPECT_EQ(main->numChildren() - 1, main->childIndex(main->loadQuad)) << "the top bar moved in front";
-    EXPECT_EQ(main->screenInGame, nullptr);
+    EXPECT_EQ(main->screen<InGame>(), nullptr);
     EXPECT_FALSE(star->automation().findPressable("Start spil")) << "no buttons before step 17";
     ticks(1);
     EXPECT_EQ(main->stepsDone(), 17);
@@ -241,7 +246,7 @@ TEST_F(GameFixture, TheFrontPageBarFillsWithTheScreensMadeBehindIt) {
     const double values[] = {0.1,  0.15, 0.2,  0.25, 0.3,  0.35, 0.4,  0.45, 0.5,
                              0.55, 0.6,  0.65, 0.7,  0.75, 0.8,  0.85, 0.9};
     engine::DisplayObject* bar = nullptr;
-    for (engine::DisplayObject* c : main->screenWelcome->children())
+    for (engine::DisplayObject* c : main->screen<Welcome>()->children())
         if (c->name() == "loadQuaF") bar = c;
     ASSERT_NE(bar, nullptr);
     while (main->_iLoadQ < 0) ticks(1);
@@ -266,7 +271,7 @@ TEST_F(GameFixture, TheIntroWaitsForTheHouseWhenStartedEarly) {
     loadAll();
     ticks(1);
     EXPECT_TRUE(star->automation().findPressable("Start spil"));
-    double seen = main->screenGameIntro->iLoadQ();
+    double seen = main->screen<gameIntro>()->iLoadQ();
     EXPECT_GT(seen, 0.25);
     EXPECT_LE(seen, 0.8 + 1e-9);
 }
@@ -275,9 +280,9 @@ TEST(IntroLabels, ProgressLabelsAtTheirBoundaries) {
     struct Case {
         double value;
         const char* label;
-    } cases[] = {{0.1, "Henter baggrunde"}, {0.3, "Henter elementer"}, {0.45, "Henter lyde"},
+    } cases[] = {{0.1, "Henter baggrunde"},   {0.3, "Henter elementer"},  {0.45, "Henter lyde"},
                  {0.5, "Henter animationer"}, {0.65, "Bygger baggrunde"}, {0.7, "Bygger scener"},
-                 {0.8, "Bygger animationer"}, {0.9, "Klargør spillet"}, {0.999, "Klargør spillet"}};
+                 {0.8, "Bygger animationer"}, {0.9, "Klargør spillet"},   {0.999, "Klargør spillet"}};
     for (const Case& c : cases) EXPECT_STREQ(gameIntro::loadLabel(c.value), c.label) << c.value;
     EXPECT_EQ(gameIntro::loadLabel(1), nullptr) << "1 or more leaves the label unchanged";
 }

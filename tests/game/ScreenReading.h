@@ -15,6 +15,7 @@
 
 #include "engine/Button.h"
 #include "engine/Container.h"
+#include "engine/Picture.h"
 #include "engine/TextField.h"
 #include "engine/sdl/RenderSupport.h"
 
@@ -60,7 +61,7 @@ public:
     // One object alone, where it stands on the stage, at full opacity.
     Raster alone(engine::DisplayObject& o) {
         engine::Matrix parent = o.parent() ? o.parent()->transformTo(nullptr) : engine::Matrix{};
-        return take([&](engine::RenderSupport& s) { o.render(s, parent, 1); });
+        return take([&](engine::RenderSupport& s) { s.draw(o, parent, 1); });
     }
 
 private:
@@ -104,16 +105,22 @@ inline void collect(engine::DisplayObject& o, const std::string& screen, std::ve
         if (b->label().find_first_not_of(" \n") == std::string::npos) return;
         out.push_back(
             {screen + " / " + name + " \"" + b->label() + "\"", &b->labelField(), b, b->transformTo(nullptr), a, b});
+    } else if (auto* p = dynamic_cast<engine::Picture*>(&o); p && p->caption()) {
+        // The words of a picture's art, written on the picture.
+        if (p->caption()->text().find_first_not_of(" \n") == std::string::npos) return;
+        out.push_back({screen + " / " + name + " \"" + p->caption()->text() + "\"", p->caption(), p,
+                       p->transformTo(nullptr), a, p});
     }
 }
 
-// Hides every writing while `fn` runs (fields made invisible, labels emptied), then restores them.
+// Hides every writing while `fn` runs (fields made invisible, labels and captions emptied),
+// then restores them.
 inline void withoutWritings(std::vector<Writing>& ws, const std::function<void()>& fn) {
-    std::vector<std::string> labels;
+    std::vector<std::string> texts;
     for (Writing& w : ws) {
-        if (auto* b = dynamic_cast<engine::Button*>(w.shown)) {
-            labels.push_back(b->label());
-            b->setLabel("");
+        if (w.shown != w.field) {
+            texts.push_back(w.field->text());
+            w.field->setText("");
         } else {
             w.shown->setVisible(false);
         }
@@ -121,8 +128,8 @@ inline void withoutWritings(std::vector<Writing>& ws, const std::function<void()
     fn();
     size_t k = 0;
     for (Writing& w : ws) {
-        if (auto* b = dynamic_cast<engine::Button*>(w.shown))
-            b->setLabel(labels[k++]);
+        if (w.shown != w.field)
+            w.field->setText(texts[k++]);
         else
             w.shown->setVisible(true);
     }
@@ -142,11 +149,11 @@ inline Raster unclippedInk(Camera& camera, const Writing& w) {
     copy.setScale(f.scaleX(), f.scaleY());
     copy.setPivot(f.pivotX(), f.pivotY());
     copy.setRotation(f.rotation());
-    return camera.take([&](engine::RenderSupport& s) { copy.render(s, w.parentToStage, 1); });
+    return camera.take([&](engine::RenderSupport& s) { s.draw(copy, w.parentToStage, 1); });
 }
 
 inline Raster inkAsDrawn(Camera& camera, const Writing& w) {
-    return camera.take([&](engine::RenderSupport& s) { w.field->render(s, w.parentToStage, 1); });
+    return camera.take([&](engine::RenderSupport& s) { s.draw(*w.field, w.parentToStage, 1); });
 }
 
 // WCAG relative luminance and contrast.

@@ -5,15 +5,19 @@
 // and no bubble drawn over her; the characters and the bubbles wholly on the stage, and no
 // button over a character. A failure names the screen and the field.
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "GameFixture.h"
+#include "GameText.h"
 #include "ScreenReading.h"
 #include "engine/Picture.h"
 #include "objects/ItemPoison.h"
@@ -62,6 +66,7 @@ void PrintTo(const State& s, std::ostream* os) { *os << s.name; }
 
 struct Fixture : GameFixture {
     void TestBody() override {}
+    using GameFixture::language;
     using GameFixture::loadAll;
     using GameFixture::main;
     using GameFixture::poisonNextTick;
@@ -71,15 +76,15 @@ struct Fixture : GameFixture {
     using GameFixture::startGame;
     using GameFixture::TearDown;
     using GameFixture::ticks;
-    InGame& game() { return *main->screenInGame; }
+    InGame& game() { return *main->screen<InGame>(); }
     void touchPoison(int kind) {
         poisonNextTick(kind);
         ticks(1);
     }
     template <class Page>
-    void showPage(Page* Main::*which) {
+    void showPage() {
         loadAll();
-        InfoPage* page = main->*which;
+        InfoPage* page = main->screen<Page>();
         for (engine::DisplayObject* v : main->visibleScreens()) static_cast<Screen*>(v)->disposeTemporarily();
         page->initialize();
         ticks(90);  // the signs have faded in
@@ -88,7 +93,7 @@ struct Fixture : GameFixture {
         startGame();
         ticks(30);
         touchPoison(kind);
-        for (int i = 1; i < screens; ++i) press("Videre");
+        for (int i = 1; i < screens; ++i) press(tr("Videre"));
         ticks(60);
     }
 };
@@ -99,13 +104,13 @@ const State kStates[] = {
     {"IntroLoading",
      [](Fixture& f) {
          while (f.main->stepsDone() < 17) f.ticks(1);
-         f.press("Start spil");
+         f.press(tr("Start spil"));
          f.ticks(2);
      }},
     {"Intro",
      [](Fixture& f) {
          f.loadAll();
-         f.press("Start spil");
+         f.press(tr("Start spil"));
          f.ticks(30);
      }},
     {"Game", [](Fixture& f) { f.startGame(), f.ticks(40); }},
@@ -126,35 +131,35 @@ const State kStates[] = {
     {"GameOver",
      [](Fixture& f) {
          f.startGame(), f.ticks(10);
-         f.game().state.LivesLeft = 0;
-         f.game().state.totalScore = 123456;
+         f.main->session().state.LivesLeft = 0;
+         f.main->session().state.totalScore = 123456;
          f.touchPoison(2);
          f.ticks(150);  // the new-best badge has risen
      }},
     {"GameWon",
      [](Fixture& f) {
          f.startGame(), f.ticks(10);
-         f.game().state.scorePoints = 123456;
-         f.game().state.timeLeftTicks = 0;
+         f.main->session().state.scorePoints = 123456;
+         f.main->session().state.timeLeftMs = 0;
          f.ticks(600);  // the count has ended and the badge has risen
      }},
-    {"InfoHub", [](Fixture& f) { f.showPage(&Main::screenSideA); }},
-    {"PoisoningWhat", [](Fixture& f) { f.showPage(&Main::screenSideA_0); }},
-    {"PoisoningPrevent", [](Fixture& f) { f.showPage(&Main::screenSideA_1); }},
-    {"PoisoningAccident", [](Fixture& f) { f.showPage(&Main::screenSideA_2); }},
-    {"CorrosionWhat", [](Fixture& f) { f.showPage(&Main::screenSideA_3); }},
-    {"CorrosionPrevent", [](Fixture& f) { f.showPage(&Main::screenSideA_4); }},
-    {"CorrosionAccident", [](Fixture& f) { f.showPage(&Main::screenSideA_5); }},
-    {"CampaignPage", [](Fixture& f) { f.showPage(&Main::screenSideB_0); }},
-    {"AboutFoundation", [](Fixture& f) { f.showPage(&Main::screenSideB_1); }},
-    {"AboutHotline", [](Fixture& f) { f.showPage(&Main::screenSideB_2); }},
-    {"OtherBatteries", [](Fixture& f) { f.showPage(&Main::screenSideA_6); }},
-    {"OtherCapsules", [](Fixture& f) { f.showPage(&Main::screenSideA_7); }},
-    {"OtherNicotine", [](Fixture& f) { f.showPage(&Main::screenSideA_8); }},
-    {"OtherPlants", [](Fixture& f) { f.showPage(&Main::screenSideA_9); }},
+    {"InfoHub", [](Fixture& f) { f.showPage<undersideA>(); }},
+    {"PoisoningWhat", [](Fixture& f) { f.showPage<undersideA_0>(); }},
+    {"PoisoningPrevent", [](Fixture& f) { f.showPage<undersideA_1>(); }},
+    {"PoisoningAccident", [](Fixture& f) { f.showPage<undersideA_2>(); }},
+    {"CorrosionWhat", [](Fixture& f) { f.showPage<undersideA_3>(); }},
+    {"CorrosionPrevent", [](Fixture& f) { f.showPage<undersideA_4>(); }},
+    {"CorrosionAccident", [](Fixture& f) { f.showPage<undersideA_5>(); }},
+    {"CampaignPage", [](Fixture& f) { f.showPage<undersideB_0>(); }},
+    {"AboutFoundation", [](Fixture& f) { f.showPage<undersideB_1>(); }},
+    {"AboutHotline", [](Fixture& f) { f.showPage<undersideB_2>(); }},
+    {"OtherBatteries", [](Fixture& f) { f.showPage<undersideA_6>(); }},
+    {"OtherCapsules", [](Fixture& f) { f.showPage<undersideA_7>(); }},
+    {"OtherNicotine", [](Fixture& f) { f.showPage<undersideA_8>(); }},
+    {"OtherPlants", [](Fixture& f) { f.showPage<undersideA_9>(); }},
     {"ParentGate",
      [](Fixture& f) {
-         f.showPage(&Main::screenSideA_2);
+         f.showPage<undersideA_2>();
          f.press("callHotlineBtn");
      }},
 };
@@ -183,7 +188,7 @@ Reading read(Fixture& f, reading::Camera& camera) {
         r.drawn.push_back(reading::inkAsDrawn(camera, w));
     }
     auto stage = [&] {
-        return camera.take([&](engine::RenderSupport& s) { f.star->stage().render(s, engine::Matrix{}, 1); });
+        return camera.take([&](engine::RenderSupport& s) { s.draw(f.star->stage(), engine::Matrix{}, 1); });
     };
     r.seen = stage();
     reading::withoutWritings(r.writings, [&] { r.behind = stage(); });
@@ -233,11 +238,16 @@ std::string where(const engine::Picture* p) {
     return owner + p->name();
 }
 
-class ScreensAtRest : public ::testing::TestWithParam<State> {
+// Each screen in each language of the game: a text that does not fit fails with its language
+// (in the test's name), its screen and its field.
+using Case = std::tuple<State, std::string>;
+
+class ScreensAtRest : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
+        fixture.language = std::get<1>(GetParam());
         fixture.SetUp();
-        GetParam().reach(fixture);
+        std::get<0>(GetParam()).reach(fixture);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_FALSE(fixture.main->visibleScreens().empty());
         r = read(fixture, camera);
@@ -250,9 +260,9 @@ protected:
             if (screen->name() != "InGame") gather(*screen, figures);
         for (engine::Button* b : r.buttons) {
             std::string label = b->label();
-            b->setLabel("");
+            b->labelField().setText("");
             buttonArt.push_back(camera.alone(*b));
-            b->setLabel(label);
+            b->labelField().setText(label);
         }
     }
     void TearDown() override { fixture.TearDown(); }
@@ -260,7 +270,7 @@ protected:
         std::vector<Writing> one{r.writings[i]};
         Raster out;
         reading::withoutWritings(one, [&] {
-            out = camera.take([&](engine::RenderSupport& s) { fixture.star->stage().render(s, engine::Matrix{}, 1); });
+            out = camera.take([&](engine::RenderSupport& s) { s.draw(fixture.star->stage(), engine::Matrix{}, 1); });
         });
         return out;
     }
@@ -428,7 +438,39 @@ TEST_P(ScreensAtRest, NoButtonStandsOverACharacter) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreensAtRest, ::testing::ValuesIn(kStates),
-                         [](const ::testing::TestParamInfo<State>& info) { return std::string(info.param.name); });
+TEST_P(ScreensAtRest, EveryTextIsInTheScreensLanguage) {
+    // Danish is the source; a shipped translation leaves no Danish on any screen: no Danish
+    // letter, and no field showing what it shows in Danish, but for the names and the words
+    // both languages write alike.
+    if (fixture.language == GameText::kSourceLanguage) return;
+    Fixture danish;
+    danish.SetUp();
+    std::get<0>(GetParam()).reach(danish);
+    Reading inDanish = read(danish, camera);
+    std::map<std::string, std::string> danishText;
+    for (const Writing& w : inDanish.writings) danishText[w.where] = w.field->text();
+    danish.TearDown();
+    const std::set<std::string> alike = {"PILKO GRABSNUT", "Hjertebo", "DUDEVAVIDI", "SUPER!",
+                                         "POINTS:",        "TOTAL:",   "PAUSE"};
+    for (const Writing& w : r.writings) {
+        const std::string& text = w.field->text();
+        for (const char* letter : {"æ", "ø", "å", "Æ", "Ø", "Å"})
+            EXPECT_EQ(text.find(letter), std::string::npos) << w.where << " \"" << text << "\"";
+        // A score or a count ("2 points", "+ 3x") may read alike.
+        bool letters = false, digits = false;
+        for (unsigned char c : text) letters |= std::isalpha(c) != 0, digits |= std::isdigit(c) != 0;
+        const bool words = letters && !digits;
+        auto same = danishText.find(w.where);
+        if (words && same != danishText.end() && same->second == text && !alike.count(text) &&
+            text.find("www.") == std::string::npos && text.rfind("VERSION", 0) != 0)
+            ADD_FAILURE() << w.where << " \"" << text << "\" is still Danish";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreensAtRest,
+                         ::testing::Combine(::testing::ValuesIn(kStates), ::testing::ValuesIn(GameText::languages())),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+                         });
 
 }  // namespace

@@ -40,6 +40,24 @@ for (const name of scripts) {
   });
 }
 
+// ?lang=en: the page shows and speaks English as the desktop's --language en does, and a
+// language the site has no catalogue of leaves the game in Danish instead of stopping it.
+for (const c of [{query: "&lang=en", options: ["--language", "en"], language: "en", play: "Play"},
+                 {query: "&lang=xx", options: [], language: "da", play: "Start spil"}]) {
+  test(`?headless=1${c.query}: the game in ${c.language}, as on the desktop`, async () => {
+    const script = "wait 120\ndump\npress playBtn\nwait 60\ndump\n";
+    const context = await site.browser.newContext({viewport: {width: 1024, height: 768}});
+    const page = await h.openPage(context, site.server.url + "?headless=1" + c.query);
+    const web = await h.run(page, script);
+    const desktop = h.runDesktop(script, [], c.options);
+    assert.equal(web.status, 0, web.errors);
+    assert.equal(web.dumps[0].main.language, c.language);
+    assert.equal(web.dumps[0].ui.find((o) => o.name === "playBtn").text, c.play);
+    web.dumps.forEach((dump, i) => assert.equal(h.firstDifference(dump, desktop.dumps[i]), null, `dump ${i + 1}`));
+    await context.close();
+  });
+}
+
 const shotCases = [
   {what: "the front page", script: "wait 120\nshot front.png\n", name: "front.png"},
   {what: "a game under way", name: "play.png",

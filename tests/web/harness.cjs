@@ -64,6 +64,10 @@ function useSite(test) {
   test.before(async () => {
     site.server = await serve();
     site.browser = await launch();
+    // A Danish family's browser (its languages Danish first), unless a test's context says
+    // otherwise: the game takes its language from the browser's.
+    const newContext = site.browser.newContext.bind(site.browser);
+    site.browser.newContext = (options = {}) => newContext({locale: "da-DK", ...options});
   });
   test.after(async () => {
     await site.browser.close();
@@ -90,14 +94,14 @@ function run(page, script) {
 }
 
 // The desktop game on the same script: {status, dumps, shots: {NAME: PNG bytes}, errors}.
-function runDesktop(script, shotNames = []) {
+function runDesktop(script, shotNames = [], options = []) {
   if (!desktop) throw new Error("PILKO_DESKTOP must name the desktop game");
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "pilko-desktop-"));
   try {
     fs.writeFileSync(path.join(dir, "script.pilko"), script);
     let out = "", errors = "", status = 0;
     try {
-      out = execFileSync(desktop, ["--headless", "--script", "script.pilko", "--data-dir", "data"],
+      out = execFileSync(desktop, ["--headless", "--script", "script.pilko", "--data-dir", "data", ...options],
                          {cwd: dir, encoding: "utf8", stdio: ["ignore", "pipe", "pipe"], maxBuffer: 1 << 28});
     } catch (e) {
       status = e.status;

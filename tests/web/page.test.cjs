@@ -75,13 +75,28 @@ test("one click and one touch each reach the game as exactly one pointer press",
   }
 });
 
-test("without WebGL the page says in Danish why the game cannot run", async () => {
+test("a browser that reads English first shows the game in English, and ?lang=da keeps it Danish", async () => {
+  for (const c of [{query: "", language: "en", play: "Play"}, {query: "?lang=da", language: "da", play: "Start spil"}]) {
+    const context = await site.browser.newContext({viewport, locale: "en-US"});
+    const page = await h.openPage(context, site.server.url + c.query);
+    const front = await h.waitForDump(page, (d) => d.screen === "Welcome" && d.ui.some((o) => o.name === "playBtn"),
+                                      "the front page with its play button");
+    assert.equal(front.main.language, c.language);
+    assert.equal(front.ui.find((o) => o.name === "playBtn").text, c.play);
+    await context.close();
+  }
+});
+
+test("without WebGL the page says why the game cannot run, in the browser's language", async () => {
   const plain = await h.launch(["--disable-webgl", "--disable-3d-apis"]);
-  const page = await (await plain.newContext({viewport})).newPage();
-  await page.goto(site.server.url);
-  const notice = page.locator("#notice");
-  await notice.waitFor({state: "visible"});
-  assert.match(await notice.textContent(), /mangler WebAssembly eller WebGL/);
-  assert.equal(await page.locator("#canvas").isVisible(), false);
+  for (const c of [{locale: "da-DK", says: /mangler WebAssembly eller WebGL/},
+                   {locale: "en-US", says: /lacks WebAssembly or WebGL/}]) {
+    const page = await (await plain.newContext({viewport, locale: c.locale})).newPage();
+    await page.goto(site.server.url);
+    const notice = page.locator("#notice");
+    await notice.waitFor({state: "visible"});
+    assert.match(await notice.textContent(), c.says);
+    assert.equal(await page.locator("#canvas").isVisible(), false);
+  }
   await plain.close();
 });

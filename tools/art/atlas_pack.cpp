@@ -5,16 +5,16 @@
 // whatever their order on the command line. At scale 2 a picture of odd size is warned of,
 // unless its frame is named with --odd-allowed (a size the layout fixes).
 
-#include "io.h"
-#include "pack.h"
-
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "io.h"
+#include "pack.h"
 
 namespace {
 

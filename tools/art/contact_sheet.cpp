@@ -5,9 +5,6 @@
 // be judged at a glance. A thin outline shows each frame's rectangle; a fully transparent
 // frame is outlined in red and labelled "empty".
 
-#include "io.h"
-#include "pack.h"
-
 #include <stb_truetype.h>
 
 #include <algorithm>
@@ -18,6 +15,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "io.h"
+#include "pack.h"
 
 namespace {
 
@@ -106,9 +106,10 @@ public:
     void drawFrame(const Image& src, const Frame& f, int x0, int y0) {
         for (int y = 0; y < f.height; ++y) {
             for (int x = 0; x < f.width; ++x) {
-                const std::uint8_t* s = src.rgba.data() +
-                                        (static_cast<std::size_t>(f.y + y) * static_cast<std::size_t>(src.width) +
-                                         static_cast<std::size_t>(f.x + x)) * 4;
+                const std::uint8_t* s =
+                    src.rgba.data() + (static_cast<std::size_t>(f.y + y) * static_cast<std::size_t>(src.width) +
+                                       static_cast<std::size_t>(f.x + x)) *
+                                          4;
                 blend(x0 + x, y0 + y, {s[0], s[1], s[2]}, s[3]);
             }
         }
@@ -178,8 +179,8 @@ private:
             }
             pen += static_cast<float>(advance) * scale_;
             if (i + 1 < cps.size()) {
-                pen += scale_ * static_cast<float>(
-                                    stbtt_GetCodepointKernAdvance(&info_, cp, static_cast<int>(cps[i + 1])));
+                pen += scale_ *
+                       static_cast<float>(stbtt_GetCodepointKernAdvance(&info_, cp, static_cast<int>(cps[i + 1])));
             }
         }
         return std::max(right, static_cast<int>(std::ceil(pen)));
@@ -196,7 +197,9 @@ bool isEmpty(const Image& img, const Frame& f) {
     for (int y = 0; y < f.height; ++y) {
         for (int x = 0; x < f.width; ++x) {
             if (img.rgba[(static_cast<std::size_t>(f.y + y) * static_cast<std::size_t>(img.width) +
-                          static_cast<std::size_t>(f.x + x)) * 4 + 3] != 0) {
+                          static_cast<std::size_t>(f.x + x)) *
+                             4 +
+                         3] != 0) {
                 return false;
             }
         }
@@ -253,9 +256,8 @@ void makeSheet(const std::string& pngPath, const std::string& atlasPath, const s
     const std::string legend =
         "checker = transparent   \u00b7   grey line = frame rectangle   \u00b7   sizes in image pixels   \u00b7   "
         "red = empty frame";
-    const int sheetWidth =
-        std::max({kMinSheetWidth, widest + 2 * kMargin, title.measure(heading) + 2 * kMargin,
-                  label.measure(legend) + 2 * kMargin});
+    const int sheetWidth = std::max({kMinSheetWidth, widest + 2 * kMargin, title.measure(heading) + 2 * kMargin,
+                                     label.measure(legend) + 2 * kMargin});
 
     // Rows left to right in name order.
     int x = kMargin;

@@ -39,8 +39,7 @@ Image loadPng(const std::string& path) {
     int w = 0;
     int h = 0;
     int channels = 0;
-    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(path.c_str(), &w, &h, &channels, 4),
-                                                     stbi_image_free);
+    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(path.c_str(), &w, &h, &channels, 4), stbi_image_free);
     if (!pixels) {
         const char* reason = stbi_failure_reason();
         throw ArtError("cannot read image " + path + ": " + (reason ? reason : "unknown error"));

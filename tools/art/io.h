@@ -1,9 +1,9 @@
 #pragma once
 // File helpers shared by the art host tools (PNG via stb_image / stb_image_write).
 
-#include "pack.h"
-
 #include <string>
+
+#include "pack.h"
 
 namespace pilko::art {
 

@@ -141,9 +141,8 @@ Atlas packFrames(std::vector<FrameSize> sizes, int scale, const PackOptions& opt
         const long long h = s.height + pad2;
         if (w > options.maxSize || h > options.maxSize) {
             throw ArtError("frame '" + s.name + "' is " + sizeText(s.width, s.height) + " px; with " +
-                           std::to_string(options.padding) + " px padding on every side it needs " +
-                           sizeText(w, h) + " but the atlas image may be at most " +
-                           sizeText(options.maxSize, options.maxSize));
+                           std::to_string(options.padding) + " px padding on every side it needs " + sizeText(w, h) +
+                           " but the atlas image may be at most " + sizeText(options.maxSize, options.maxSize));
         }
         area += w * h;
         widest = std::max(widest, w);
@@ -163,8 +162,7 @@ Atlas packFrames(std::vector<FrameSize> sizes, int scale, const PackOptions& opt
     }
     std::sort(bins.begin(), bins.end(), [](const auto& a, const auto& b) {
         auto key = [](const std::pair<int, int>& p) {
-            return std::make_tuple(static_cast<long long>(p.first) * p.second, std::max(p.first, p.second),
-                                   -p.first);
+            return std::make_tuple(static_cast<long long>(p.first) * p.second, std::max(p.first, p.second), -p.first);
         };
         return key(a) < key(b);
     });
@@ -219,8 +217,8 @@ Image composeAtlas(const Atlas& atlas, const std::vector<NamedImage>& images) {
         const auto rowBytes = static_cast<std::size_t>(f.width) * 4;
         for (int row = 0; row < f.height; ++row) {
             const std::uint8_t* from = src.rgba.data() + static_cast<std::size_t>(row) * rowBytes;
-            std::uint8_t* to = out.rgba.data() + static_cast<std::size_t>(f.y + row) * stride +
-                               static_cast<std::size_t>(f.x) * 4;
+            std::uint8_t* to =
+                out.rgba.data() + static_cast<std::size_t>(f.y + row) * stride + static_cast<std::size_t>(f.x) * 4;
             std::copy(from, from + rowBytes, to);
         }
     }
@@ -271,8 +269,8 @@ Atlas parseDescriptor(std::string_view text) {
             lineError(i, "frame '" + f.name + "' lies outside the " + sizeText(atlas.width, atlas.height) + " image");
         }
         if (!atlas.frames.empty() && !(atlas.frames.back().name < f.name)) {
-            lineError(i, "frame '" + f.name + "' is not sorted after '" + atlas.frames.back().name +
-                             "' (or appears twice)");
+            lineError(
+                i, "frame '" + f.name + "' is not sorted after '" + atlas.frames.back().name + "' (or appears twice)");
         }
         atlas.frames.push_back(std::move(f));
     }

@@ -32,9 +32,9 @@ struct Frame {
 };
 
 struct Atlas {
-    int width = 0;   // image size in pixels
+    int width = 0;  // image size in pixels
     int height = 0;
-    int scale = 0;   // pixels per texture unit: 2 for the normal image, 4 for @2x
+    int scale = 0;              // pixels per texture unit: 2 for the normal image, 4 for @2x
     std::vector<Frame> frames;  // sorted by name, names unique
     friend bool operator==(const Atlas&, const Atlas&) = default;
 };

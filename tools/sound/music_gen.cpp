@@ -94,8 +94,7 @@ private:
 
 // Attack / decay / sustain envelope with a release after the gate closes. Every
 // segment is smooth, and the release ends at exactly zero.
-double adsr(double t, double gate, double attack, double decay, double sustain,
-            double release) {
+double adsr(double t, double gate, double attack, double decay, double sustain, double release) {
     auto level = [&](double u) {
         if (u < attack) return std::sin(0.5 * kPi * u / attack);
         const double d = (u - attack) / decay;
@@ -122,8 +121,8 @@ void leadVoice(Loop& out, long start, long length, double hz, double vel, double
         const double vibDepth = 0.0045 * std::clamp((t - 0.22) / 0.3, 0.0, 1.0);
         const double f = hz * (1.0 + vibDepth * std::sin(kTwoPi * 5.2 * t));
         phase += kTwoPi * f / kRate;
-        const double wave = std::sin(phase) + 0.20 * std::sin(2 * phase) +
-                            0.10 * std::sin(3 * phase) + 0.04 * std::sin(4 * phase);
+        const double wave =
+            std::sin(phase) + 0.20 * std::sin(2 * phase) + 0.10 * std::sin(3 * phase) + 0.04 * std::sin(4 * phase);
         const double env = adsr(t, gate, 0.015, 0.25, 0.6, release);
         out.add(start + i, vel * env * wave, pan);
     }
@@ -170,8 +169,8 @@ void bassVoice(Loop& out, long start, long length, double hz, double vel) {
     for (long i = 0; i < total; ++i) {
         const double t = seconds(i);
         const double p = kTwoPi * hz * t;
-        const double v = std::sin(p) + 0.35 * std::sin(2 * p) * std::exp(-t / 0.25) +
-                         0.12 * std::sin(3 * p) * std::exp(-t / 0.12);
+        const double v =
+            std::sin(p) + 0.35 * std::sin(2 * p) * std::exp(-t / 0.25) + 0.12 * std::sin(3 * p) * std::exp(-t / 0.12);
         const double env = adsr(t, gate, 0.006, 0.5, 0.45, release);
         out.add(start + i, vel * env * v, 0.0);
     }
@@ -221,12 +220,16 @@ void shakerVoice(Loop& out, long start, double vel, double pan, Noise& noise) {
 // Note names like "C5", "F#4", "Bb3" to MIDI numbers.
 int parseNote(const std::string& name) {
     static const int kSemitone[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-    if (name.size() < 2 || name[0] < 'A' || name[0] > 'G')
-        throw std::runtime_error("bad note name: " + name);
+    if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') throw std::runtime_error("bad note name: " + name);
     int semitone = kSemitone[name[0] - 'A'];
     size_t pos = 1;
-    if (name[pos] == '#') { ++semitone; ++pos; }
-    else if (name[pos] == 'b') { --semitone; ++pos; }
+    if (name[pos] == '#') {
+        ++semitone;
+        ++pos;
+    } else if (name[pos] == 'b') {
+        --semitone;
+        ++pos;
+    }
     const int octave = std::stoi(name.substr(pos));
     return 12 * (octave + 1) + semitone;
 }
@@ -248,8 +251,7 @@ void addMelodyBar(std::vector<Note>& notes, int bar, const std::string& text) {
         if (slash == std::string::npos) throw std::runtime_error("bad token: " + token);
         const int len = std::stoi(token.substr(slash + 1));
         const std::string pitch = token.substr(0, slash);
-        if (pitch != "r")
-            notes.push_back({bar * kBeatsPerBar + eighths * 0.5, len * 0.5, parseNote(pitch)});
+        if (pitch != "r") notes.push_back({bar * kBeatsPerBar + eighths * 0.5, len * 0.5, parseNote(pitch)});
         eighths += len;
     }
     if (eighths != 2 * kBeatsPerBar) {
@@ -263,37 +265,53 @@ void addMelodyBar(std::vector<Note>& notes, int bar, const std::string& text) {
 // which leads back to the first bar).
 const char* const kMelody[kBars] = {
     // A
-    "E5/2 G5/1 G5/1 A5/2 G5/2", "E5/1 D5/1 C5/1 D5/1 E5/4",
-    "F5/2 A5/1 A5/1 C6/2 A5/2", "G5/1 F5/1 E5/1 F5/1 D5/4",
-    "E5/2 G5/1 G5/1 A5/2 G5/2", "E5/1 D5/1 C5/1 D5/1 E5/2 A4/2",
-    "F5/2 E5/1 D5/1 A5/2 F5/2", "D5/1 E5/1 F5/1 D5/1 G5/4",
+    "E5/2 G5/1 G5/1 A5/2 G5/2",
+    "E5/1 D5/1 C5/1 D5/1 E5/4",
+    "F5/2 A5/1 A5/1 C6/2 A5/2",
+    "G5/1 F5/1 E5/1 F5/1 D5/4",
+    "E5/2 G5/1 G5/1 A5/2 G5/2",
+    "E5/1 D5/1 C5/1 D5/1 E5/2 A4/2",
+    "F5/2 E5/1 D5/1 A5/2 F5/2",
+    "D5/1 E5/1 F5/1 D5/1 G5/4",
     // A'
-    "E5/2 G5/1 G5/1 A5/2 G5/2", "E5/1 D5/1 C5/1 D5/1 E5/4",
-    "F5/2 A5/1 A5/1 C6/2 A5/2", "B5/1 A5/1 G5/1 F5/1 D5/4",
-    "A5/2 G5/1 F5/1 C5/2 F5/2", "G5/2 F5/1 E5/1 D5/2 B4/2",
-    "C5/2 E5/1 G5/1 C6/4",      "C6/2 r/2 G5/1 E5/1 C5/2",
+    "E5/2 G5/1 G5/1 A5/2 G5/2",
+    "E5/1 D5/1 C5/1 D5/1 E5/4",
+    "F5/2 A5/1 A5/1 C6/2 A5/2",
+    "B5/1 A5/1 G5/1 F5/1 D5/4",
+    "A5/2 G5/1 F5/1 C5/2 F5/2",
+    "G5/2 F5/1 E5/1 D5/2 B4/2",
+    "C5/2 E5/1 G5/1 C6/4",
+    "C6/2 r/2 G5/1 E5/1 C5/2",
     // B
-    "A5/3 G5/1 F5/2 C5/2",      "D5/3 E5/1 D5/2 B4/2",
-    "E5/3 D5/1 E5/2 G5/2",      "A5/3 G5/1 E5/4",
-    "A5/3 G5/1 F5/2 A5/2",      "B5/3 A5/1 G5/2 D5/2",
-    "D5/2 F5/2 A5/2 F5/2",      "G5/2 F5/1 E5/1 D5/4",
+    "A5/3 G5/1 F5/2 C5/2",
+    "D5/3 E5/1 D5/2 B4/2",
+    "E5/3 D5/1 E5/2 G5/2",
+    "A5/3 G5/1 E5/4",
+    "A5/3 G5/1 F5/2 A5/2",
+    "B5/3 A5/1 G5/2 D5/2",
+    "D5/2 F5/2 A5/2 F5/2",
+    "G5/2 F5/1 E5/1 D5/4",
     // A''
-    "E5/2 G5/1 G5/1 A5/2 G5/2", "E5/1 D5/1 C5/1 D5/1 E5/4",
-    "F5/2 A5/1 A5/1 C6/2 A5/2", "B5/1 A5/1 G5/1 F5/1 D5/4",
-    "A5/2 G5/1 F5/1 C5/2 F5/2", "G5/2 F5/1 E5/1 D5/2 B4/2",
-    "C5/2 E5/1 G5/1 C6/4",      "r/2 D5/1 E5/1 F5/2 D5/2",
+    "E5/2 G5/1 G5/1 A5/2 G5/2",
+    "E5/1 D5/1 C5/1 D5/1 E5/4",
+    "F5/2 A5/1 A5/1 C6/2 A5/2",
+    "B5/1 A5/1 G5/1 F5/1 D5/4",
+    "A5/2 G5/1 F5/1 C5/2 F5/2",
+    "G5/2 F5/1 E5/1 D5/2 B4/2",
+    "C5/2 E5/1 G5/1 C6/4",
+    "r/2 D5/1 E5/1 F5/2 D5/2",
 };
 
 const char* const kChords[kBars] = {
-    "C", "Am", "F", "G",  "C", "Am", "Dm", "G",   // A
-    "C", "Am", "F", "G",  "F", "G",  "C",  "C",   // A'
-    "F", "G",  "Em", "Am", "F", "G", "Dm", "G",   // B
-    "C", "Am", "F", "G",  "F", "G",  "C",  "G7",  // A''
+    "C", "Am", "F",  "G",  "C", "Am", "Dm", "G",   // A
+    "C", "Am", "F",  "G",  "F", "G",  "C",  "C",   // A'
+    "F", "G",  "Em", "Am", "F", "G",  "Dm", "G",   // B
+    "C", "Am", "F",  "G",  "F", "G",  "C",  "G7",  // A''
 };
 
 struct Chord {
-    int root;                 // pitch class, C = 0
-    std::vector<int> tones;   // pitch classes
+    int root;                // pitch class, C = 0
+    std::vector<int> tones;  // pitch classes
 };
 
 Chord parseChord(const std::string& name) {
@@ -409,17 +427,17 @@ void render(Loop& dry, Loop& send) {
         bassVoice(dry, beatToSample(top + 3.5), beatToSample(0.4), midiToHz(root), 0.2);
 
         // Chords on the off-beats 2 and 4 (and a lighter one on the last "and").
-        struct Stab { double beat, vel; };
+        struct Stab {
+            double beat, vel;
+        };
         const Stab stabs[] = {{1.0, 1.0}, {3.0, 1.0}, {3.5, 0.55}};
         for (const Stab& s : stabs) {
             const double pans[] = {-0.35, 0.15, 0.45, 0.0};
             for (size_t v = 0; v < chord.tones.size(); ++v) {
                 const int midi = placeInRange(chord.tones[v], 55);  // G3 .. F#4
                 const long start = beatToSample(top + s.beat);
-                pluckVoice(dry, start, beatToSample(0.4), midiToHz(midi), 0.07 * s.vel,
-                           pans[v]);
-                pluckVoice(send, start, beatToSample(0.4), midiToHz(midi), 0.03 * s.vel,
-                           pans[v]);
+                pluckVoice(dry, start, beatToSample(0.4), midiToHz(midi), 0.07 * s.vel, pans[v]);
+                pluckVoice(send, start, beatToSample(0.4), midiToHz(midi), 0.03 * s.vel, pans[v]);
             }
         }
 
@@ -434,8 +452,7 @@ void render(Loop& dry, Loop& send) {
         }
         for (int e = 0; e < 8; ++e) {
             const bool offbeat = e % 2 == 1;
-            shakerVoice(dry, beatToSample(top + e * 0.5), offbeat ? 0.05 : 0.028,
-                        offbeat ? 0.35 : 0.25, noise);
+            shakerVoice(dry, beatToSample(top + e * 0.5), offbeat ? 0.05 : 0.028, offbeat ? 0.35 : 0.25, noise);
         }
     }
 }
@@ -443,8 +460,8 @@ void render(Loop& dry, Loop& send) {
 void writeWav(const std::string& path, const Loop& loop) {
     double peak = 0.0;
     for (size_t i = 0; i < loop.left.size(); ++i)
-        peak = std::max({peak, std::fabs(static_cast<double>(loop.left[i])),
-                         std::fabs(static_cast<double>(loop.right[i]))});
+        peak = std::max(
+            {peak, std::fabs(static_cast<double>(loop.left[i])), std::fabs(static_cast<double>(loop.right[i]))});
     if (peak <= 0.0) throw std::runtime_error("the music is silent");
     const double scale = kPeak / peak * 32767.0;
 
@@ -461,8 +478,7 @@ void writeWav(const std::string& path, const Loop& loop) {
     if (!f) throw std::runtime_error("cannot write " + path);
     auto u32 = [&](std::uint32_t v) {
         const unsigned char b[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
-                                    static_cast<unsigned char>(v >> 16),
-                                    static_cast<unsigned char>(v >> 24)};
+                                    static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
         f.write(reinterpret_cast<const char*>(b), 4);
     };
     auto u16 = [&](std::uint16_t v) {
@@ -474,12 +490,12 @@ void writeWav(const std::string& path, const Loop& loop) {
     u32(36 + dataBytes);
     f.write("WAVEfmt ", 8);
     u32(16);
-    u16(1);                  // PCM
-    u16(2);                  // stereo
+    u16(1);  // PCM
+    u16(2);  // stereo
     u32(kRate);
-    u32(kRate * 2 * 2);      // bytes per second
-    u16(4);                  // bytes per frame
-    u16(16);                 // bits per sample
+    u32(kRate * 2 * 2);  // bytes per second
+    u16(4);              // bytes per frame
+    u16(16);             // bits per sample
     f.write("data", 4);
     u32(dataBytes);
     for (std::int16_t s : pcm) u16(static_cast<std::uint16_t>(s));

@@ -12,7 +12,8 @@
 # between blocks. A leading "- " marks a tip on screen and is not read aloud. Words
 # written in capitals ("UPS!", "SUPER!") are read as ordinary words ("Ups!", "Super!").
 #
-# The voice is espeak-ng's Danish voice with our own young female variant (pilko.variant next
+# The voice is espeak-ng's Danish voice (another language's with PILKO_VOICE=en+pilko, say)
+# with our own young female variant (pilko.variant next
 # to this script: no echo, a wide pitch range), pitched up and sped up slightly after
 # synthesis (which lifts the formants a little, for a younger sound),
 # then cleaned up with sox: silence trimmed from both ends, low cut below 120 Hz, softer
@@ -138,12 +139,14 @@ trap 'rm -rf "$tmp"' EXIT
 
 to_ssml > "$tmp/text.ssml"
 
-# espeak-ng only takes a variant from its data folder, so it gets a private one: what Danish
-# needs of the installed data, the installed variants, and ours.
+# espeak-ng only takes a variant from its data folder, so it gets a private one: what the
+# voice's language needs of the installed data (its dictionary), the installed variants, and ours.
 system_data=$(espeak-ng --version | sed -n 's/.*Data at: //p')
 [ -d "$system_data" ] || { echo "$0: cannot find espeak-ng's data folder" >&2; exit 1; }
 mkdir -p "$tmp/espeak-ng-data/voices/!v"
-for f in phondata phonindex phontab intonations da_dict lang; do
+dict="${voice%%+*}_dict"
+[ -e "$system_data/$dict" ] || { echo "$0: espeak-ng has no dictionary $dict for the voice $voice" >&2; exit 1; }
+for f in phondata phonindex phontab intonations "$dict" lang; do
     ln -s "$system_data/$f" "$tmp/espeak-ng-data/$f"
 done
 for f in "$system_data/voices/!v/"*; do ln -s "$f" "$tmp/espeak-ng-data/voices/!v/"; done

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/AudioOutput.h"
 #include "engine/Mixer.h"
 
 namespace engine {
@@ -44,5 +45,9 @@ void SDLCALL AudioDevice::fill(void* self, Uint8* stream, int len) {
     auto* out = reinterpret_cast<std::int16_t*>(stream);
     for (size_t i = 0; i < device.buffer_.size(); ++i) out[i] = Mixer::toS16(device.buffer_[i]);
 }
+
+void AudioDeviceClose::operator()(AudioDevice* device) const { delete device; }
+
+AudioOutput openAudioOutput(Mixer& mixer) { return AudioOutput(AudioDevice::open(mixer).release()); }
 
 }  // namespace engine

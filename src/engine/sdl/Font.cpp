@@ -69,6 +69,8 @@ double Font::glyphOffset(double size) {
     return (lineHeight(size) - TTF_FontHeight(faces_->at(static_cast<int>(std::lround(size))))) / 2;
 }
 
+double Font::ascent(double size) { return TTF_FontAscent(faces_->at(static_cast<int>(std::lround(size)))); }
+
 double Font::measure(std::string_view text, double size) {
     if (text.empty()) return 0;
     int w = 0, h = 0;

@@ -41,15 +41,4 @@ struct Font::Faces {
     unsigned long uses = 0;
 };
 
-// One line of text and where its top left lands on the canvas, in pixels.
-struct PlacedLine {
-    const std::string* text;
-    int x, y;
-};
-// White lines on a transparent canvas of `width` × `height` pixels, at a whole pixel size, as a
-// texture whose pixels go once uploaded. Lines may overlap a little (accents reach into the
-// line above): the stronger coverage wins.
-std::unique_ptr<Texture> renderText(Font& font, int pixelSize, const std::vector<PlacedLine>& lines, int width,
-                                    int height, double scale);
-
 }  // namespace engine

@@ -3,12 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
 #include "engine/Clock.h"
+#include "engine/Languages.h"
 
 namespace engine {
 
@@ -74,6 +77,21 @@ std::filesystem::path platform::userDataFolder() {
 }
 
 void platform::openInBrowser(const std::string& url) { SDL_OpenURL(url.c_str()); }
+
+std::vector<std::string> preferredLanguages() {
+    std::vector<std::string> out;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return out;
+    for (const SDL_Locale* l = locales; l->language; ++l) {
+        std::string code = l->language;
+        // "C" and "POSIX" name no language.
+        if (code == "C" || code == "POSIX" || code.empty()) continue;
+        for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (std::find(out.begin(), out.end(), code) == out.end()) out.push_back(code);
+    }
+    SDL_free(locales);
+    return out;
+}
 
 RealClock::RealClock() : startCounter_(SDL_GetPerformanceCounter()) {}
 double RealClock::timerMs() const {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "TexturePixels.h"
+#include "engine/DisplayObject.h"
 
 namespace engine {
 
@@ -166,6 +167,21 @@ void RenderSupport::flush() {
     vertices_.clear();
     indices_.clear();
     hasBatch_ = false;
+}
+
+void RenderSupport::draw(DisplayObject& object, const Matrix& parentMatrix, double parentAlpha) {
+    list_.restart(stageToDevice_, [this](const Texture& t) { return canDraw(t); });
+    object.render(list_, parentMatrix, parentAlpha);
+    draw(list_);
+}
+
+void RenderSupport::draw(const DrawList& list) {
+    for (const DrawList::Item& i : list.items()) {
+        if (i.texture)
+            drawTexture(*i.texture, i.src, i.m, i.width, i.height, i.tint, i.alpha);
+        else
+            drawColor(i.m, i.width, i.height, i.corners.data(), i.alpha);
+    }
 }
 
 }  // namespace engine

@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "Renderer.h"
+#include "engine/DrawList.h"
 #include "engine/Geometry.h"
 
 namespace engine {
 
+class DisplayObject;
 class Texture;
 struct PixelRect;
 
@@ -38,6 +40,10 @@ public:
                      double alpha);
     // A solid rectangle with one colour per corner: top left, top right, bottom left, bottom right.
     void drawColor(const Matrix& m, double width, double height, const Color corners[4], double alpha);
+    // Draws `object` as its parent's `parentMatrix` and opacity place it: the tree fills a
+    // draw list, which is then drawn item by item.
+    void draw(DisplayObject& object, const Matrix& parentMatrix, double parentAlpha);
+    void draw(const DrawList& list);
     // Sends what has been collected to the renderer.
     void flush();
     int drawCalls() const { return drawCalls_; }
@@ -54,6 +60,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;
+    DrawList list_;
 };
 
 }  // namespace engine

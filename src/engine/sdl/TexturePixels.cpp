@@ -11,6 +11,12 @@
 
 namespace engine {
 
+// With the pixels, whose type is the renderer's.
+Texture::Texture(std::unique_ptr<Pixels> pixels, double scale)
+    : pixels_(std::move(pixels)), width_(pixels_->width()), height_(pixels_->height()), scale_(scale) {}
+
+Texture::~Texture() = default;
+
 namespace {
 SDL_Surface* toTextureFormat(SDL_Surface* s) {
     if (s->format->format == kTextureFormat) return s;

@@ -192,7 +192,7 @@ void Window::show(DisplayObject& stage, const Viewport& viewport) {
     SDL_RenderSetClipRect(r, &stageArea);
     Matrix toDevice{viewport.factor, 0, 0, viewport.factor, viewport.x, viewport.y};
     RenderSupport support(*renderer_, toDevice, viewport.factor);
-    stage.render(support, Matrix{}, 1);
+    support.draw(stage, Matrix{}, 1);
     support.flush();
     SDL_RenderSetClipRect(r, nullptr);
     SDL_RenderPresent(r);
@@ -318,7 +318,7 @@ std::optional<std::string> OffscreenCamera::png(DisplayObject& object, int width
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     RenderSupport support(*renderer, Matrix{}, 1);
-    object.render(support, object.transformationMatrix().inverted(), 1);
+    support.draw(object, object.transformationMatrix().inverted(), 1);
     support.flush();
     SDL_RenderPresent(r);
     // Room for the pixels uncompressed, each row's filter byte and the chunks around them.

@@ -1,5 +1,7 @@
 #include "screens/info/AboutPage.h"
 
+#include "Constants.h"
+#include "GameText.h"
 #include "events/NavigationEvent.h"
 #include "screens/ScreenParts.h"
 
@@ -17,7 +19,7 @@ constexpr double kDescenderRoom = 8;
 constexpr double kSmallLinkLabelLift = 2;
 // The middle of the face left of the divider, where the two label lines are centred.
 constexpr double kSmallLinkFaceCentre = 34;
-constexpr const char* kLeavingForBrowser = "Siden åbner i din browser, uden for spillet.";
+constexpr const char* kLeavingForBrowser = N_("Siden åbner i din browser, uden for spillet.");
 }  // namespace
 
 void AboutPage::draw() {
@@ -34,7 +36,7 @@ void AboutPage::onButton(engine::Event& e) {
     }
     for (const auto& [button, url] : links_) {
         if (e.target() == button) {
-            openOutside(url, kLeavingForBrowser);
+            openOutside(url, tr(kLeavingForBrowser));
             return;
         }
     }
@@ -78,8 +80,9 @@ engine::Button* AboutPage::addLink(const char* frame, double x, double y, const 
 }
 
 engine::TextField* AboutPage::addFundingLine(const std::string& text) {
-    auto* t = parts::addText(*this, "fundingTxt", text, 0, kFundingY, 1024, 0, kFundingSize, parts::kGreen);
-    t->setSize(1024, t->layout().height + kDescenderRoom);
+    auto* t =
+        parts::addText(*this, "fundingTxt", text, 0, kFundingY, Constants::STAGE_WIDTH, 0, kFundingSize, parts::kGreen);
+    t->setSize(Constants::STAGE_WIDTH, t->layout().height + kDescenderRoom);
     t->setAlign(engine::HAlign::Center, engine::VAlign::Top);
     return t;
 }

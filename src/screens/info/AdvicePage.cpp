@@ -1,7 +1,12 @@
 #include "screens/info/AdvicePage.h"
 
+#include <algorithm>
+
+#include "Constants.h"
+#include "GameText.h"
 #include "engine/Engine.h"
 #include "events/NavigationEvent.h"
+#include "events/NavigationIds.h"
 #include "screens/ScreenParts.h"
 
 namespace {
@@ -32,7 +37,7 @@ AdvicePage::AdvicePage(std::string className, int page, int firstOfGroup, std::v
 
 void AdvicePage::draw() {
     parts::addBackdrop(*this);
-    auto* panel = add<engine::Quad>(1024, 768 - kPanelY, parts::kBackdropGreen);
+    auto* panel = add<engine::Quad>(Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT - kPanelY, parts::kBackdropGreen);
     panel->setName("contentBg");
     panel->setPosition(0, kPanelY);
     const int own = page_ - firstOfGroup_;
@@ -43,9 +48,9 @@ void AdvicePage::draw() {
     for (int i = 0; i < count; ++i) {
         bool isOwn = i == own;
         const std::string frame = art + (isOwn ? "0000" : "0001");
-        auto* tab =
-            parts::addButton(*this, frame, Assets::layout(frame), kTabsLeft + step * i, kTabY,
-                             tabLabels_[static_cast<size_t>(i)], kTabLabelSize, isOwn ? kOwnTabLabel : parts::kGreen);
+        auto* tab = parts::addButton(*this, frame, Assets::layout(frame), kTabsLeft + step * i, kTabY,
+                                     tr(tabLabels_[static_cast<size_t>(i)]), kTabLabelSize,
+                                     isOwn ? kOwnTabLabel : parts::kGreen);
         // The longer labels take two lines of the tab.
         tab->labelField().setWrap(true);
         tabs_.push_back(tab);
@@ -62,12 +67,12 @@ void AdvicePage::initialize() {
 
 void AdvicePage::onButton(engine::Event& e) {
     if (e.target() == backBtn) {
-        leave("backBtnUndersideA_" + std::to_string(page_));
+        leave(nav::backFromPage(page_));
         return;
     }
     for (int i = 0; i < tabCount(); ++i) {
         if (e.target() != tabs_[static_cast<size_t>(i)] || firstOfGroup_ + i == page_) continue;
-        leave("toUndersideA_" + std::to_string(firstOfGroup_ + i) + "from" + std::to_string(page_));
+        leave(nav::pageTab(firstOfGroup_ + i, page_));
     }
 }
 
@@ -123,12 +128,17 @@ engine::Picture* AdvicePage::addBullet(double x, double y) {
 void AdvicePage::addBulletedColumn(const std::string& name, double x, double width, const std::vector<double>& bullets,
                                    const std::vector<std::string>& paragraphs) {
     const double bulletX = x - (kLeftX - kLeftBulletX);
+    const size_t first = bulleted_.size();
+    double below = 0;  // where the paragraph before ends
     for (size_t i = 0; i < paragraphs.size() && i < bullets.size(); ++i) {
-        double top = bullets[i] - kBulletToLine;
+        // A paragraph that a language makes longer pushes the rest of its column down.
+        const double bullet = std::max(bullets[i], below + kParagraphGap + kBulletToLine);
+        const double top = bullet - kBulletToLine;
         auto* t = addBody(name + std::to_string(i), paragraphs[i], x, top, width);
         t->setRole(engine::TextRole::ListItem);
-        double next = i + 1 < bullets.size() ? bullets[i + 1] - kBulletToLine : 0;
-        bulleted_.push_back({t, addBullet(bulletX, bullets[i]), next});
+        bulleted_.push_back({t, addBullet(bulletX, bullet), 0});
+        if (i > 0) bulleted_[first + i - 1].nextTop = top;
+        below = top + t->layout().height;
     }
 }
 

@@ -62,7 +62,8 @@ protected:
                                double width = kColumnWidth);
     engine::TextField* addBody(const std::string& name, const std::string& text, double x, double y,
                                double width = kColumnWidth, double size = kBodySize);
-    // Paragraphs of one column, each beside the bullet at the matching height.
+    // Paragraphs of one column, each beside the bullet at the matching height, or lower where the
+    // paragraph before it needs the room.
     void addBulletedColumn(const std::string& name, double x, double width, const std::vector<double>& bullets,
                            const std::vector<std::string>& paragraphs);
     // Paragraphs of one column from `y`, each beside its bullet and each under the one before;

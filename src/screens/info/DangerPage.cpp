@@ -1,5 +1,6 @@
 #include "screens/info/DangerPage.h"
 
+#include "GameText.h"
 #include "screens/ScreenParts.h"
 
 namespace {
@@ -11,7 +12,8 @@ constexpr double kRightWidth = 470;
 }  // namespace
 
 const std::vector<const char*>& DangerPage::tabLabels() {
-    static const std::vector<const char*> labels = {"Batterier", "Vaskekapsler", "Nikotin", "Planter og bær"};
+    static const std::vector<const char*> labels = {N_("Batterier"), N_("Vaskekapsler"), N_("Nikotin"),
+                                                    N_("Planter og bær")};
     return labels;
 }
 
@@ -26,11 +28,11 @@ void DangerPage::drawContent() {
     heading->setSize(heading->boxWidth(), heading->layout().height + 8);
     double y = heading->y() + heading->layout().height + 12;
     y = addParagraphs("dangerTxt", kLeftX, y, kColumnWidth, {topic_.danger}, kListSize) + 12;
-    addLead("subHeaderTxt", "Sådan forebygger du:", kLeftX, y);
+    addLead("subHeaderTxt", tr("Sådan forebygger du:"), kLeftX, y);
     addBulletedList("preventTxt", kLeftX, y + 34, kColumnWidth, topic_.prevent, kListSize);
 
     y = addCallButton(kRightX, 148, kRightWidth) + 6;
-    addLead("subHeaderTxt2", "Hvis uheldet er ude:", kRightX, y);
+    addLead("subHeaderTxt2", tr("Hvis uheldet er ude:"), kRightX, y);
     y = addBulletedList("brodTxtR", kRightX, y + 34, kRightWidth, topic_.whatToDo, kListSize);
     addWhenToCall(kRightX - (kLeftX - kLeftBulletX), y + 12, kRightWidth + (kLeftX - kLeftBulletX), kListSize);
 }

@@ -10,7 +10,7 @@
 
 struct DangerTopic {
     const char* picture;  // layout frame
-    const char* heading;
+    std::string heading;
     std::string danger;
     std::vector<std::string> prevent;
     std::vector<std::string> whatToDo;

@@ -1,2 +1,3 @@
 #include "Box.h"
+
 #include "Window.h"

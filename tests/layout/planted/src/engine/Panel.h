@@ -1,3 +1,3 @@
 #pragma once
-#include "Box.h"
 #include "Assets.h"
+#include "Box.h"

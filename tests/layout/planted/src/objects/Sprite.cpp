@@ -1,2 +1,3 @@
 #include "objects/Sprite.h"
+
 #include "levels/Rows.h"

@@ -1,3 +1,4 @@
 #pragma once
 #include <SDL_image.h>
+
 #include "Main.h"

@@ -7,13 +7,34 @@
 
 #include <sstream>
 
-#include "Automation.h"
-#include "Engine.h"
-#include "sdl/Window.h"
+#include "Window.h"
+#include "engine/Automation.h"
+#include "engine/Engine.h"
+#include "engine/Host.h"
 
 namespace engine {
 
-int Engine::runInBrowser() {
+namespace host {
+bool playerCanQuit() { return false; }
+bool hasThreads() { return false; }
+void storeWritten() { EM_ASM(Module.pilkoStorageWritten();); }
+}  // namespace host
+
+void Engine::openUrlInHost(const std::string& url) {
+    // A new tab, which gets no handle on the game's page; a call goes to the phone's dialler,
+    // and the page stays where it is.
+    EM_ASM(
+        {
+            var address = UTF8ToString($0);
+            if (address.startsWith("tel:"))
+                window.location.href = address;
+            else
+                window.open(address, "_blank", "noopener");
+        },
+        url.c_str());
+}
+
+int Engine::run() {
     if (window_) window_->leavePointersToPage();
     EM_ASM(Module.pilkoStarted(););
     // Headless, ticks run only while a script does (browserScriptStep); nothing is drawn but shots.
