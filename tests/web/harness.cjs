@@ -49,12 +49,17 @@ async function serve(folder = site) {
 }
 
 // The browser flags that keep Chromium off the network it cannot reach here.
+// Its contexts are a Danish family's browser (its languages Danish first), unless a test's
+// context says otherwise: the game takes its language from the browser's.
 async function launch(extraArgs = []) {
-  return chromium.launch({
+  const browser = await chromium.launch({
     executablePath: findChromium(),
     args: ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
            "--disable-quic", ...extraArgs],
   });
+  const newContext = browser.newContext.bind(browser);
+  browser.newContext = (options = {}) => newContext({locale: "da-DK", ...options});
+  return browser;
 }
 
 // One server of the site and one browser for a test file: made before its first test and
@@ -64,10 +69,6 @@ function useSite(test) {
   test.before(async () => {
     site.server = await serve();
     site.browser = await launch();
-    // A Danish family's browser (its languages Danish first), unless a test's context says
-    // otherwise: the game takes its language from the browser's.
-    const newContext = site.browser.newContext.bind(site.browser);
-    site.browser.newContext = (options = {}) => newContext({locale: "da-DK", ...options});
   });
   test.after(async () => {
     await site.browser.close();
