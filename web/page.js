@@ -534,16 +534,39 @@
     updateButton.addEventListener("click", () => handOver(registration));
     noticeWaiting();
   }
+  function loaded() {
+    if (document.readyState === "complete") return Promise.resolve();
+    return new Promise((resolve) => window.addEventListener("load", resolve, {once: true}));
+  }
+  // Resolves once the browser has fetched the page's icon, or after `ms` where it does not.
+  async function iconFetched(ms) {
+    const icon = document.querySelector('link[rel="icon"]');
+    if (!icon || typeof PerformanceObserver !== "function") return;
+    const seen = () => performance.getEntriesByName(icon.href).some((entry) => entry.responseEnd > 0);
+    let observer;
+    const fetched = new Promise((resolve) => {
+      observer = new PerformanceObserver(() => seen() && resolve());
+      observer.observe({type: "resource"});
+      if (seen()) resolve();
+    });
+    await withTimeout(fetched, ms).catch(() => {});
+    observer.disconnect();
+  }
   // A build that got ready during an earlier visit takes over before anything of the old one
   // is loaded; true when the page starts again for it.
   async function takeWaitingBuild() {
     if (headless || !("serviceWorker" in navigator) || !navigator.serviceWorker.controller) return false;
     const registration = await navigator.serviceWorker.getRegistration();
     if (!registration || !registration.waiting) return false;
-    // Chromium activates the new worker only once the old one has answered every request it
-    // holds, and a page reloaded while it loaded can leave one open for minutes: rather than
-    // wait on the loading screen, this start runs the build it has, and the new one takes
-    // over at a later start.
+    // Chromium activates the new worker only once the old one has gone idle. The page's icon,
+    // which the browser fetches once the page has loaded, goes through the old worker: fetched
+    // after the page has asked, it starts that worker again with its usual half minute before
+    // it counts as idle. So the page asks once its icon has come.
+    await loaded();
+    await iconFetched(1000);
+    // Where the old worker is kept busy all the same (a page reloaded while it loaded can hold
+    // a request open for minutes), rather than wait on the loading screen, this start runs the
+    // build it has, and the new one takes over at a later start.
     const taken = await withTimeout(handOver(registration).then(() => true), 5000).catch(() => false);
     if (!taken) handOverGivenUp = true;
     return taken;
