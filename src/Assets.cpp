@@ -54,7 +54,7 @@ bool Assets::doubleResolution() {
     if (decidedDouble < 0) {
         // Without an engine (the catalogue listings) the stage's own size decides.
         const engine::Engine* e = engine::Engine::currentIfAny();
-        const double width = e ? e->viewport().width : engine::Engine::kStageWidth;
+        const double width = e ? e->widestStageWidth() : engine::Engine::kStageWidth;
         decidedDouble = width >= kDoubleResolutionWidth ? 1 : 0;
     }
     return decidedDouble == 1;

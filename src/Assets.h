@@ -37,8 +37,8 @@ public:
     // The name text fields use for the game's font.
     static const std::string& fontName() { return getFont().name(); }
 
-    // Whether the double-resolution atlases are in use (decided at the run's first request):
-    // from a viewport this many pixels wide on.
+    // Whether the double-resolution atlases are in use (decided at the run's first request, for
+    // the screen turned to its wider side): from a viewport this many pixels wide on.
     static constexpr double kDoubleResolutionWidth = 1536;
     static bool doubleResolution();
     // Counts of textures and fonts made so far (each is made once).

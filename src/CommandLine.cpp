@@ -23,6 +23,7 @@ enum OptionId : int {
     kListFrames,
     kListSounds,
     kRenderScenes,
+    kTextPages,
     kLanguage,
 };
 
@@ -51,6 +52,8 @@ constexpr OptionRow kOptions[] = {
     {"list-frames", no_argument, kListFrames, "", "print every picture: ATLAS NAME WIDTH HEIGHT, then exit"},
     {"list-sounds", no_argument, kListSounds, "", "print every sound: FIELD DURATION_MS, then exit"},
     {"render-scenes", required_argument, kRenderScenes, "DIR", "write a PNG of each room scene into DIR, then exit"},
+    {"text-pages", no_argument, kTextPages, "",
+     "print the text of each parents' and about page as a JSON line, then exit"},
 };
 
 // The longest side a window may have: what SDL's renderers take as a texture's side.
@@ -151,6 +154,10 @@ CommandLine parseCommandLine(int argc, char** argv) {
             case kSlotReadout: c.slotReadout = true; break;
             case kListFrames: c.listFrames = true; break;
             case kListSounds: c.listSounds = true; break;
+            case kTextPages:
+                c.textPages = true;
+                c.engine.headless = true;
+                break;
             default: break;
         }
     }

@@ -12,6 +12,7 @@ struct CommandLine {
     bool listFrames = false, listSounds = false, autoplay = false;
     bool slotReadout = false;  // the developers' readout of the house's slots during play
     std::string renderScenes;
+    bool textPages = false;  // print the parents' and about pages' texts (for the web build's advice.html)
     // The language to show and speak ("da", "en"); empty: the system's, or Danish headless.
     std::string language;
     bool help = false, version = false;

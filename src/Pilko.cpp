@@ -18,8 +18,7 @@ Pilko::Pilko(engine::Engine& engine, const std::string& language) : catalogues_(
         native.addEventListener(engine::event_type::kDeactivate, [this](engine::Event&) { stage_deactivateHandler(); });
 
     // The launch picture covers the stage until the root exists. Only the chosen one is made.
-    const engine::Viewport& viewport = star.viewport();
-    const char* launchKey = scaleFactor(viewport.width) == 2 ? "launch@2x.png" : "launch.png";
+    const char* launchKey = scaleFactor(star.widestStageWidth()) == 2 ? "launch@2x.png" : "launch.png";
     std::unique_ptr<engine::Texture> launchTexture;
     engine::Frame launchFrame;
     engine::Picture* launch = nullptr;

@@ -17,6 +17,7 @@
 #include "Pilko.h"
 #include "SceneRenderer.h"
 #include "Sounds.h"
+#include "TextPages.h"
 #include "engine/Automation.h"
 #include "engine/Engine.h"
 #include "engine/Languages.h"
@@ -101,6 +102,10 @@ int main(int argc, char** argv) {
                                                             : GameText::chooseLanguage(engine::preferredLanguages());
         Pilko pilko(star, language);
         pilko.root().showSlotReadout(args.slotReadout);
+        if (args.textPages) {
+            printTextPages(star, pilko.root(), std::cout);
+            return 0;
+        }
         registerGameAutomation(star, pilko.root());
         Autoplayer autoplayer(pilko.root());
         star.automation().setAutoplayer([&autoplayer](bool on) { autoplayer.setEnabled(on); });

@@ -1,10 +1,15 @@
 // The page around the game. It checks that the browser can run it, loads the program and the
-// game's files with a progress bar, hands the game pointers and the page's lifecycle
-// notices, keeps the high score in the browser's storage, keeps the site for offline play,
-// and offers window.pilko for automation scripts (index.html?headless=1 runs the game on its
-// virtual clocks, as the desktop's --headless does).
+// game's files of its own build with a progress bar, hands the game pointers and the page's
+// lifecycle notices, keeps the high score in the browser's storage, keeps the site for offline
+// play and takes a new build when there is one, keeps the screen's text as real text beside
+// the canvas, asks a phone held upright to be turned, and offers window.pilko for automation
+// scripts (index.html?headless=1 runs the game on its virtual clocks, as the desktop's
+// --headless does).
 (() => {
   "use strict";
+  // The build this page belongs to (the site's build stamps it, and index.html's script tag).
+  const kBuild = "@BUILD@";
+  // @MIRROR@
 
   const headless = new URLSearchParams(location.search).get("headless") === "1";
   const canvas = document.getElementById("canvas");
@@ -12,6 +17,7 @@
   const fill = loading.querySelector(".fill");
   const notice = document.getElementById("notice");
   const kDataDir = "/data";
+  const ownScript = document.currentScript;
 
   // ---- Texts. The page's own words come from the game's catalogues (assets/po/CODE.mo, as
   // msgfmt writes them), in the language the game takes: ?lang= when the site has it, otherwise
@@ -53,10 +59,12 @@
     }
   }
 
-  function showNotice(text) {
+  // `advice`: the notice also leads to the parents' advice as a plain page.
+  function showNotice(text, advice = false) {
     canvas.style.display = "none";
     loading.hidden = true;
     notice.querySelector("p").textContent = text;
+    notice.querySelector("a").hidden = !advice;
     notice.hidden = false;
   }
 
@@ -69,13 +77,14 @@
     }
   }
 
-  // The game's choice (its stage fitted into the canvas's pixels reaches 1536 across) made
-  // before it starts, so that only the pictures it will ask for are fetched.
+  // The game's choice (its stage fitted into the canvas's pixels, turned to its wider side,
+  // reaches 1536 across) made before it starts, so that only the pictures it will ask for are
+  // fetched; a phone opened upright gets the pictures it will play with once turned.
   function doubleResolution() {
     if (headless) return false;
     const ratio = window.devicePixelRatio || 1;
     const width = Math.floor(canvas.clientWidth * ratio), height = Math.floor(canvas.clientHeight * ratio);
-    return Math.min(width / 1024, height / 768) * 1024 >= 1536;
+    return Math.min(Math.max(width, height) / 1024, Math.min(width, height) / 768) * 1024 >= 1536;
   }
 
   // Fetches the files all at once, reporting the bytes received so far; resolves to their
@@ -112,10 +121,59 @@
     }));
   }
 
+  // ---- One build: the listing comes by the page's build id and the program and the game's
+  // files by their own hashes, and each is used only if it is this build's, so that a page,
+  // its program and its data never come from two builds.
+  class OtherBuild extends Error {}
+  function hashedAddress(path, file) {
+    return path + "?v=" + file.sha256.slice(0, 16);
+  }
+  function hex(buffer) {
+    return Array.from(new Uint8Array(buffer), (b) => b.toString(16).padStart(2, "0")).join("");
+  }
+  async function checkOwn(what, bytes, file) {
+    if (bytes.length !== file.size) throw new OtherBuild(what);
+    // Outside a secure context (plain http) there is no digest: the size is all there is.
+    if (!window.crypto || !crypto.subtle) return;
+    if (hex(await crypto.subtle.digest("SHA-256", bytes)) !== file.sha256) throw new OtherBuild(what);
+  }
+  async function fetchListing() {
+    if (ownScript && ownScript.dataset.build !== kBuild) throw new OtherBuild("index.html");
+    const listing = await (await fetch("assets.json?v=" + kBuild)).json();
+    if (listing.build !== kBuild) throw new OtherBuild("assets.json");
+    return listing;
+  }
+  // Files of two builds met (a host halfway through an update, an older page from the browser's
+  // cache): the page is fetched again past that cache and started again, twice at most, and a
+  // worker that kept such files is let go; then the notice.
+  const kRetries = "pilko-other-build";
+  function startAgain(error) {
+    console.info("Pilko Grabsnut: " + error.message + " is from another build; starting again");
+    let tries = 2;
+    try {
+      tries = Number(sessionStorage.getItem(kRetries) || 0);
+      sessionStorage.setItem(kRetries, String(tries + 1));
+    } catch (e) { /* no session storage: no second try */ }
+    if (tries >= 2) {
+      forgetRetries();
+      showNotice(tr("Spillet er ved at blive opdateret. Genindlæs siden om et øjeblik."));
+      return;
+    }
+    const worker = navigator.serviceWorker && navigator.serviceWorker.controller
+      ? navigator.serviceWorker.getRegistration().then((r) => r && r.unregister())
+      : Promise.resolve();
+    worker.then(() => fetch("./", {cache: "reload"})).catch(() => {}).then(() => location.reload());
+  }
+  function forgetRetries() {
+    try {
+      sessionStorage.removeItem(kRetries);
+    } catch (e) { /* nothing kept */ }
+  }
+
   function setProgress(done, total) {
     const percent = total > 0 ? Math.min(100, Math.round((done / total) * 100)) : 0;
     fill.style.width = percent + "%";
-    loading.setAttribute("aria-valuenow", String(percent));
+    loading.querySelector(".track").setAttribute("aria-valuenow", String(percent));
   }
 
   // ---- Storage: the data folder lives in memory. Each store file the game writes goes at once
@@ -325,7 +383,7 @@
   function listenToLifecycle() {
     const deactivate = () => started && Module._pilko_deactivate();
     const activate = () => {
-      if (!started || document.hidden) return;
+      if (!started || document.hidden || turnedAway) return;
       unlockAudio();
       Module._pilko_activate();
     };
@@ -395,6 +453,8 @@
   }
 
   window.pilko = {
+    build: kBuild,
+    started: false,
     ready,
     run(text) {
       const result = chain.then(() => ready).then(() => runScript(text));
@@ -404,17 +464,201 @@
   };
 
   // ---- Offline: the service worker keeps the site; the page tells it which pictures it uses.
+  // Where there can be none (plain http, a browser without, a host that serves sw.js with the
+  // wrong type), a quiet line says so in the console and on the loading screen.
   let offlineResolve;
   window.pilko.offlineReady = new Promise((resolve) => (offlineResolve = resolve));
+  let registered = null;
+  function registerWorker() {
+    if (!registered) {
+      registered = !window.isSecureContext ? Promise.reject(new Error("the page is not served over https"))
+        : !("serviceWorker" in navigator) ? Promise.reject(new Error("this browser has no service workers"))
+        : navigator.serviceWorker.register("sw.js", {updateViaCache: "none"});
+      registered.then(watchForUpdates, (error) => {
+        console.info("Pilko Grabsnut: offline play is not available here: " + error.message);
+        document.getElementById("offline-note").hidden = false;
+      });
+    }
+    return registered;
+  }
   function keepOffline(paths) {
-    if (headless || !("serviceWorker" in navigator)) return;
-    navigator.serviceWorker.register("sw.js").catch(() => {});
-    navigator.serviceWorker.ready.then((registration) => {
+    if (headless) return;
+    registerWorker().then(() => navigator.serviceWorker.ready).then((registration) => {
       navigator.serviceWorker.addEventListener("message", (event) => {
         if (event.data && typeof event.data.kept === "number") offlineResolve(true);
       });
       registration.active.postMessage({keep: paths});
+    }).catch(() => {});
+  }
+
+  // ---- Updates: a new build's worker is looked for at start and whenever the page is seen
+  // again. Once it has kept its files it waits; it takes over at the next start, or at once
+  // from the notice on the front page (never in the middle of a game).
+  const updateButton = document.getElementById("update");
+  let updateWaiting = false;
+  let handingOver = false;
+  let handOverGivenUp = false;
+  // Resolves once the new build is active, when the page starts again for it.
+  function handOver(registration) {
+    const worker = registration.waiting;
+    if (!worker || handingOver) return new Promise(() => {});
+    handingOver = true;
+    return new Promise((resolve) => {
+      worker.addEventListener("statechange", () => {
+        if (worker.state !== "activated" || handOverGivenUp) return;
+        resolve();
+        location.reload();
+      });
+      worker.postMessage({takeOver: true});
     });
+  }
+  function showUpdateNotice() {
+    updateButton.hidden = !(updateWaiting && shownScreen === "Welcome");
+  }
+  // Bounded: where the check hangs, the game starts all the same.
+  function lookForUpdate(registration) {
+    return Promise.race([registration.update(), new Promise((resolve) => setTimeout(resolve, 3000))]).catch(() => {});
+  }
+  function watchForUpdates(registration) {
+    const look = () => lookForUpdate(registration);
+    const noticeWaiting = () => {
+      if (!registration.waiting || !navigator.serviceWorker.controller) return;
+      updateWaiting = true;
+      showUpdateNotice();
+    };
+    registration.addEventListener("updatefound", () => {
+      const worker = registration.installing;
+      if (worker) worker.addEventListener("statechange", noticeWaiting);
+    });
+    document.addEventListener("visibilitychange", look);
+    updateButton.addEventListener("click", () => handOver(registration));
+    noticeWaiting();
+  }
+  function loaded() {
+    if (document.readyState === "complete") return Promise.resolve();
+    return new Promise((resolve) => window.addEventListener("load", resolve, {once: true}));
+  }
+  // Resolves once the browser has fetched the page's icon, or after `ms` where it does not.
+  async function iconFetched(ms) {
+    const icon = document.querySelector('link[rel="icon"]');
+    if (!icon || typeof PerformanceObserver !== "function") return;
+    const seen = () => performance.getEntriesByName(icon.href).some((entry) => entry.responseEnd > 0);
+    let observer;
+    const fetched = new Promise((resolve) => {
+      observer = new PerformanceObserver(() => seen() && resolve());
+      observer.observe({type: "resource"});
+      if (seen()) resolve();
+    });
+    await withTimeout(fetched, ms).catch(() => {});
+    observer.disconnect();
+  }
+  // A build that got ready during an earlier visit takes over before anything of the old one
+  // is loaded; true when the page starts again for it.
+  async function takeWaitingBuild() {
+    if (headless || !("serviceWorker" in navigator) || !navigator.serviceWorker.controller) return false;
+    const registration = await navigator.serviceWorker.getRegistration();
+    if (!registration || !registration.waiting) return false;
+    // Chromium activates the new worker only once the old one has gone idle. The page's icon,
+    // which the browser fetches once the page has loaded, goes through the old worker: fetched
+    // after the page has asked, it starts that worker again with its usual half minute before
+    // it counts as idle. So the page asks once its icon has come.
+    await loaded();
+    await iconFetched(1000);
+    // Where the old worker is kept busy all the same (a page reloaded while it loaded can hold
+    // a request open for minutes), rather than wait on the loading screen, this start runs the
+    // build it has, and the new one takes over at a later start.
+    const taken = await withTimeout(handOver(registration).then(() => true), 5000).catch(() => false);
+    if (!taken) handOverGivenUp = true;
+    return taken;
+  }
+
+  // ---- The screen's text as real text, lying where the game draws it (transparent: the
+  // canvas shows it), for a screen reader, the browser's translation and its search. The game
+  // hands it over whenever the screen or its text changes; its buttons press the game's.
+  const textLayer = document.getElementById("text");
+  let shownScreen = "";
+  let shownEntries = [];
+  function showText(message) {
+    const {screen, entries} = JSON.parse(message);
+    shownScreen = screen;
+    shownEntries = entries;
+    document.documentElement.dataset.screen = screen;
+    layOutText();
+    showUpdateNotice();
+  }
+  function stageFit() {
+    const width = canvas.clientWidth, height = canvas.clientHeight;
+    const factor = Math.min(width / 1024, height / 768);
+    return {factor, x: (width - 1024 * factor) / 2, y: (height - 768 * factor) / 2};
+  }
+  function layOutText() {
+    const fit = stageFit();
+    const make = (tag, entry) => {
+      const element = document.createElement(tag);
+      element.textContent = entry.text;
+      Object.assign(element.style, {
+        left: fit.x + entry.x * fit.factor + "px", top: fit.y + entry.y * fit.factor + "px",
+        width: entry.w * fit.factor + "px", height: entry.h * fit.factor + "px", fontSize: entry.size * fit.factor + "px",
+      });
+      return element;
+    };
+    let headings = 0;
+    const elements = mirrorBlocks(shownEntries).map((block) => {
+      if (block.kind === "list") {
+        const list = document.createElement("ul");
+        list.append(...block.items.map((item) => make("li", item)));
+        return list;
+      }
+      if (block.kind === "heading") return make(headings++ ? "h2" : "h1", block);
+      if (block.kind === "link") {
+        const link = make("a", block);
+        link.href = block.address;
+        link.tabIndex = -1;
+        if (/^https?:/.test(block.address)) Object.assign(link, {target: "_blank", rel: "noopener"});
+        return link;
+      }
+      if (block.kind === "button") {
+        // The game's own keys reach its buttons; this one is for a screen reader.
+        const button = make("button", block);
+        button.type = "button";
+        button.tabIndex = -1;
+        button.addEventListener("click", () => tapStage(block));
+        return button;
+      }
+      return make("p", block);
+    });
+    textLayer.replaceChildren(...elements);
+  }
+  function tapStage(entry) {
+    const fit = stageFit();
+    const x = fit.x + (entry.x + entry.w / 2) * fit.factor, y = fit.y + (entry.y + entry.h / 2) * fit.factor;
+    const kReader = 0x7ffffffe;  // a pointer of its own, apart from the mouse (-1) and fingers
+    deliver(kReader, 0, x, y);
+    deliver(kReader, 2, x, y);
+  }
+
+  // ---- A phone held upright: a picture asks to turn it, and the game waits under it.
+  const turnDevice = document.getElementById("turn-device");
+  let turnedAway = false;
+  function watchOrientation() {
+    const upright = matchMedia("(orientation: portrait)");
+    const coarse = matchMedia("(pointer: coarse)");
+    const check = () => {
+      const away = upright.matches && coarse.matches && Math.min(screen.width, screen.height) < 600;
+      if (away === turnedAway) return;
+      turnedAway = away;
+      turnDevice.hidden = !away;
+      if (!started) return;
+      if (away) {
+        Module._pilko_deactivate();
+      } else if (!document.hidden) {
+        unlockAudio();
+        Module._pilko_activate();
+      }
+    };
+    upright.addEventListener("change", check);
+    window.addEventListener("resize", check);
+    check();
   }
 
   // ---- Start.
@@ -439,6 +683,9 @@
     },
     pilkoStarted() {
       started = true;
+      window.pilko.started = true;
+      forgetRetries();
+      if (turnedAway) Module._pilko_deactivate();
       requestAnimationFrame(() => requestAnimationFrame(() => {
         performance.mark("pilko-front-page");
         if (inputOpen || waiting.length === 0) loading.hidden = true;
@@ -452,20 +699,45 @@
     pilkoStorageWritten() {
       storageWritten();
     },
+    pilkoText: showText,
     onAbort() {
       showNotice(tr("Spillet stødte på en fejl og måtte stoppe. Genindlæs siden for at spille igen."));
     },
   });
 
+  // The page's own elements, written in Danish in index.html, in the language the game takes.
+  function translatePage() {
+    const texts = [
+      ["#offline-note", tr("Spillet kan ikke gemmes til brug uden net på denne adresse.")],
+      ["#notice a", tr("Råd til forældre")],
+      ["#update", tr("Ny udgave – tryk for at opdatere")],
+      ["#turn-device p", tr("Drej telefonen om på siden for at spille.")],
+    ];
+    for (const [selector, text] of texts) {
+      const element = document.querySelector(selector);
+      if (element) element.textContent = text;
+    }
+  }
+
   async function start() {
     await loadTexts();
+    translatePage();
     if (typeof WebAssembly !== "object" || (!headless && !hasWebGL())) {
       showNotice(tr("Pilko Grabsnut kan ikke køre i denne browser, fordi den mangler WebAssembly eller WebGL. " +
-                    "Prøv med en nyere udgave af Chrome, Safari, Firefox eller Edge."));
+                    "Prøv med en nyere udgave af Chrome, Safari, Firefox eller Edge."), true);
       return;
     }
-    if (headless) loading.hidden = true;
-    const listing = await (await fetch("assets.json")).json();
+    if (headless) {
+      loading.hidden = true;
+    } else {
+      if (await takeWaitingBuild()) return;
+      watchOrientation();
+      // The worker is registered, and looks for a new build, before the game's loop runs. Both
+      // are bounded, so that where they hang the game starts all the same (WebKitGTK's
+      // register() on a reload that finds a new build never settles).
+      await withTimeout(registerWorker(), 10000).then(lookForUpdate).catch(() => {});
+    }
+    const listing = await fetchListing();
     // ?lang=en shows and speaks the game in that language, as --language does, when the site
     // has its catalogue; otherwise the game takes the browser's languages (Danish headless).
     const lang = new URLSearchParams(location.search).get("lang");
@@ -474,8 +746,12 @@
     const resolution = doubleResolution() ? "x2" : "x1";
     const first = listing.files.filter((f) => f.group === "core" || f.group === resolution || (headless && f.group === "later"));
     const later = headless ? [] : listing.files.filter((f) => f.group === "later");
-    const firstTotal = first.reduce((sum, f) => sum + f.size, 0) + listing.program["pilko.wasm"];
-    const [wasm, ...files] = await fetchAll(["pilko.wasm", ...first.map((f) => "assets/" + f.key)], firstTotal, setProgress);
+    const program = [["pilko.js", listing.program["pilko.js"]], ["pilko.wasm", listing.program["pilko.wasm"]]];
+    const firstFiles = [...program, ...first.map((f) => ["assets/" + f.key, f])];
+    const firstTotal = firstFiles.reduce((sum, [, f]) => sum + f.size, 0);
+    const fetched = await fetchAll(firstFiles.map(([path, f]) => hashedAddress(path, f)), firstTotal, setProgress);
+    await Promise.all(fetched.map((bytes, i) => checkOwn(firstFiles[i][0], bytes, firstFiles[i][1])));
+    const [js, wasm, ...files] = fetched;
 
     Module.wasmBinary = wasm.buffer;
     Module.preRun = [() => {
@@ -486,14 +762,17 @@
       listenToPointers();
       listenToLifecycle();
       // The rest once the front page is up.
-      new Promise((resolve) => (frontPageDrawn = resolve)).then(() => fetchAll(later.map((f) => "assets/" + f.key), 0, () => {})).then((voices) => {
+      new Promise((resolve) => (frontPageDrawn = resolve)).then(async () => {
+        const voices = await fetchAll(later.map((f) => hashedAddress("assets/" + f.key, f)), 0, () => {});
+        await Promise.all(voices.map((bytes, i) => checkOwn(later[i].key, bytes, later[i])));
         voices.forEach((bytes, i) => writeAsset(later[i].key, bytes));
         openInput();
-        keepOffline(listing.files.filter((f) => f.group === resolution).map((f) => "assets/" + f.key));
+        keepOffline(listing.files.filter((f) => f.group === resolution).map((f) => hashedAddress("assets/" + f.key, f)));
       }).catch(failed);
     }
+    // The program as it was checked, not fetched a second time.
     const script = document.createElement("script");
-    script.src = "pilko.js";
+    script.src = URL.createObjectURL(new Blob([js], {type: "text/javascript"}));
     script.onerror = failed;
     document.body.appendChild(script);
   }
@@ -502,8 +781,9 @@
     Module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
     Module.FS.writeFile(path, bytes);
   }
-  function failed() {
-    showNotice(tr("Spillet kunne ikke hentes. Tjek forbindelsen til internettet, og prøv igen."));
+  function failed(error) {
+    if (error instanceof OtherBuild) startAgain(error);
+    else showNotice(tr("Spillet kunne ikke hentes. Tjek forbindelsen til internettet, og prøv igen."));
   }
 
   start().catch(failed);

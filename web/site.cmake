@@ -1,8 +1,16 @@
-# Run after the build (cmake -DSITE=... -DKEYS=... -DWORKER=... -P site.cmake): writes
-#   SITE/assets.json  the game's files with their sizes and the group the page loads each with,
-#                     and the sizes of the program, for the page's progress bar
-#   SITE/sw.js        the service worker, with the list of files it keeps and a version that
-#                     changes whenever any of them does (screenshots/ left out)
+# Run after the build (cmake -DSITE=... -DKEYS=... -DPAGE=... -P site.cmake), with the program,
+# the game's files and the page's other files in SITE. Writes, from the page's sources in PAGE:
+#   SITE/index.html, SITE/page.js  stamped with the build's id (page.js begins with mirror.js),
+#                     so that the page knows which build it belongs to
+#   SITE/assets.json  the build's id, the program's and the game's files with their sizes and
+#                     SHA-256, and the group the page loads each with
+#   SITE/sw.js        the service worker, with the build's id and every file it keeps with
+#                     its address and SHA-256
+# The build's id is made of every file's contents, so it changes whenever any of them does.
+# The program and the game's files are asked for with their own hash in the address, the page's
+# script and the listing with the build's id: an address never names two contents, so the
+# browser's HTTP cache cannot hand the files of an older build to a newer one.
+#
 # Groups: "core" before the game starts; "x1" or "x2", the pictures for the screen's
 # resolution, before the game starts and only the one it needs; "later", the voice lines (of
 # every language, en/Gift_*.ogg too, so that the installed app speaks each offline) and
@@ -10,10 +18,57 @@
 
 cmake_minimum_required(VERSION 3.25)
 
+set(stamped index.html page.js assets.json sw.js)
+file(GLOB_RECURSE all RELATIVE "${SITE}" "${SITE}/*")
+list(REMOVE_ITEM all ${stamped})
+# The screenshots are for software centres and the install dialog, not the game: the worker
+# does not keep them.
+list(FILTER all EXCLUDE REGEX "^screenshots/")
+list(SORT all)
+set(hashes "")
+# Each file's SHA-256, in sha_<the path as a C identifier>.
+function(remember_hash path)
+  string(MAKE_C_IDENTIFIER "${path}" id)
+  file(SHA256 "${SITE}/${path}" hash)
+  set(sha_${id} "${hash}" PARENT_SCOPE)
+endfunction()
+function(hash_of path out)
+  string(MAKE_C_IDENTIFIER "${path}" id)
+  set(${out} "${sha_${id}}" PARENT_SCOPE)
+endfunction()
+foreach(path ${all})
+  remember_hash("${path}")
+  hash_of("${path}" hash)
+  string(APPEND hashes "${path} ${hash}\n")
+endforeach()
+foreach(source index.html page.js mirror.js sw.js)
+  file(SHA256 "${PAGE}/${source}" source_hash)
+  string(APPEND hashes "source ${source} ${source_hash}\n")
+endforeach()
+string(SHA256 build "${hashes}")
+string(SUBSTRING "${build}" 0 20 build)
+
+# The address a file of the program or the game is asked for by.
+function(hashed_address path out)
+  hash_of("${path}" hash)
+  string(SUBSTRING "${hash}" 0 16 short)
+  set(${out} "${path}?v=${short}" PARENT_SCOPE)
+endfunction()
+
+file(READ "${PAGE}/index.html" text)
+string(REPLACE "@BUILD@" "${build}" text "${text}")
+file(WRITE "${SITE}/index.html" "${text}")
+file(READ "${PAGE}/mirror.js" mirror)
+file(READ "${PAGE}/page.js" text)
+string(REPLACE "@BUILD@" "${build}" text "${text}")
+string(REPLACE "// @MIRROR@\n" "${mirror}" text "${text}")
+file(WRITE "${SITE}/page.js" "${text}")
+
 file(STRINGS "${KEYS}" keys)
 set(entries "")
-set(by_resolution "")
+set(on_request "")
 foreach(key ${keys})
+  set(path "assets/${key}")
   if(key MATCHES "^([a-z]+/)?Gift_.*\\.ogg$" OR key STREQUAL "baggrundsmusik.ogg")
     set(group later)
   elseif(key MATCHES "@2x")
@@ -24,37 +79,52 @@ foreach(key ${keys})
     set(group core)
   endif()
   if(group MATCHES "^x")
-    list(APPEND by_resolution "assets/${key}")
+    list(APPEND on_request "${path}")
   endif()
-  file(SIZE "${SITE}/assets/${key}" size)
-  list(APPEND entries "{\"key\": \"${key}\", \"size\": ${size}, \"group\": \"${group}\"}")
+  file(SIZE "${SITE}/${path}" size)
+  hash_of("${path}" hash)
+  list(APPEND entries "{\"key\": \"${key}\", \"size\": ${size}, \"sha256\": \"${hash}\", \"group\": \"${group}\"}")
 endforeach()
-file(SIZE "${SITE}/pilko.wasm" wasm_size)
-file(SIZE "${SITE}/pilko.js" js_size)
+set(program "")
+foreach(path pilko.js pilko.wasm)
+  file(SIZE "${SITE}/${path}" size)
+  hash_of("${path}" hash)
+  list(APPEND program "\"${path}\": {\"size\": ${size}, \"sha256\": \"${hash}\"}")
+endforeach()
 string(JOIN ",\n    " files ${entries})
+string(JOIN ", " program ${program})
 file(WRITE "${SITE}/assets.json"
-  "{\n  \"program\": {\"pilko.js\": ${js_size}, \"pilko.wasm\": ${wasm_size}},\n  \"files\": [\n    ${files}\n  ]\n}\n")
+  "{\n  \"build\": \"${build}\",\n  \"program\": {${program}},\n  \"files\": [\n    ${files}\n  ]\n}\n")
 
-# Everything but the worker itself, as paths relative to the site. The worker keeps all of
-# it when it is installed, but for the pictures of one resolution, which the page hands it
-# once it knows which it uses.
-file(GLOB_RECURSE all RELATIVE "${SITE}" "${SITE}/*")
-list(REMOVE_ITEM all sw.js)
-# The screenshots are for software centres (the desktop's metainfo points at them), not the game.
-list(FILTER all EXCLUDE REGEX "^screenshots/")
-list(SORT all)
-set(hashes "")
-set(quoted "")
-foreach(path ${all})
-  file(MD5 "${SITE}/${path}" hash)
-  string(APPEND hashes "${path} ${hash}\n")
-  if(NOT path IN_LIST by_resolution)
-    list(APPEND quoted "\"${path}\"")
+# The worker's lists: the page as "./", its script and the listing by the build's id, the
+# program and the game's files by their hashes, everything else by its name.
+foreach(path index.html page.js assets.json)
+  remember_hash("${path}")
+endforeach()
+set(kept "")
+set(asked "")
+foreach(path ${all} index.html page.js assets.json)
+  if(path STREQUAL "index.html")
+    set(address "./")
+  elseif(path STREQUAL "page.js" OR path STREQUAL "assets.json")
+    set(address "${path}?v=${build}")
+  elseif(path MATCHES "^assets/" OR path MATCHES "^pilko\\.(js|wasm)$")
+    hashed_address("${path}" address)
+  else()
+    set(address "${path}")
+  endif()
+  hash_of("${path}" hash)
+  set(row "[\"${address}\", \"${hash}\"]")
+  if(path IN_LIST on_request)
+    list(APPEND asked "${row}")
+  else()
+    list(APPEND kept "${row}")
   endif()
 endforeach()
-string(MD5 version "${hashes}")
-string(JOIN ",\n  " list ${quoted})
-file(READ "${WORKER}" worker)
-string(REPLACE "@VERSION@" "${version}" worker "${worker}")
-string(REPLACE "@FILES@" "${list}" worker "${worker}")
+string(JOIN ",\n  " kept ${kept})
+string(JOIN ",\n  " asked ${asked})
+file(READ "${PAGE}/sw.js" worker)
+string(REPLACE "@VERSION@" "${build}" worker "${worker}")
+string(REPLACE "@FILES@" "${kept}" worker "${worker}")
+string(REPLACE "@ON_REQUEST@" "${asked}" worker "${worker}")
 file(WRITE "${SITE}/sw.js" "${worker}")

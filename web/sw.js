@@ -1,35 +1,71 @@
-// Keeps the whole site on the device, so that the game starts and plays without a network.
-// The build writes the version and the list of files; a new version replaces the old cache.
+// Keeps the whole site of one build on the device, so that the game starts and plays without a
+// network. The build writes its id and the files with their SHA-256: each is fetched past the
+// browser's HTTP cache and kept only if it is this build's, so that the cache never holds
+// files of two builds. A new build waits until the page hands over (at its next start, or
+// from its notice), then replaces the old cache.
 const VERSION = "@VERSION@";
 const CACHE = "pilko-" + VERSION;
+// [address, SHA-256]: kept when the worker is installed, and kept when the page asks (the
+// pictures of the resolution it uses).
 const FILES = [
   @FILES@
 ];
+const ON_REQUEST = [
+  @ON_REQUEST@
+];
+const expected = new Map([...FILES, ...ON_REQUEST].map(([address, hash]) => [new URL(address, self.location).href, hash]));
+
+async function sha256(buffer) {
+  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", buffer));
+  return Array.from(digest, (b) => b.toString(16).padStart(2, "0")).join("");
+}
+
+// This build's file from the network, past the HTTP cache; anything else is an error.
+async function fetchOwn(address) {
+  const response = await fetch(address, {cache: "reload"});
+  if (!response.ok) throw new Error(address + ": " + response.status);
+  await checkOwn(address, response.clone());
+  return response;
+}
+async function checkOwn(address, response) {
+  const hash = await sha256(await response.arrayBuffer());
+  if (hash !== expected.get(new URL(address, self.location).href)) throw new Error(address + " is not from build " + VERSION);
+}
+
+async function keep(cache, address) {
+  if (!(await cache.match(address))) await cache.put(address, await fetchOwn(address));
+}
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(
-    caches.open(CACHE).then((cache) => cache.addAll(["./", ...FILES])).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE).then((cache) => Promise.all(FILES.map(([address]) => keep(cache, address)))));
 });
 
+// A page open now keeps the build it started with: the worker serves the pages started after
+// it (a page of the game that a worker takes over while it runs can hold up the browser's
+// next update check for as long as it is open).
 self.addEventListener("activate", (event) => {
   event.waitUntil(
     caches.keys()
-      .then((names) => Promise.all(names.filter((n) => n.startsWith("pilko-") && n !== CACHE).map((n) => caches.delete(n))))
-      .then(() => self.clients.claim()));
+      .then((names) => Promise.all(names.filter((n) => n.startsWith("pilko-") && n !== CACHE).map((n) => caches.delete(n)))));
 });
 
-// The page names the pictures of the resolution it uses; they are kept too.
 self.addEventListener("message", (event) => {
-  const keep = event.data && event.data.keep;
-  if (!Array.isArray(keep)) return;
-  const own = keep.filter((path) => typeof path === "string" && !path.includes("..") && !/^[a-z]+:/i.test(path));
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(own)).then(() => {
+  const data = event.data || {};
+  // The page hands over to this waiting build.
+  if (data.takeOver) {
+    event.waitUntil(self.skipWaiting());
+    return;
+  }
+  // The page names the pictures of the resolution it uses.
+  if (!Array.isArray(data.keep)) return;
+  const own = data.keep.filter((address) => typeof address === "string" && expected.has(new URL(address, self.location).href));
+  event.waitUntil(caches.open(CACHE).then((cache) => Promise.all(own.map((address) => keep(cache, address)))).then(() => {
     if (event.source) event.source.postMessage({kept: own.length});
   }));
 });
 
-// From the cache first (the page's address with any query is the page); what is not there
-// comes from the network and is kept for next time.
+// From the cache first (the page's address with any query is the page). What is not there
+// comes from the network; this build's files are kept once they prove to be this build's.
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
@@ -38,7 +74,10 @@ self.addEventListener("fetch", (event) => {
     const hit = await cache.match(request, {ignoreSearch: request.mode === "navigate"});
     if (hit) return hit;
     const response = await fetch(request);
-    if (response.ok && response.type === "basic") cache.put(request, response.clone());
+    if (response.ok && response.type === "basic" && expected.has(request.url)) {
+      const copy = response.clone();
+      event.waitUntil(checkOwn(request.url, copy.clone()).then(() => cache.put(request, copy)).catch(() => {}));
+    }
     return response;
   })());
 });

@@ -253,6 +253,11 @@ DisplayObject* Automation::findPressable(const std::string& name) {
     return nullptr;
 }
 
+std::string Automation::screenShown() const {
+    std::vector<DisplayObject*> screens = screens_ ? screens_() : std::vector<DisplayObject*>{};
+    return screens.empty() ? std::string() : screens.back()->name();
+}
+
 nlohmann::json Automation::dump() {
     using nlohmann::json;
     json out = json::object();

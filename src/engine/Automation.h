@@ -50,6 +50,8 @@ public:
     void setSoundState(std::function<nlohmann::json()> state);
 
     nlohmann::json dump();
+    // The class name of the screen on top (the dump's "screen"); empty before the first.
+    std::string screenShown() const;
     // The visible, touchable object named `name` (or labelled so), topmost first; nullptr if none.
     DisplayObject* findPressable(const std::string& name);
 

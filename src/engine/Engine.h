@@ -34,6 +34,7 @@
 #include "Geometry.h"
 #include "Juggler.h"
 #include "Stage.h"
+#include "TextMirror.h"
 #include "Touch.h"
 
 namespace engine {
@@ -110,6 +111,9 @@ public:
 
     // Where the stage is drawn, in device pixels (renderer output, not window points).
     const Viewport& viewport() const { return viewport_; }
+    // The stage's width in device pixels when fitted into the output turned to its wider side:
+    // a phone held upright is turned to play, so pictures are chosen for that.
+    double widestStageWidth() const;
 
     // The operating system's "deactivate" and "activate" notices are dispatched here.
     EventDispatcher& nativeStage() { return nativeStage_; }
@@ -191,6 +195,8 @@ public:
     void browserScriptStep(double budgetMs);
     // Tells the page that the script has ended, with its status, and forgets it.
     void browserScriptEnded();
+    // Hands the page the screen shown and its text (TextMirror.h) when either has changed.
+    void browserShareText();
 
 private:
     // The host's way to open an address: the system browser, or a new tab of the web page.
@@ -236,6 +242,9 @@ private:
     bool active_ = true;
     bool quit_ = false;
     int exitStatus_ = 0;
+    // What the page was last handed (browserShareText).
+    std::string sharedScreen_;
+    std::vector<MirrorEntry> sharedText_;
 };
 
 }  // namespace engine

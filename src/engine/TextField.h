@@ -9,6 +9,7 @@
 
 #include "DisplayObject.h"
 #include "Font.h"
+#include "TextMirror.h"
 
 namespace engine {
 
@@ -52,6 +53,9 @@ public:
     // glyphs belong inside that object's picture. Nothing draws differently for it.
     const DisplayObject* container() const { return container_; }
     void setContainer(const DisplayObject* on) { container_ = on; }
+    // How it reads as text beside the game (TextMirror.h).
+    TextRole role() const { return role_; }
+    void setRole(TextRole role) { role_ = role; }
     // Lines as they are drawn.
     TextLayout layout() const;
     // Where the text lies inside the box (may reach beyond the box; drawing clips).
@@ -71,6 +75,7 @@ private:
     HAlign hAlign_ = HAlign::Left;
     VAlign vAlign_ = VAlign::Top;
     bool wrap_ = true;
+    TextRole role_ = TextRole::Paragraph;
     const DisplayObject* container_ = nullptr;
     std::unique_ptr<Texture> cache_;
     Rect cacheRect_;

@@ -60,6 +60,7 @@ double InfoPage::addCallButton(double x, double y, double width) {
     area.x += kCallPhoneWidth;
     area.width -= kCallPhoneWidth;
     b->setTextBounds(area);
+    b->setLinkAddress(links::hotlineTel());
     b->addEventListener(engine::event_type::kTriggered, [this](engine::Event&) {
         // The number stays on one line.
         std::string number(links::kHotlinePhone);
@@ -89,6 +90,7 @@ double InfoPage::addWhenToCall(double x, double y, double width, double size) {
     for (const char* sign : kEmergencySigns) {
         auto* t = parts::addText(*this, "emergencyTxt" + std::to_string(i++), tr(sign), x + kBulletIndent, y,
                                  width - kBulletIndent, 0, size, parts::kPlum);
+        t->setRole(engine::TextRole::ListItem);
         fit(t);
         engine::TextLayout l = t->layout();
         parts::addPicture(*this, Assets::layout("dot0000"), x, y + (l.lineHeight - kBulletSize) / 2, 1);

@@ -42,7 +42,8 @@ void Welcome::build() {
     giftDuo->setAlpha(0.5);
     parts::addPicture(*this, Assets::layout("jumpFart0000"), 40, 250, 2, "jumpFart");
     parts::addPicture(*this, Assets::character("jump0000"), 170, 90, 2, "littleBrotherFront");
-    parts::addText(*this, "headerTxt", "PILKO GRABSNUT", 470, 40, 520, 70, 48, parts::kPlum);
+    parts::addText(*this, "headerTxt", "PILKO GRABSNUT", 470, 40, 520, 70, 48, parts::kPlum)
+        ->setRole(engine::TextRole::Heading);
     parts::addText(*this, "brodTxt1", tr(kGreeting), 470, 120, 520, 600, 32, parts::kPlum);
     auto* intro = parts::addText(*this, "brodTxt2", tr(kGameIntro), 500, 372, 400, 600, 36, parts::kGreen);
     intro->setRotation(-0.06);

@@ -23,6 +23,7 @@ void undersideA::draw() {
     parts::addBackdrop(*this);
     auto* heading =
         parts::addText(*this, "headerTxt", tr("Om giftige ting i hjemmet"), 70, 110, kIntroWidth, 0, 42, parts::kGreen);
+    heading->setRole(engine::TextRole::Heading);
     heading->setSize(kIntroWidth, heading->layout().height + 8);
     introTxt = parts::addText(*this, "brodTxt", tr(kIntro), 70, 172, kIntroWidth, 0, 28, parts::kPlum);
     introTxt->setSize(kIntroWidth, introTxt->layout().height + 8);

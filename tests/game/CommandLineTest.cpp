@@ -141,9 +141,9 @@ TEST(CommandLine, ErrorsNameWhatWasWrong) {
 
 TEST(CommandLine, HelpHasALineForEveryOption) {
     // The automation contract's options and the developers' readout.
-    const char* options[] = {"help",        "version",       "verbose",  "windowed",     "headless",
-                             "script",      "data-dir",      "autoplay", "slot-readout", "list-frames",
-                             "list-sounds", "render-scenes", "language"};
+    const char* options[] = {"help",        "version",       "verbose",    "windowed",     "headless",
+                             "script",      "data-dir",      "autoplay",   "slot-readout", "list-frames",
+                             "list-sounds", "render-scenes", "text-pages", "language"};
     std::string help = commandLineHelp("pilko-grabsnut");
     EXPECT_EQ(help.rfind("Usage: pilko-grabsnut [OPTION]...\n", 0), 0u);
     for (const char* name : options) {

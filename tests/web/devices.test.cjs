@@ -12,12 +12,14 @@ const site = h.useSite(test);
 // Which atlases the page fetched: "x1", "x2", or both.
 async function atlasesFetched(page) {
   const names = await page.evaluate(() => performance.getEntriesByType("resource").map((e) => e.name));
-  const atlases = names.filter((n) => /_sprite(@2x)?\.png$/.test(n));
+  const atlases = names.filter((n) => /_sprite(@2x)?\.png(\?|$)/.test(n));
   return [...new Set(atlases.map((n) => (n.includes("@2x") ? "x2" : "x1")))].sort();
 }
 
 const devices = [
   {what: "a phone held sideways", viewport: {width: 844, height: 390}, deviceScaleFactor: 3, resolution: "x2"},
+  // Its pictures are chosen for the phone turned, as it will be to play.
+  {what: "a phone held upright", viewport: {width: 390, height: 844}, deviceScaleFactor: 3, resolution: "x2", upright: true},
   {what: "a small phone", viewport: {width: 667, height: 375}, deviceScaleFactor: 2, resolution: "x1"},
   {what: "a tablet", viewport: {width: 1024, height: 768}, deviceScaleFactor: 2, resolution: "x2"},
   {what: "a plain tablet", viewport: {width: 1024, height: 768}, deviceScaleFactor: 1, resolution: "x1"},
@@ -28,6 +30,12 @@ for (const d of devices) {
                                               isMobile: true, hasTouch: true});
     const page = await h.openPage(context, site.server.url);
     assert.deepEqual(await atlasesFetched(page), [d.resolution]);
+    if (d.upright) {
+      await page.locator("#turn-device").waitFor({state: "visible"});
+      d.viewport = {width: d.viewport.height, height: d.viewport.width};
+      await page.setViewportSize(d.viewport);
+      await page.locator("#turn-device").waitFor({state: "hidden"});
+    }
     const tap = async (x, y) => {
       const at = h.stageToPage(d.viewport, x, y);
       await page.touchscreen.tap(at.x, at.y);

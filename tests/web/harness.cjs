@@ -3,7 +3,9 @@
 // pictures and dumps.
 //
 // Settings (environment): PILKO_SITE the built site (build/web/site), PILKO_DESKTOP the
-// desktop game, PILKO_CHROMIUM the browser (default: chromium on PATH).
+// desktop game, PILKO_CHROMIUM the browser (default: chromium on PATH); for other builds of the
+// site, PILKO_PAGE_SOURCES the page's sources (web/) and PILKO_SITE_KEYS the game's files'
+// keys (build/web/site-assets.txt).
 "use strict";
 
 const {spawn, execFileSync} = require("node:child_process");
@@ -27,9 +29,10 @@ function findChromium() {
   throw new Error("no chromium on PATH; set PILKO_CHROMIUM");
 }
 
-// A static server for the site (any static host would do), on a port the system picks.
-async function serve() {
-  const server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", site, "0"],
+// A static server for a folder (the site unless told; any static host would do: this one sends
+// no cache headers, and the files' times as Last-Modified), on a port the system picks.
+async function serve(folder = site) {
+  const server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", folder, "0"],
                        {stdio: ["ignore", "pipe", "pipe"]});
   const port = await new Promise((resolve, reject) => {
     let seen = "";
@@ -40,17 +43,23 @@ async function serve() {
     });
     server.on("exit", (code) => reject(new Error("the server ended with " + code)));
   });
-  server.stderr.resume();  // its request log
+  if (process.env.PILKO_SERVER_LOG) server.stderr.pipe(process.stderr);
+  else server.stderr.resume();  // its request log
   return {url: `http://127.0.0.1:${port}/`, stop: () => server.kill()};
 }
 
 // The browser flags that keep Chromium off the network it cannot reach here.
+// Its contexts are a Danish family's browser (its languages Danish first), unless a test's
+// context says otherwise: the game takes its language from the browser's.
 async function launch(extraArgs = []) {
-  return chromium.launch({
+  const browser = await chromium.launch({
     executablePath: findChromium(),
     args: ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
            "--disable-quic", ...extraArgs],
   });
+  const newContext = browser.newContext.bind(browser);
+  browser.newContext = (options = {}) => newContext({locale: "da-DK", ...options});
+  return browser;
 }
 
 // One server of the site and one browser for a test file: made before its first test and
@@ -60,10 +69,6 @@ function useSite(test) {
   test.before(async () => {
     site.server = await serve();
     site.browser = await launch();
-    // A Danish family's browser (its languages Danish first), unless a test's context says
-    // otherwise: the game takes its language from the browser's.
-    const newContext = site.browser.newContext.bind(site.browser);
-    site.browser.newContext = (options = {}) => newContext({locale: "da-DK", ...options});
   });
   test.after(async () => {
     await site.browser.close();
@@ -229,5 +234,74 @@ async function waitForDump(page, test, what, tries = 100) {
   throw new Error(`${what}: never so; last screen ${last && last.screen}`);
 }
 
-module.exports = {serve, launch, useSite, openPage, run, runDesktop, firstDifference, comparePictures, pixelsBesideStage,
+// Another build of the site in a new folder: the built site with `change(siteCopy, sources)`
+// made to it or to a copy of the page's sources, stamped again as the build stamps it.
+// Returns {folder, build}.
+function otherBuild(change = () => {}) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "pilko-build-"));
+  const sources = fs.mkdtempSync(path.join(os.tmpdir(), "pilko-sources-"));
+  fs.cpSync(site, folder, {recursive: true});
+  fs.cpSync(process.env.PILKO_PAGE_SOURCES, sources, {recursive: true});
+  change(folder, sources);
+  execFileSync("cmake", [`-DSITE=${folder}`, `-DKEYS=${process.env.PILKO_SITE_KEYS}`, `-DPAGE=${sources}`, "-P",
+                         path.join(sources, "site.cmake")]);
+  fs.rmSync(sources, {recursive: true, force: true});
+  return {folder, build: JSON.parse(fs.readFileSync(path.join(folder, "assets.json"), "utf8")).build};
+}
+
+// Puts the files of `from` in place of those in `to`, every one with the time `when` (a
+// deploy onto a plain host), without replacing the folder itself.
+function deploy(from, to, when) {
+  for (const entry of fs.readdirSync(to)) fs.rmSync(path.join(to, entry), {recursive: true, force: true});
+  fs.cpSync(from, to, {recursive: true});
+  const touch = (dir) => {
+    for (const entry of fs.readdirSync(dir, {withFileTypes: true})) {
+      const at = path.join(dir, entry.name);
+      if (entry.isDirectory()) touch(at);
+      fs.utimesSync(at, when, when);
+    }
+  };
+  touch(to);
+}
+
+// A static host of a folder that is deployed to, with `first` (an otherBuild) on it, its files
+// dated `firstWhen`: {url, deploy(build, when), stop()}.
+async function staticHost(first, firstWhen) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "pilko-host-"));
+  deploy(first.folder, folder, firstWhen);
+  const server = await serve(folder);
+  return {url: server.url, deploy: (b, when) => deploy(b.folder, folder, when),
+          stop() {
+            server.stop();
+            fs.rmSync(folder, {recursive: true, force: true});
+          }};
+}
+
+// What the game shows as text, by a dump: visible text fields and labelled buttons (a label
+// may be the words written over a button's art) that lie at least partly on the stage.
+function shownTexts(dump) {
+  const onStage = (o) => o.x < 1024 && o.y < 768 && o.x + o.w > 0 && o.y + o.h > 0;
+  return dump.ui.filter((o) => o.text && o.alpha > 0 && (o.kind === "text" || o.kind === "button") && onStage(o))
+    .map((o) => o.text);
+}
+// In the page: the text beside the canvas, in reading order.
+function mirrorTextsInPage() {
+  return [...document.querySelectorAll("#text *")].filter((e) => e.tagName !== "UL").map((e) => e.textContent);
+}
+
+// A Lighthouse report (npm lighthouse, on Debian's Chromium started here with a debugging
+// port) of `url` for the categories named, on the mobile preset: the report's JSON object.
+async function lighthouseReport(url, categories) {
+  const port = 9300 + Math.floor(Math.random() * 600);
+  const browser = await launch([`--remote-debugging-port=${port}`]);
+  try {
+    const {default: lighthouse} = await import("lighthouse");
+    const result = await lighthouse(url, {port, onlyCategories: categories, output: "json", logLevel: "error"});
+    return result.lhr;
+  } finally {
+    await browser.close();
+  }
+}
+
+module.exports = {site, otherBuild, staticHost, shownTexts, mirrorTextsInPage, lighthouseReport, deploy, serve, launch, useSite, openPage, run, runDesktop, firstDifference, comparePictures, pixelsBesideStage,
                   stageToPage, centreOf, waitForDump};

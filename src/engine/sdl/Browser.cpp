@@ -43,6 +43,7 @@ int Engine::run() {
         [](void* self) {
             auto& engine = *static_cast<Engine*>(self);
             engine.runFrame();
+            engine.browserShareText();
             if (engine.quit_) engine.browserScriptEnded();
         },
         this, 0, true);
@@ -63,6 +64,16 @@ void Engine::browserScriptStep(double budgetMs) {
         }
         tick();
     }
+}
+
+void Engine::browserShareText() {
+    std::string screen = automation_->screenShown();
+    std::vector<MirrorEntry> text = textMirror(stage_);
+    if (screen == sharedScreen_ && text == sharedText_) return;
+    nlohmann::json message = {{"screen", screen}, {"entries", mirrorJson(text)}};
+    sharedScreen_ = std::move(screen);
+    sharedText_ = std::move(text);
+    EM_ASM({ Module.pilkoText(UTF8ToString($0)); }, message.dump().c_str());
 }
 
 void Engine::browserScriptEnded() {

@@ -1,6 +1,7 @@
 // The engine's side of the platform, the window and the offscreen camera: what the engine
 // asks of SDL, kept out of Engine.cpp so that the engine's core includes no SDL header.
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -67,6 +68,13 @@ void Engine::refit() {
     if (!window_) return;
     Window::Size output = window_->outputSize();
     viewport_ = fitShowAll(kStageWidth, kStageHeight, output.width, output.height);
+}
+
+double Engine::widestStageWidth() const {
+    if (!window_) return viewport_.width;
+    Window::Size output = window_->outputSize();
+    double wide = std::max(output.width, output.height), narrow = std::min(output.width, output.height);
+    return fitShowAll(kStageWidth, kStageHeight, wide, narrow).width;
 }
 
 void Engine::render() {

@@ -45,6 +45,7 @@ void AboutPage::onButton(engine::Event& e) {
 
 engine::TextField* AboutPage::addHeading(const std::string& text, double x, double y, double width) {
     auto* t = parts::addText(*this, "headerTxt", text, x, y, width, 0, kHeadingSize, parts::kGreen);
+    t->setRole(engine::TextRole::Heading);
     t->setSize(width, t->layout().height + kDescenderRoom);
     return t;
 }
@@ -73,6 +74,7 @@ engine::Button* AboutPage::addLink(const char* frame, double x, double y, const 
         area.width = 2 * (kSmallLinkFaceCentre - area.x);
         b->setTextBounds(area);
     }
+    b->setLinkAddress(std::string(url));
     links_.emplace_back(b, std::string(url));
     return b;
 }

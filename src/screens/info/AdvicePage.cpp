@@ -102,6 +102,7 @@ void AdvicePage::resetScene() {
 engine::TextField* AdvicePage::addHeading(const std::string& name, const std::string& text, double x, double y,
                                           double width) {
     auto* t = parts::addText(*this, name, text, x, y, width, 0, kHeadingSize, parts::kGreen);
+    t->setRole(engine::TextRole::Heading);
     fitHeight(t);
     return t;
 }
@@ -134,6 +135,7 @@ void AdvicePage::addBulletedColumn(const std::string& name, double x, double wid
         const double bullet = std::max(bullets[i], below + kParagraphGap + kBulletToLine);
         const double top = bullet - kBulletToLine;
         auto* t = addBody(name + std::to_string(i), paragraphs[i], x, top, width);
+        t->setRole(engine::TextRole::ListItem);
         bulleted_.push_back({t, addBullet(bulletX, bullet), 0});
         if (i > 0) bulleted_[first + i - 1].nextTop = top;
         below = top + t->layout().height;
