@@ -88,12 +88,14 @@
   }
 
   // Fetches the files all at once, reporting the bytes received so far; resolves to their
-  // contents in the order asked for.
-  async function fetchAll(paths, total, onBytes) {
+  // contents in the order asked for. `onResponse(response, i)` sees each response before its
+  // body is read (it may read a clone).
+  async function fetchAll(paths, total, onBytes, onResponse = () => {}) {
     let received = 0;
-    return Promise.all(paths.map(async (path) => {
+    return Promise.all(paths.map(async (path, i) => {
       const response = await fetch(path);
       if (!response.ok) throw new Error(path + ": " + response.status);
+      onResponse(response, i);
       if (!response.body) {
         const whole = new Uint8Array(await response.arrayBuffer());
         received += whole.length;
@@ -119,6 +121,25 @@
       }
       return whole;
     }));
+  }
+
+  // The program is compiled from a copy of its response while it downloads (compiling runs
+  // nothing); it is instantiated only once its bytes have proved to be this build's. Where
+  // streaming is refused (a host that sends it with another type than application/wasm, a
+  // browser without), it is compiled from the checked bytes.
+  function compileWhileFetching(response) {
+    const compiled = typeof WebAssembly.compileStreaming === "function"
+      ? WebAssembly.compileStreaming(response.clone()) : Promise.reject(new Error("no streaming"));
+    compiled.catch(() => {});
+    return compiled;
+  }
+  function instantiateChecked(compiled, bytes) {
+    return (imports, receive) => {
+      compiled.catch(() => WebAssembly.compile(bytes))
+        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch(failed);
+      return {};  // the exports come later, through receive
+    };
   }
 
   // ---- One build: the listing comes by the page's build id and the program and the game's
@@ -726,11 +747,15 @@
     const program = [["pilko.js", listing.program["pilko.js"]], ["pilko.wasm", listing.program["pilko.wasm"]]];
     const firstFiles = [...program, ...first.map((f) => ["assets/" + f.key, f])];
     const firstTotal = firstFiles.reduce((sum, [, f]) => sum + f.size, 0);
-    const fetched = await fetchAll(firstFiles.map(([path, f]) => hashedAddress(path, f)), firstTotal, setProgress);
+    let compiled = null;
+    const fetched = await fetchAll(firstFiles.map(([path, f]) => hashedAddress(path, f)), firstTotal, setProgress,
+                                   (response, i) => {
+                                     if (firstFiles[i][0] === "pilko.wasm") compiled = compileWhileFetching(response);
+                                   });
     await Promise.all(fetched.map((bytes, i) => checkOwn(firstFiles[i][0], bytes, firstFiles[i][1])));
     const [js, wasm, ...files] = fetched;
 
-    Module.wasmBinary = wasm.buffer;
+    Module.instantiateWasm = instantiateChecked(compiled, wasm);
     Module.preRun = [() => {
       for (let i = 0; i < first.length; ++i) writeAsset(first[i].key, files[i]);
       openStorage();

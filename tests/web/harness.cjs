@@ -32,9 +32,10 @@ function findChromium() {
 
 // A static server for a folder (the site unless told; any static host would do: this one sends
 // no cache headers, the files' times as Last-Modified, and the precompressed copies the build
-// makes when the browser accepts them), on a port the system picks. `sent` lists what it sent.
-async function serve(folder = site) {
-  const server = await serveFolder(folder, 0, !!process.env.PILKO_SERVER_LOG);
+// makes when the browser accepts them), on a port the system picks. `sent` lists what it sent;
+// `types` ({".wasm": "..."}) stands in for the right types, as a host set up wrong sends them.
+async function serve(folder = site, types = {}) {
+  const server = await serveFolder(folder, {log: !!process.env.PILKO_SERVER_LOG, types});
   return {url: server.url, sent: server.sent, stop: () => server.close()};
 }
 

@@ -35,9 +35,9 @@ function accepted(header, encoding) {
 }
 
 // Serves `folder` on 127.0.0.1:`port` (0: one the system picks), every request written to
-// stderr when `log`. Resolves to {url, sent, close()}; `sent` lists every file sent:
-// {path, encoding, bytes, at}.
-function serveFolder(folder, port = 0, log = false) {
+// stderr when `log`, with `types` ({".wasm": "..."}) in place of the right ones. Resolves to
+// {url, sent, close()}; `sent` lists every file sent: {path, encoding, bytes, at}.
+function serveFolder(folder, {port = 0, log = false, types: ownTypes = {}} = {}) {
   const root = path.resolve(folder);
   const sent = [];
   const server = http.createServer((request, response) => {
@@ -64,7 +64,8 @@ function serveFolder(folder, port = 0, log = false) {
       response.writeHead(404, {"Content-Type": "text/plain"}).end("not found\n");
       return;
     }
-    const headers = {"Content-Type": types[path.extname(file)] || "application/octet-stream",
+    const type = ownTypes[path.extname(file)] || types[path.extname(file)] || "application/octet-stream";
+    const headers = {"Content-Type": type,
                      "Last-Modified": stat.mtime.toUTCString()};
     const since = Date.parse(request.headers["if-modified-since"] || "");
     if (!Number.isNaN(since) && Math.floor(stat.mtimeMs / 1000) * 1000 <= since) {
@@ -108,5 +109,5 @@ if (require.main === module) {
     console.error("usage: node tests/web/server.cjs FOLDER [PORT]");
     process.exit(2);
   }
-  serveFolder(folder, Number(port || 8080), true).then((s) => console.log(`Serving ${folder} on ${s.url} (Ctrl-C ends)`));
+  serveFolder(folder, {port: Number(port || 8080), log: true}).then((s) => console.log(`Serving ${folder} on ${s.url} (Ctrl-C ends)`));
 }
