@@ -3,7 +3,8 @@
 //   - bytes a 1x screen transfers before the front page is drawn, as Chromium asks for them
 //     (brotli where the site has a copy; the test server sends those as a host set up by
 //     docs/deploying-the-web-build.md does), file by file (budget 2.5 MB); and what a phone
-//     held sideways at 3x, which takes the 2x pictures, transfers
+//     held sideways at 3x, which takes the 2x pictures, transfers; and a first visit with its
+//     service worker, before the front page and until the site is kept for offline play
 //   - the whole site, without the compressed copies (budget 14 MB)
 //   - time from navigation to the front page drawn, on localhost (budget 2 s)
 //   - script time of one animation frame in play (budget 4 ms)
@@ -32,6 +33,22 @@ function siteBytes(dir) {
 
 function quantile(sorted, q) {
   return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+}
+
+// A first visit with its service worker, as the host counts it: the bytes it sent before the
+// front page was drawn, and in all until the worker has kept the site for offline play.
+async function firstVisitWithWorker(browser, server) {
+  const context = await browser.newContext({viewport, deviceScaleFactor: 1});
+  const page = await context.newPage();
+  const from = server.sent.length;
+  await page.goto(server.url);
+  await page.waitForFunction(() => performance.getEntriesByName("pilko-front-page").length > 0, null, {timeout: 60000});
+  const drawnAt = await page.evaluate(() => performance.timeOrigin + performance.getEntriesByName("pilko-front-page")[0].startTime);
+  await page.evaluate(() => window.pilko.offlineReady);
+  const sent = server.sent.slice(from);
+  await context.close();
+  const sum = (list) => list.reduce((total, s) => total + s.bytes, 0);
+  return {before: sum(sent.filter((s) => s.at < drawnAt)), all: sum(sent)};
 }
 
 // Script time of each animation frame while the autoplayer plays (the page's frame callback).
@@ -81,6 +98,7 @@ async function playFrames(browser, url, seconds) {
       console.log(`  ${f.path.padEnd(36)} ${(f.transferred / 1024).toFixed(1).padStart(8)} KB  ${(f.encoding || "as is").padEnd(6)}` +
                   ` (file ${(size / 1024).toFixed(1)} KB)`);
     }
+    const withWorker = await firstVisitWithWorker(browser, server);
     const site = siteBytes(process.env.PILKO_SITE);
     const frames = await playFrames(browser, server.url, 10);
     const mean = frames.reduce((s, t) => s + t, 0) / frames.length;
@@ -89,6 +107,8 @@ async function playFrames(browser, url, seconds) {
     line("transferred before the front page is drawn", (before / 1e6).toFixed(2) + " MB", "2.5 MB",
          before <= kFirstDownloadBudget);
     console.log(`  (${before} bytes; a phone sideways at 3x, 844 x 390, with the 2x pictures: ${(phone.total / 1e6).toFixed(2)} MB)`);
+    console.log(`  (with its service worker, as the host counts: ${(withWorker.before / 1e6).toFixed(2)} MB before the front page,` +
+                ` ${(withWorker.all / 1e6).toFixed(2)} MB until the site is kept for offline play)`);
     line("whole site, without its compressed copies", (site / MB).toFixed(2) + " MB", "14 MB", site <= 14 * MB);
     line("front page drawn after navigation (median of 5)", (quantile(drawn, 0.5) / 1000).toFixed(2) + " s", "2 s",
          quantile(drawn, 0.5) <= 2000);

@@ -16,9 +16,10 @@
 # browser's HTTP cache cannot hand the files of an older build to a newer one.
 #
 # Groups: "core" before the game starts; "x1" or "x2", the pictures for the screen's
-# resolution, before the game starts and only the one it needs; "later", the voice lines (of
-# every language, en/Gift_*.ogg too, so that the installed app speaks each offline) and
-# the music, just after the game starts (nothing is heard before the first tap).
+# resolution, before the game starts and only the one it needs; "later", the Danish voice
+# lines and the music, and "later-LANG", a language's own (en/Gift_*.ogg), just after the
+# game starts (nothing is heard before the first tap), only those of the language it speaks.
+# The worker keeps every language's, so that the installed app speaks each offline.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -75,7 +76,9 @@ set(entries "")
 set(on_request "")
 foreach(key ${keys})
   set(path "assets/${key}")
-  if(key MATCHES "^([a-z]+/)?Gift_.*\\.ogg$" OR key STREQUAL "baggrundsmusik.ogg")
+  if(key MATCHES "^([a-z]+)/Gift_.*\\.ogg$")
+    set(group "later-${CMAKE_MATCH_1}")
+  elseif(key MATCHES "^Gift_.*\\.ogg$" OR key STREQUAL "baggrundsmusik.ogg")
     set(group later)
   elseif(key MATCHES "@2x")
     set(group x2)
