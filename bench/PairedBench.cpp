@@ -97,13 +97,15 @@ bool inPlay(Main& main) {
 // Replays one frame's recorded calls as the engine made them: the same textures with their
 // blend modes, each picture a copy, each fill a fill, a gradient on the software renderer a
 // copy of its worked-out pixels (as the engine draws it), and each texture the frame made
-// (a text's new pixels) made as well, of its size, and let go at the end of the frame.
+// (a text's new pixels) made as well, of its size, and let go at the end of the frame. A room
+// the engine composed once and copies is drawn from its pieces, as a plain program draws it.
 void bareFrame(SDL_Renderer* r, const std::vector<engine::DrawRecord>& records, Uint32 textureFormat) {
     static std::vector<Uint32> blank;
     std::vector<SDL_Texture*> made;
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     for (const engine::DrawRecord& d : records) {
+        if (d.layerCopy) continue;
         auto rgb = [](engine::Color c, int shift) { return static_cast<Uint8>((c >> shift) & 0xFF); };
         switch (d.kind) {
             case engine::DrawRecord::Kind::Upload: {
@@ -181,7 +183,7 @@ void frames(int count) {
         info.num_texture_formats > 0 ? info.texture_formats[0] : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
     std::vector<double> game, bare;
     std::vector<engine::DrawRecord> records;
-    int pictures = 0, fills = 0, uploads = 0, stillTicks = 0;
+    int pictures = 0, fills = 0, uploads = 0, layerCopies = 0, stillTicks = 0;
     for (int i = 0; i < count && inPlay(main); ++i) {
         star.tick();
         if (!star.stage().changedSinceDrawn()) {
@@ -199,15 +201,16 @@ void frames(int count) {
         game.push_back(t1 - t0);
         bare.push_back(t2 - t1);
         for (const auto& d : records)
-            ++(d.kind == engine::DrawRecord::Kind::Picture  ? pictures
-               : d.kind == engine::DrawRecord::Kind::Upload ? uploads
-                                                            : fills);
+            ++(d.layerCopy                                   ? layerCopies
+               : d.kind == engine::DrawRecord::Kind::Picture ? pictures
+               : d.kind == engine::DrawRecord::Kind::Upload  ? uploads
+                                                             : fills);
     }
     double n = std::max<double>(1, static_cast<double>(game.size()));
     std::printf(
         "frame (%zu frames of play drawn, %d ticks without a change; a frame: %.1f pictures, %.1f fills and "
-        "gradients, %.2f textures made)\n",
-        game.size(), stillTicks, pictures / n, fills / n, uploads / n);
+        "gradients, %.2f textures made; the game copies %.2f composed rooms instead of their pieces)\n",
+        game.size(), stillTicks, pictures / n, fills / n, uploads / n, layerCopies / n);
     row("game, main-thread CPU", game, "ms", 3);
     row("bare loop, main-thread CPU", bare, "ms", 3);
     row("game / bare", ratios(game, bare), "x", 3);

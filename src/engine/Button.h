@@ -15,17 +15,10 @@ class Button : public DisplayObject {
 public:
     explicit Button(const Frame& upState, std::string label = {});
 
+    // What the button says: a plain label, or the words of its picture drawn over it so that
+    // they can be translated. Either is what the automation and the text beside the game name.
     const std::string& label() const { return labelField_.text(); }
-    void setLabel(std::string text) {
-        labelField_.setText(std::move(text));
-        caption_ = false;
-    }
-    // Words that belong to the button's picture (drawn as the label is, so that they can be
-    // translated): like the picture's own drawing, they name nothing to the automation.
-    void setCaption(std::string text) {
-        labelField_.setText(std::move(text));
-        caption_ = true;
-    }
+    void setLabel(std::string text) { labelField_.setText(std::move(text)); }
     // The label's text field, for its font, size, colour and alignment (centred by default).
     TextField& labelField() { return labelField_; }
     const TextField& labelField() const { return labelField_; }
@@ -44,7 +37,7 @@ public:
     void render(DrawList& draws, const Matrix& parentMatrix, double parentAlpha) override;
     void forgetChanges() override;
     const char* automationKind() const override { return "button"; }
-    std::string automationText() const override { return caption_ ? std::string() : label(); }
+    std::string automationText() const override { return label(); }
 
 private:
     void onTouch(class TouchEvent& e);
@@ -53,7 +46,6 @@ private:
     Rect textBounds_;
     std::string linkAddress_;
     bool pressed_ = false;
-    bool caption_ = false;
     int touchId_ = -1;
 };
 

@@ -39,6 +39,7 @@ struct Rect {
 // Affine transform: (x, y) -> (a x + c y + tx, b x + d y + ty).
 struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    bool operator==(const Matrix&) const = default;
 
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this * other: apply other first, then this.

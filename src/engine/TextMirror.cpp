@@ -4,6 +4,7 @@
 
 #include "Button.h"
 #include "Container.h"
+#include "Engine.h"
 #include "TextField.h"
 
 namespace engine {
@@ -19,6 +20,9 @@ MirrorEntry::Kind kindOf(TextRole role) {
     return MirrorEntry::Kind::Paragraph;
 }
 
+// What lies wholly off the stage (a button placed beyond its edge on purpose) nobody sees.
+bool onStage(const Rect& r) { return r.overlaps({0, 0, Engine::kStageWidth, Engine::kStageHeight}); }
+
 void collect(const DisplayObject& o, double alpha, std::vector<MirrorEntry>& out) {
     if (!o.visible()) return;
     alpha *= o.alpha();
@@ -26,11 +30,13 @@ void collect(const DisplayObject& o, double alpha, std::vector<MirrorEntry>& out
     if (const auto* field = dynamic_cast<const TextField*>(&o)) {
         if (field->text().empty()) return;
         Rect r = field->stageBounds();
+        if (!onStage(r)) return;
         double scale = field->boxHeight() > 0 ? r.height / field->boxHeight() : 1;
         out.push_back({kindOf(field->role()), field->text(), {}, r, field->fontSize() * scale});
     } else if (const auto* button = dynamic_cast<const Button*>(&o)) {
         if (button->label().empty() && button->linkAddress().empty()) return;
         Rect r = button->stageBounds();
+        if (!onStage(r)) return;
         double scale = button->frame().height() > 0 ? r.height / button->frame().height() : 1;
         bool link = !button->linkAddress().empty();
         out.push_back({link ? MirrorEntry::Kind::Link : MirrorEntry::Kind::Button, button->label(),

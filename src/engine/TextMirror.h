@@ -5,8 +5,8 @@
 // shown, so every screen's own texts appear as they are.
 //
 // Visible text fields with text (a paragraph unless they carry another role), and visible
-// buttons with a label or an address, in drawing order; objects drawn fully transparent are
-// left out, as nobody sees them.
+// buttons with a label or an address, in drawing order; objects drawn fully transparent or
+// lying wholly off the stage are left out, as nobody sees them.
 
 #include <nlohmann/json.hpp>
 #include <string>

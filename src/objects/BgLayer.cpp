@@ -39,7 +39,10 @@ BgLayer::BgLayer(int layerNumber) : layer(layerNumber) {
     });
 }
 
-void BgLayer::buildWall() { wall_ = add<wallpaper>(roomType); }
+void BgLayer::buildWall() {
+    still_ = add<engine::ComposedLayer>(true);  // the wall covers the scene
+    wall_ = still_->add<wallpaper>(roomType);
+}
 
 bool BgLayer::skipFinishedLists() {
     const levels::SceneRows& rows = levels::sceneRows(layer);
@@ -70,12 +73,12 @@ void BgLayer::buildNext() {
 
 void BgLayer::buildDeco(const levels::Decoration& row) {
     if (row.type == 0) {
-        auto* p = add<engine::Picture>(Assets::elements(row.picture));
+        auto* p = still_->add<engine::Picture>(Assets::elements(row.picture));
         p->setScale(2);
         p->setPosition(roundHalfUp(row.x), roundHalfUp(row.y - p->height()));
         return;
     }
-    auto* piece = add<Opening>(Opening::ofCode(row.picture), roomType);
+    auto* piece = still_->add<Opening>(Opening::ofCode(row.picture), roomType);
     piece->setPosition(roundHalfUp(row.x), roundHalfUp(row.y));
 }
 
@@ -86,16 +89,16 @@ void BgLayer::buildElements(const levels::Element& row) {
 
     engine::DisplayObject* piece = nullptr;
     if (const levels::Shelf* board = levels::shelf(code)) {
-        piece = add<myShelf>(board->width, roomType);
+        piece = still_->add<myShelf>(board->width, roomType);
         piece->setPosition(x, y + 0.5);
     } else if (code == "WA" || code == "DY" || code == "TA") {
         if (code == "TA")
-            piece = add<myTable>(levels::kTableWidth, roomType);
+            piece = still_->add<myTable>(levels::kTableWidth, roomType);
         else
-            piece = add<myWasher>(code == "WA" ? "wash" : "dry");
+            piece = still_->add<myWasher>(code == "WA" ? "wash" : "dry");
         piece->setPosition(x, y - piece->height());
     } else {
-        auto* p = add<engine::Picture>(Assets::elements(levels::elementFrame(code)));
+        auto* p = still_->add<engine::Picture>(Assets::elements(levels::elementFrame(code)));
         p->setScale(2);
         // Furniture is centred in the 192-wide slot that starts at x; obstacles start at x.
         const double left = row.type == levels::ElementType::Furniture ? x - p->width() / 2 + 96 : x;

@@ -1,6 +1,8 @@
 #pragma once
 // One room scene, 1152 × 768: the wall, the decorations, the furniture, and the fruit and poison
-// items of one scene of the house, as shown (what the boy meets is the play course's).
+// items of one scene of the house, as shown (what the boy meets is the play course's). The
+// wall, decorations and furniture never move within the scene: they are one composed layer
+// under the items, drawn once and then copied as one picture while the house scrolls.
 //
 // Building starts when the scene is added to the stage: the wall at once, then one table
 // entry per deferred call (decorations, elements, items, in the order of the rows). When the
@@ -10,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ComposedLayer.h"
 #include "engine/Container.h"
 #include "levels/HouseLayout.h"
 
@@ -33,6 +36,8 @@ public:
 
     bool built() const { return built_; }
     wallpaper* wall() const { return wall_; }
+    // The wall, decorations and furniture, in the order of the rows.
+    engine::ComposedLayer* still() const { return still_; }
 
 private:
     void buildWall();
@@ -43,6 +48,7 @@ private:
     void buildElements(const levels::Element& row);
     void createItems(const levels::Item& row);
 
+    engine::ComposedLayer* still_ = nullptr;
     wallpaper* wall_ = nullptr;
     int list_ = 0;  // 0 decorations, 1 elements, 2 items, 3 done
     size_t entry_ = 0;

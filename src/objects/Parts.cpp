@@ -23,7 +23,7 @@ void addArtWords(engine::Picture& picture, const std::string& text, const ArtWor
 }
 
 void addArtWords(engine::Button& button, const std::string& text, const ArtWords& words) {
-    button.setCaption(text);
+    button.setLabel(text);
     engine::TextField& t = button.labelField();
     t.setFontSize(words.size / 2);
     t.setColor(words.color);

@@ -28,8 +28,9 @@ struct ArtWords {
     engine::Color color;
 };
 // The words drawn over the picture or button instead, in the game's font, so that they can be
-// translated; they look as the art drew them and, like its drawing, name nothing to the
-// automation.
+// translated; they look as the art drew them. On a picture, like its drawing, they name nothing
+// to the automation; on a button they are its label, what the dump, `press` and the text beside
+// the game in the browser (a screen reader's name for it) give.
 void addArtWords(engine::Picture& picture, const std::string& text, const ArtWords& words);
 void addArtWords(engine::Button& button, const std::string& text, const ArtWords& words);
 

@@ -189,7 +189,6 @@ TEST(Changes, WhatShowsMarksTheStageAndWhatDoesNotShowLeavesItStill) {
         {"a text", [](Parts& p) { p.text->setText("nyt"); }, true},
         {"a text colour", [](Parts& p) { p.text->setColor(0xFF0000); }, true},
         {"a button's label", [](Parts& p) { p.button->setLabel("Videre"); }, true},
-        {"a button's caption", [](Parts& p) { p.button->setCaption("Fortsæt"); }, true},
         {"a picture's caption",
          [](Parts& p) {
              p.picture->setCaption("PAUSE", {}, 12, 0xFFFFFF, {0, 0, 20, 20});
@@ -229,24 +228,19 @@ TEST(Changes, WhatShowsMarksTheStageAndWhatDoesNotShowLeavesItStill) {
     }
 }
 
-// The words of a picture's or a button's art, drawn as text: changing them shows, but like the
-// art they name nothing to the automation, where a label does.
-TEST(Changes, ACaptionShowsItsChangesAndNamesNothing) {
+// The words of a picture's art, drawn as text: changing them shows, but like the art they
+// name nothing to the automation.
+TEST(Changes, APicturesCaptionShowsItsChangesAndNamesNothing) {
     auto atlas = testing_support::makeAtlas("pilko-atlas 1\nframe a0000 0 0 20 20\n");
     const Frame& a = *atlas->getTexture("a0000");
     Stage stage{1024, 768};
     auto* picture = stage.add<Picture>(a);
-    auto* button = stage.add<Button>(a);
     TextField& caption = picture->setCaption("PAUSE", {}, 12, 0xFFFFFF, {0, 0, 20, 20});
-    button->setCaption("Fortsæt");
     EXPECT_EQ(picture->caption(), &caption);
-    EXPECT_EQ(button->automationText(), "");
-    EXPECT_EQ(button->label(), "Fortsæt");
+    EXPECT_EQ(picture->automationText(), "");
     stage.forgetChanges();
     caption.setText("PAUSE!");
     EXPECT_TRUE(stage.changedSinceDrawn());
-    button->setLabel("Videre");
-    EXPECT_EQ(button->automationText(), "Videre");
 }
 
 // Changes in a hidden part are kept until it shows again, and a drawing forgets them all.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "engine/ComposedLayer.h"
 #include "engine/Container.h"
 #include "engine/Picture.h"
 #include "engine/Quad.h"
@@ -35,6 +36,12 @@ struct Canvas {
             support.draw(root, Matrix{}, 1);
             support.flush();
         }
+    }
+    bool samePixels(const Canvas& other) const {
+        for (int y = 0; y < target->h; ++y)
+            for (int x = 0; x < target->w; ++x)
+                if (at(x, y) != other.at(x, y)) return false;
+        return true;
     }
     Rgb at(int x, int y) const {
         Uint8 r, g, b;
@@ -170,4 +177,54 @@ TEST(Render, RecordsWhatIsDrawnInDevicePixels) {
     EXPECT_NE(records[3].texture, nullptr);
     EXPECT_EQ(records[3].src.w, 40);
     EXPECT_EQ(records[3].blend, SDL_BLENDMODE_NONE);
+}
+
+// A composed layer shows what its pieces drawn one by one show, pixel for pixel, and composes
+// them again when one of them changes, for every renderer that meets it (the window's and a
+// shot's), but not when only the layer moves.
+TEST(Render, AComposedLayerShowsItsPiecesAndFollowsTheirChanges) {
+    auto atlas = testing_support::makeAtlas("pilko-atlas 1\nframe red0000 0 0 100 100\n");
+    auto scene = [&](Container& root, Container& layer) {
+        root.add<Quad>(200, 100, 0x808000);
+        layer.setPosition(40, 10);
+        layer.add<Quad>(120, 80, 0x0000FF);
+        auto* p = layer.add<Picture>(*atlas->getTexture("red0000"));
+        p->setPosition(30, 20);
+        p->setAlpha(0.5);
+        return layer.add<Quad>(10, 10, 0x20C040);
+    };
+    Container plainRoot, composedRoot;
+    scene(plainRoot, *plainRoot.add<Container>());
+    auto* layer = composedRoot.add<ComposedLayer>(true);
+    Quad* piece = scene(composedRoot, *layer);
+    composedRoot.moveToTop(layer);
+    plainRoot.moveToTop(plainRoot.childAt(0));  // both made before the background: over it
+    Canvas plain, window, shot;
+    plain.draw(plainRoot);
+    std::vector<DrawRecord> records;
+    window.renderer->recordInto(&records);
+    window.draw(composedRoot);
+    window.renderer->recordInto(nullptr);
+    EXPECT_TRUE(window.samePixels(plain));
+    int copies = 0, pieces = 0;
+    for (const DrawRecord& r : records) ++(r.layerCopy ? copies : pieces);
+    EXPECT_EQ(copies, 1);
+    EXPECT_GE(pieces, 4) << "the pieces recorded as a plain program draws them";
+
+    shot.draw(composedRoot);
+    composedRoot.forgetChanges();  // the window has drawn it
+    unsigned long long composed = layer->revision();
+    layer->setX(60);
+    window.draw(composedRoot, 2);
+    EXPECT_EQ(layer->revision(), composed) << "moved, not composed again";
+    EXPECT_EQ(window.at(61, 11), (Rgb{0x20, 0xC0, 0x40}));
+    EXPECT_EQ(window.at(45, 11), (Rgb{0x80, 0x80, 0})) << "where it stood";
+    composedRoot.forgetChanges();
+
+    piece->setColor(0xFFFFFF);
+    window.draw(composedRoot);
+    composedRoot.forgetChanges();
+    EXPECT_EQ(window.at(61, 11), (Rgb{0xFF, 0xFF, 0xFF}));
+    shot.draw(composedRoot);
+    EXPECT_EQ(shot.at(61, 11), (Rgb{0xFF, 0xFF, 0xFF})) << "a renderer that composed it before the change";
 }

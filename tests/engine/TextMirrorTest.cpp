@@ -10,7 +10,7 @@ using namespace engine;
 using Kind = MirrorEntry::Kind;
 
 // A page of a scaled panel: what is seen is mirrored in drawing order with its role, its stage
-// box and its size as drawn; what is hidden, fully transparent or empty is not.
+// box and its size as drawn; what is hidden, fully transparent, empty or off the stage is not.
 TEST(TextMirror, HoldsWhatIsSeenInDrawingOrderWithItsRole) {
     auto e = testing_support::headlessEngine();
     auto atlas = testing_support::makeAtlas("pilko-atlas 1\nframe btn0000 0 0 40 20\n");
@@ -33,9 +33,12 @@ TEST(TextMirror, HoldsWhatIsSeenInDrawingOrderWithItsRole) {
     auto* call = panel->add<Button>(*atlas->getTexture("btn0000"), "Ring");
     call->setLinkAddress("tel:112");
     e->stage().add<TextField>(100, 20, "på scenen", "", 10);
+    e->stage().add<Button>(*atlas->getTexture("btn0000"), "uden for")->setX(-40);
+    e->stage().add<TextField>(100, 20, "nedenfor", "", 10)->setY(768);
+    e->stage().add<Button>(*atlas->getTexture("btn0000"), "i kanten")->setX(-10);
 
     std::vector<MirrorEntry> got = textMirror(e->stage());
-    ASSERT_EQ(got.size(), 5u);
+    ASSERT_EQ(got.size(), 6u);
     EXPECT_EQ(got[0], (MirrorEntry{Kind::Heading, "Forebyg ulykker", {}, {100, 50, 100, 20}, 20}));
     EXPECT_EQ(got[1], (MirrorEntry{Kind::ListItem, "Læs advarslen", {}, {100, 100, 100, 20}, 12}));
     EXPECT_EQ(got[2].kind, Kind::Button);
@@ -43,6 +46,7 @@ TEST(TextMirror, HoldsWhatIsSeenInDrawingOrderWithItsRole) {
     EXPECT_EQ(got[3].kind, Kind::Link);
     EXPECT_EQ(got[3].address, "tel:112");
     EXPECT_EQ(got[4], (MirrorEntry{Kind::Paragraph, "på scenen", {}, {0, 0, 100, 20}, 10}));
+    EXPECT_EQ(got[5].text, "i kanten") << "a button partly on the stage is seen";
 
     nlohmann::json j = mirrorJson(got);
     EXPECT_EQ(j[0]["kind"], "heading");

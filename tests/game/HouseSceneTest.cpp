@@ -59,17 +59,17 @@ protected:
     static const engine::Frame& frame(const char* name) { return Assets::elements(name); }
     static double w(const char* name) { return frame(name).width() * 2; }
     static double h(const char* name) { return frame(name).height() * 2; }
-    // The pictures of a frame among the scene's own children, in drawing order.
+    // The pictures of a frame among the scene's still pieces, in drawing order.
     static std::vector<engine::Picture*> pictures(BgLayer* s, const char* name) {
         std::vector<engine::Picture*> out;
-        for (auto* c : s->children())
+        for (auto* c : s->still()->children())
             if (auto* p = dynamic_cast<engine::Picture*>(c); p && p->frame().name == name) out.push_back(p);
         return out;
     }
     template <class T>
     static std::vector<T*> pieces(BgLayer* s) {
         std::vector<T*> out;
-        for (auto* c : s->children())
+        for (auto* c : s->still()->children())
             if (auto* p = dynamic_cast<T*>(c)) out.push_back(p);
         return out;
     }
@@ -85,7 +85,7 @@ TEST_F(HouseScene, OneEntryPerDeferredCallAndOneReportPerScene) {
         for (int s = 0; s < levels::kSceneCount; ++s) {
             scenes.push_back(add(s));
             EXPECT_NE(scenes.back()->wall(), nullptr) << "scene " << s;
-            EXPECT_EQ(scenes.back()->numChildren(), 1) << "scene " << s;
+            EXPECT_EQ(scenes.back()->still()->numChildren(), 1) << "scene " << s;
         }
     });
     for (int i = 0; i < 3 && scenes.empty(); ++i) star->tick();
@@ -291,7 +291,8 @@ TEST_F(HouseScene, WallAndPiecesTakeTheScenesRoom) {
     } cases[] = {{2, "utility"}, {6, "kitchen"}, {14, "living"}, {19, "bath"}};
     for (const Case& c : cases) {
         BgLayer* s = build(c.scene);
-        EXPECT_EQ(s->childIndex(s->wall()), 0);
+        EXPECT_EQ(s->childIndex(s->still()), 0) << "under the items";
+        EXPECT_EQ(s->still()->childIndex(s->wall()), 0);
         EXPECT_EQ(s->wall()->roomType, c.room);
         for (auto* shelf : pieces<myShelf>(s)) EXPECT_EQ(shelf->roomType, c.room);
     }

@@ -1,3 +1,5 @@
+#include <map>
+#include <string>
 #include <type_traits>
 
 #include "Constants.h"
@@ -299,4 +301,16 @@ TEST_F(GameFixture, DeactivatingOnTheFrontPageChangesNothing) {
     EXPECT_EQ(before["visible"], after["visible"]);
     EXPECT_EQ(before["ui"], after["ui"]);
     EXPECT_EQ(before["main"], after["main"]);
+}
+
+// The words drawn over a button's art are what the dump and the text beside the game in the
+// browser name it by, as they are what a player reads on it.
+TEST_F(RouterTest, TheFrontPagesButtonsAreNamedByTheWordsOnTheirArt) {
+    ticks(300);  // the buttons come in once the loading bar has gone
+    std::map<std::string, std::string> texts;
+    const auto dump = star->automation().dump();
+    for (const auto& o : dump["ui"])
+        if (o["kind"] == "button") texts[o["name"]] = o["text"];
+    EXPECT_EQ(texts["firstHelpBtn"], "Råd og\nførstehjælp");
+    EXPECT_EQ(texts["aboutBtn"], "Kampagne");
 }

@@ -17,6 +17,11 @@ const path = require("node:path");
 const kFirefox = process.env.PILKO_FIREFOX || "/usr/bin/firefox-esr";
 const kWebKitDriver = process.env.PILKO_WEBKIT_DRIVER || "/usr/bin/WebKitWebDriver";
 const kMiniBrowser = process.env.PILKO_MINIBROWSER || `/usr/lib/${multiarch()}/webkit2gtk-4.1/MiniBrowser`;
+// A Danish family's browser, as the Chromium tests' (the game takes the browser's languages,
+// and the tests press its Danish buttons): Firefox by its preference. WebKitGTK takes them from
+// the locale, and a machine need have no Danish one: in the C locale it names none the game
+// speaks, which leaves the game Danish, whatever the developer's own locale.
+const kLanguages = ["da-DK", "da"];
 
 function multiarch() {
   const arch = {x64: "x86_64", arm64: "aarch64", arm: "arm", ia32: "i386", ppc64: "powerpc64le", s390x: "s390x"}[os.arch()];
@@ -71,7 +76,7 @@ async function firefox(x, options) {
     browser: "firefox", executablePath: kFirefox, headless: false, protocol: "webDriverBiDi",
     env: {...process.env, DISPLAY: x.display, MOZ_CRASHREPORTER_DISABLE: "1"},
     extraPrefsFirefox: {"javascript.enabled": options.javaScript !== false, "app.update.enabled": false,
-                        "browser.shell.checkDefaultBrowser": false},
+                        "browser.shell.checkDefaultBrowser": false, "intl.accept_languages": kLanguages.join(",")},
   });
   const page = await browser.newPage();
   page.on("pageerror", (e) => session.problems.push("page: " + e.message));
@@ -92,8 +97,9 @@ async function firefox(x, options) {
 async function webkit(x, options) {
   const {Builder} = require("selenium-webdriver");
   const port = await freePort();
-  const server = spawn(kWebKitDriver, [`--port=${port}`], {env: {...process.env, DISPLAY: x.display},
-                                                             stdio: ["ignore", "ignore", "pipe"]});
+  const env = {...process.env, DISPLAY: x.display, LC_ALL: "C.UTF-8"};
+  delete env.LANGUAGE;
+  const server = spawn(kWebKitDriver, [`--port=${port}`], {env, stdio: ["ignore", "ignore", "pipe"]});
   server.stderr.resume();
   const args = ["--automation"];
   if (options.javaScript === false) args.push("--enable-javascript=false");

@@ -37,7 +37,8 @@ async function dump(session) {
   return (await run(session, "dump\n")).dumps[0];
 }
 async function settle(session, script) {
-  await run(session, script + "\nwait 60\n");
+  const done = await run(session, script + "\nwait 60\n");
+  assert.equal(done.status, 0, done.errors);
   return dump(session);
 }
 async function started(session) {
@@ -101,10 +102,16 @@ test(`${engine}: a phone held upright is asked to turn; the game waits under the
     Object.defineProperty(screen, "width", {get: () => 390});
     Object.defineProperty(screen, "height", {get: () => 844});
   });
-  await run(session, 'press "Start spil"\nwait 30\npress "Start spil"\nwait 90\n');
+  // A window loads by time: each button is waited for.
+  const begun = await run(session, 'waitfor "Start spil"\npress "Start spil"\nwait 30\nwaitfor "Start spil"\npress "Start spil"\nwait 90\n');
+  assert.equal(begun.status, 0, begun.errors);
   await engines.waitInPage(session, () => window.pilko.run("dump\n").then((r) => r.dumps[0].screen === "InGame" &&
                                                                          r.dumps[0].game.pause === false),
-                           null, "the game running");
+                           null, "the game running").catch(async (e) => {
+    const d = await dump(session);
+    const seen = await session.evaluate(() => ({hidden: document.hidden, focused: document.hasFocus()}));
+    throw new Error(e.message + ": " + JSON.stringify({screen: d.screen, game: d.game, ...seen}));
+  });
   assert.equal(await session.evaluate(shown, "turn-device"), false);
   await session.resize(upright.width, upright.height);
   await engines.waitInPage(session, shown, "turn-device", "the overlay shown");

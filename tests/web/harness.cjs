@@ -268,9 +268,12 @@ async function staticHost(first, firstWhen) {
           }};
 }
 
-// What the game shows as text, by a dump: visible text fields and labelled buttons.
+// What the game shows as text, by a dump: visible text fields and labelled buttons (a label
+// may be the words written over a button's art) that lie at least partly on the stage.
 function shownTexts(dump) {
-  return dump.ui.filter((o) => o.text && o.alpha > 0 && (o.kind === "text" || o.kind === "button")).map((o) => o.text);
+  const onStage = (o) => o.x < 1024 && o.y < 768 && o.x + o.w > 0 && o.y + o.h > 0;
+  return dump.ui.filter((o) => o.text && o.alpha > 0 && (o.kind === "text" || o.kind === "button") && onStage(o))
+    .map((o) => o.text);
 }
 // In the page: the text beside the canvas, in reading order.
 function mirrorTextsInPage() {

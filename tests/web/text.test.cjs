@@ -13,7 +13,8 @@ const viewport = {width: 1024, height: 768};
 const site = h.useSite(test);
 
 async function settle(page, script) {
-  await h.run(page, script + "\nwait 60\n");
+  const done = await h.run(page, script + "\nwait 60\n");
+  assert.equal(done.status, 0, done.errors);
   return (await h.run(page, "dump")).dumps[0];
 }
 async function checkScreen(page, dump) {
@@ -126,7 +127,9 @@ test("a phone held upright is asked to turn; the game waits under the picture an
   const overlay = page.locator("#turn-device");
   assert.equal(await overlay.isHidden(), true);
   await h.waitForDump(page, (d) => d.screen === "Welcome" && d.main._GameLoad === 22, "front page", 400);
-  await h.run(page, 'press "Start spil"\nwait 30\npress "Start spil"\nwait 90\n');
+  // A window loads by time: each button is waited for.
+  const begun = await h.run(page, 'waitfor "Start spil"\npress "Start spil"\nwait 30\nwaitfor "Start spil"\npress "Start spil"\nwait 90\n');
+  assert.equal(begun.status, 0, begun.errors);
   await h.waitForDump(page, (d) => d.screen === "InGame" && d.game.pause === false, "game running");
   await page.setViewportSize(upright);
   await overlay.waitFor({state: "visible"});

@@ -120,7 +120,9 @@ test("the front page's notice takes a new build at once, and never shows in a ga
   await page.reload();
   await frontPage(page);
   await updateNotice(page);
-  await h.run(page, 'press "Start spil"\nwait 30\npress "Start spil"\nwait 60\n');
+  // A window loads by time: each button is waited for.
+  const begun = await h.run(page, 'waitfor "Start spil"\npress "Start spil"\nwait 30\nwaitfor "Start spil"\npress "Start spil"\nwait 60\n');
+  assert.equal(begun.status, 0, begun.errors);
   await h.waitForDump(page, (d) => d.screen === "InGame", "in a game");
   assert.equal(await page.locator("#update").isHidden(), true, "the notice shows in a game");
   await h.run(page, "key escape\nwait 30\npress endgameBtn\nwait 60\n");

@@ -61,12 +61,13 @@ void RenderSupport::drawTexture(Texture& texture, const PixelRect& pixels, const
     const SDL_Rect src{pixels.x, pixels.y, pixels.w, pixels.h};
     Matrix full = stageToDevice_ * m;
     std::optional<Placement> p = place(full, width, height);
-    if (std::vector<DrawRecord>* recorder = renderer_.recorder(); recorder && p) {
+    if (std::vector<DrawRecord>* recorder = this->recorder(); recorder && p) {
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         SDL_GetTextureBlendMode(gpu, &blend);
         recorder->push_back(
             {DrawRecord::Kind::Picture, gpu, src, p->dst, p->degrees, p->flipped, tint, {}, alphaByte(alpha), blend});
     }
+    if (recordOnly_) return;
     if (software_ && p) {
         if (p->dst.w == 0) return;
         SDL_SetTextureColorMod(gpu, colorChannel(tint, 16), colorChannel(tint, 8), colorChannel(tint, 0));
@@ -94,7 +95,7 @@ void RenderSupport::drawColor(const Matrix& m, double width, double height, cons
     Matrix full = stageToDevice_ * m;
     std::optional<Placement> p;
     if (m.b == 0 && m.c == 0) p = place(full, width, height);
-    std::vector<DrawRecord>* recorder = p ? renderer_.recorder() : nullptr;
+    std::vector<DrawRecord>* recorder = p ? this->recorder() : nullptr;
     // Colours are opaque: only a faded rectangle needs blending.
     SDL_BlendMode blend = alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     // Recorded as drawn: a gradient the software renderer copies from its worked-out pixels
@@ -116,6 +117,7 @@ void RenderSupport::drawColor(const Matrix& m, double width, double height, cons
         if (p->dst.w <= 0 || p->dst.h <= 0) return;
         if (solid) {
             record(DrawRecord::Kind::Fill, nullptr, {});
+            if (recordOnly_) return;
             SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
             SDL_SetRenderDrawColor(renderer_.get(), colorChannel(corners[0], 16), colorChannel(corners[0], 8),
                                    colorChannel(corners[0], 0), alphaByte(alpha));
@@ -127,6 +129,7 @@ void RenderSupport::drawColor(const Matrix& m, double width, double height, cons
         bool upright = p->degrees == 0 && !p->flipped;
         if (SDL_Texture* t = upright && w > 0 && h > 0 ? renderer_.gradient(corners, w, h) : nullptr) {
             record(DrawRecord::Kind::Picture, t, {0, 0, w, h});
+            if (recordOnly_) return;
             SDL_SetTextureBlendMode(t, blend);
             SDL_SetTextureAlphaMod(t, alphaByte(alpha));
             SDL_RenderCopyF(renderer_.get(), t, nullptr, &p->dst);
@@ -135,6 +138,7 @@ void RenderSupport::drawColor(const Matrix& m, double width, double height, cons
         }
     }
     record(solid ? DrawRecord::Kind::Fill : DrawRecord::Kind::Gradient, nullptr, {});
+    if (recordOnly_) return;
     SDL_FPoint uv[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
     SDL_Color colors[4];
     for (int i = 0; i < 4; ++i) colors[i] = toColor(corners[i], alpha);
@@ -176,12 +180,88 @@ void RenderSupport::draw(DisplayObject& object, const Matrix& parentMatrix, doub
 }
 
 void RenderSupport::draw(const DrawList& list) {
-    for (const DrawList::Item& i : list.items()) {
-        if (i.texture)
-            drawTexture(*i.texture, i.src, i.m, i.width, i.height, i.tint, i.alpha);
-        else
-            drawColor(i.m, i.width, i.height, i.corners.data(), i.alpha);
+    for (const DrawList::Item& i : list.items()) drawItem(i);
+}
+
+void RenderSupport::drawItem(const DrawList::Item& i) {
+    if (i.layer)
+        drawLayer(i);
+    else if (i.texture)
+        drawTexture(*i.texture, i.src, i.m, i.width, i.height, i.tint, i.alpha);
+    else
+        drawColor(i.m, i.width, i.height, i.corners.data(), i.alpha);
+}
+
+void RenderSupport::drawPieces(const DrawList& pieces, const Matrix& toDevice, double alpha, bool recordOnly) {
+    Matrix kept = stageToDevice_;
+    bool keptRecordOnly = recordOnly_;
+    stageToDevice_ = toDevice;
+    recordOnly_ = recordOnly;
+    for (const DrawList::Item& i : pieces.items()) {
+        DrawList::Item faded = i;
+        faded.alpha *= alpha;
+        drawItem(faded);
     }
+    stageToDevice_ = kept;
+    recordOnly_ = keptRecordOnly;
+}
+
+void RenderSupport::drawLayer(const DrawList::Item& layer) {
+    Matrix toDevice = stageToDevice_ * layer.m;
+    Matrix full = toDevice * Matrix{1, 0, 0, 1, layer.layerOrigin.x, layer.layerOrigin.y};
+    int w = static_cast<int>(std::ceil(layer.width * full.a - 1e-9));
+    int h = static_cast<int>(std::ceil(layer.height * full.d - 1e-9));
+    // Turned, mirrored, inside another layer's picture, or no picture to be had: the pieces.
+    bool upright = full.b == 0 && full.c == 0 && full.a > 0 && full.d > 0 && w > 0 && h > 0;
+    Renderer::LayerPicture* picture = upright && !composing_ ? renderer_.layerPicture(layer.layerKey, w, h) : nullptr;
+    if (!picture) {
+        drawPieces(*layer.layer, toDevice, layer.alpha, false);
+        return;
+    }
+    // The pieces at the layer's scale onto its picture's pixels, which are copied to whole
+    // pixels: where the layer stands on whole pixels (the stage at the window's size) each
+    // lands where it would have been drawn directly.
+    Matrix mapping{full.a, 0, 0, full.d, -full.a * layer.layerOrigin.x, -full.d * layer.layerOrigin.y};
+    if (picture->revision != layer.revision || !(picture->mapping == mapping)) {
+        flush();
+        SDL_Renderer* r = renderer_.get();
+        SDL_Texture* target = SDL_GetRenderTarget(r);
+        SDL_SetRenderTarget(r, picture->texture);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        SDL_RenderClear(r);
+        composing_ = true;
+        drawPieces(*layer.layer, mapping, 1, false);
+        flush();
+        composing_ = false;
+        SDL_SetRenderTarget(r, target);
+        picture->revision = layer.revision;
+        picture->mapping = mapping;
+    }
+    SDL_FRect dst{static_cast<float>(std::round(full.tx)), static_cast<float>(std::round(full.ty)),
+                  static_cast<float>(w), static_cast<float>(h)};
+    SDL_BlendMode blend = layer.opaque && layer.alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (std::vector<DrawRecord>* recorder = this->recorder()) {
+        drawPieces(*layer.layer, toDevice, layer.alpha, true);
+        DrawRecord copy{DrawRecord::Kind::Picture,
+                        picture->texture,
+                        {0, 0, w, h},
+                        dst,
+                        0,
+                        false,
+                        0xFFFFFF,
+                        {},
+                        alphaByte(layer.alpha),
+                        blend};
+        copy.layerCopy = true;
+        recorder->push_back(copy);
+    }
+    flush();
+    SDL_SetTextureBlendMode(picture->texture, blend);
+    SDL_SetTextureColorMod(picture->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture->texture, alphaByte(layer.alpha));
+    SDL_RenderCopyF(renderer_.get(), picture->texture, nullptr, &dst);
+    ++drawCalls_;
 }
 
 }  // namespace engine

@@ -7,7 +7,8 @@
 // colour mods). SDL's software renderer fills geometry triangle by triangle, which is many
 // times slower than its blitter, so there each picture is a rotated, scaled copy, an opaque
 // solid rectangle a plain fill without blending, and a gradient a copy of its pixels, worked
-// out once per colours and size and kept.
+// out once per colours and size and kept. A composed layer is drawn into a picture kept for it
+// when its revision is new to this renderer, and that picture copied.
 
 #include <SDL.h>
 
@@ -49,6 +50,13 @@ public:
     int drawCalls() const { return drawCalls_; }
 
 private:
+    void drawItem(const DrawList::Item& item);
+    // A composed layer: its picture copied where it stands upright, else its pieces drawn.
+    void drawLayer(const DrawList::Item& layer);
+    // The layer's pieces drawn under the mapping `toDevice` (only recorded when `recordOnly`).
+    void drawPieces(const DrawList& pieces, const Matrix& toDevice, double alpha, bool recordOnly);
+    // What is being drawn is recorded, unless it is drawn into a layer's picture.
+    std::vector<DrawRecord>* recorder() const { return composing_ ? nullptr : renderer_.recorder(); }
     void addQuad(SDL_Texture* texture, const Matrix& m, double width, double height, const SDL_FPoint uv[4],
                  const SDL_Color colors[4]);
     Renderer& renderer_;
@@ -60,6 +68,8 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;
+    bool composing_ = false;   // drawing into a layer's picture
+    bool recordOnly_ = false;  // recording a layer's pieces as a plain program draws them
     DrawList list_;
 };
 

@@ -8,6 +8,9 @@ namespace engine {
 
 namespace {
 constexpr size_t kMaxGradients = 32;
+// The two room scenes on screen (3.5 MB each): one entering takes the picture of the one that
+// left; a step back composes the scene it returns to again.
+constexpr size_t kMaxLayers = 2;
 
 // The target's channel order with alpha; anything unusual falls back to the decoded format.
 Uint32 withAlpha(Uint32 targetFormat) {
@@ -37,12 +40,14 @@ Renderer::Renderer(SDL_Renderer* renderer, Uint32 targetFormat)
 Renderer::~Renderer() {
     while (!uploaded_.empty()) (*uploaded_.begin())->letGo(true);
     dropGradients();
+    for (const KeptLayer& k : layers_) SDL_DestroyTexture(k.picture.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
 void Renderer::contextLost() {
     while (!uploaded_.empty()) (*uploaded_.begin())->letGo(false);
     gradients_.clear();
+    layers_.clear();
 }
 
 void Renderer::dropGradients() {
@@ -76,6 +81,30 @@ SDL_Texture* Renderer::gradient(const Color corners[4], int width, int height) {
     SDL_FreeSurface(s);
     if (t) gradients_.push_back({{corners[0], corners[1], corners[2], corners[3]}, width, height, t});
     return t;
+}
+
+Renderer::LayerPicture* Renderer::layerPicture(const void* layer, int width, int height) {
+    auto kept = std::find_if(layers_.begin(), layers_.end(), [layer](const KeptLayer& k) { return k.layer == layer; });
+    if (kept != layers_.end() && (kept->width != width || kept->height != height)) {
+        SDL_DestroyTexture(kept->picture.texture);
+        layers_.erase(kept);
+        kept = layers_.end();
+    }
+    if (kept == layers_.end()) {
+        if (layers_.size() >= kMaxLayers) {
+            auto oldest = std::min_element(layers_.begin(), layers_.end(), [](const KeptLayer& a, const KeptLayer& b) {
+                return a.lastUse < b.lastUse;
+            });
+            SDL_DestroyTexture(oldest->picture.texture);
+            layers_.erase(oldest);
+        }
+        SDL_Texture* t = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!t) return nullptr;
+        layers_.push_back({layer, width, height, 0, {t, 0, {}}});
+        kept = layers_.end() - 1;
+    }
+    kept->lastUse = ++layerUses_;
+    return &kept->picture;
 }
 
 }  // namespace engine

@@ -28,6 +28,9 @@ struct DrawRecord {
     Color corners[4]{};     // fills: corners[0]; gradients: top left, top right, bottom left, bottom right
     Uint8 alpha = 255;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // the texture's, or the fill's
+    // A composed layer's picture copied: its pieces are recorded besides, as a plain program
+    // would draw them, so a replay takes either the copy or the pieces.
+    bool layerCopy = false;
 };
 
 // A colour's channel at this shift (16 red, 8 green, 0 blue).
@@ -60,6 +63,17 @@ public:
     // changing (a window dragged wider), the cache starts over rather than grow.
     SDL_Texture* gradient(const Color corners[4], int width, int height);
 
+    // The picture kept for a composed layer (ComposedLayer), `width` × `height` pixels, which
+    // the renderer can draw into; nullptr if none can be made. `revision` is what was composed
+    // into it, 0 for a new picture. Two are kept (the scenes on screen): a layer not drawn for
+    // longest lets go of its picture first.
+    struct LayerPicture {
+        SDL_Texture* texture = nullptr;
+        unsigned long long revision = 0;
+        Matrix mapping;  // the pieces' coordinates onto its pixels
+    };
+    LayerPicture* layerPicture(const void* layer, int width, int height);
+
     // While set, every upright or turned rectangle drawn is also appended here.
     void recordInto(std::vector<DrawRecord>* records) { recorder_ = records; }
     std::vector<DrawRecord>* recorder() const { return recorder_; }
@@ -72,12 +86,20 @@ private:
         SDL_Texture* texture;
     };
     void dropGradients();
+    struct KeptLayer {
+        const void* layer;
+        int width, height;
+        unsigned long long lastUse;
+        LayerPicture picture;
+    };
 
     SDL_Renderer* renderer_;
     Uint32 textureFormat_;
     bool software_ = false;
     std::set<Texture::Pixels*> uploaded_;  // those that hold a GPU copy made here
     std::vector<Gradient> gradients_;
+    std::vector<KeptLayer> layers_;
+    unsigned long long layerUses_ = 0;
     std::vector<DrawRecord>* recorder_ = nullptr;
 };
 
