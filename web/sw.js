@@ -1,8 +1,7 @@
 // Keeps the whole site of one build on the device, so that the game starts and plays without a
 // network. The build writes its id and the files with their SHA-256: each is kept only if it
-// is this build's, so that the cache never holds
-// files of two builds. A new build waits until the page hands over (at its next start, or
-// from its notice), then replaces the old cache.
+// is this build's, so that the cache never holds files of two builds. A new build waits until
+// the page hands over (at its next start, or from its notice), then replaces the old cache.
 const VERSION = "@VERSION@";
 const CACHE = "pilko-" + VERSION;
 // [address, SHA-256]: kept when the worker is installed, and kept when the page asks (the
