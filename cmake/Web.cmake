@@ -9,6 +9,11 @@
 #       <site>/assets/<key> (a PNG recompressed losslessly by optipng), and the keys are listed for web/site.cmake, which writes
 #       <site>/assets.json (key, size and the group the page loads it with) after the build.
 #
+#   pilko_web_font(<font> <OUT_VAR>)
+#       Sets <OUT_VAR> to <font> cut down to the characters the game's texts use (the template
+#       and every po/LANG.po, tools/font/subset_font.py), made in <binary dir>/font/: the page
+#       downloads it before the front page. Call it after pilko_build_texts.
+#
 # PILKO_WEB_SITE is the folder that holds the whole site (build/web/site).
 
 include_guard(GLOBAL)
@@ -68,6 +73,31 @@ function(pilko_web_files target)
     add_dependencies(${target} ${target}_site_assets)
 endfunction()
 
+# fontTools (Debian's python3-fonttools) by the Python it is installed for.
+function(_pilko_has_fonttools result python)
+    execute_process(COMMAND "${python}" -c "import fontTools.subset" RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
+    if(failed)
+        set(${result} FALSE PARENT_SCOPE)
+    endif()
+endfunction()
+find_program(PILKO_FONTTOOLS_PYTHON NAMES python3 VALIDATOR _pilko_has_fonttools NO_CMAKE_FIND_ROOT_PATH
+    DOC "A Python 3 with fontTools (Debian package python3-fonttools)" REQUIRED)
+function(pilko_web_font font out_var)
+    get_property(template GLOBAL PROPERTY PILKO_TEMPLATE)
+    set(texts "${template}")
+    foreach(lang IN LISTS PILKO_LANGUAGES)
+        list(APPEND texts "${PILKO_PO_DIR}/${lang}.po")
+    endforeach()
+    get_filename_component(name "${font}" NAME)
+    set(out "${CMAKE_BINARY_DIR}/font/${name}")
+    set(tool "${PROJECT_SOURCE_DIR}/tools/font/subset_font.py")
+    add_custom_command(OUTPUT "${out}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_BINARY_DIR}/font"
+        COMMAND "${PILKO_FONTTOOLS_PYTHON}" "${tool}" "${font}" "${out}" ${texts}
+        DEPENDS "${font}" "${tool}" ${texts}
+        COMMENT "The font cut to the game's characters" VERBATIM)
+    set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
 # A page is downloaded before it plays: the program is optimised for size.
 set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")

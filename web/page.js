@@ -24,6 +24,7 @@
   // the browser's first language the site speaks (po/LINGUAS), Danish when it speaks none and
   // in a headless page. A text the catalogue lacks stays Danish.
   let catalogue = new Map();
+  let language = "da";
   function tr(danish) {
     return catalogue.get(danish) || danish;
   }
@@ -51,7 +52,7 @@
       const known = (code) => code === "da" || spoken.includes(code);
       const asked = new URLSearchParams(location.search).get("lang");
       const wanted = known(asked) ? [asked] : headless ? [] : navigator.languages.map((l) => l.split("-")[0].toLowerCase());
-      const language = wanted.find(known) || "da";
+      language = wanted.find(known) || "da";
       document.documentElement.lang = language;
       if (language !== "da") catalogue = readCatalogue(new Uint8Array(await (await fetch(`assets/po/${language}.mo`)).arrayBuffer()));
     } catch (e) {
@@ -88,12 +89,14 @@
   }
 
   // Fetches the files all at once, reporting the bytes received so far; resolves to their
-  // contents in the order asked for.
-  async function fetchAll(paths, total, onBytes) {
+  // contents in the order asked for. `onResponse(response, i)` sees each response before its
+  // body is read (it may read a clone).
+  async function fetchAll(paths, total, onBytes, onResponse = () => {}) {
     let received = 0;
-    return Promise.all(paths.map(async (path) => {
-      const response = await fetch(path);
+    return Promise.all(paths.map(async (path, i) => {
+      const response = await fetch(path, fetchOptions);
       if (!response.ok) throw new Error(path + ": " + response.status);
+      onResponse(response, i);
       if (!response.body) {
         const whole = new Uint8Array(await response.arrayBuffer());
         received += whole.length;
@@ -121,6 +124,25 @@
     }));
   }
 
+  // The program is compiled from a copy of its response while it downloads (compiling runs
+  // nothing); it is instantiated only once its bytes have proved to be this build's. Where
+  // streaming is refused (a host that sends it with another type than application/wasm, a
+  // browser without), it is compiled from the checked bytes.
+  function compileWhileFetching(response) {
+    const compiled = typeof WebAssembly.compileStreaming === "function"
+      ? WebAssembly.compileStreaming(response.clone()) : Promise.reject(new Error("no streaming"));
+    compiled.catch(() => {});
+    return compiled;
+  }
+  function instantiateChecked(compiled, bytes) {
+    return (imports, receive) => {
+      compiled.catch(() => WebAssembly.compile(bytes))
+        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch(failed);
+      return {};  // the exports come later, through receive
+    };
+  }
+
   // ---- One build: the listing comes by the page's build id and the program and the game's
   // files by their own hashes, and each is used only if it is this build's, so that a page,
   // its program and its data never come from two builds.
@@ -139,14 +161,23 @@
   }
   async function fetchListing() {
     if (ownScript && ownScript.dataset.build !== kBuild) throw new OtherBuild("index.html");
-    const listing = await (await fetch("assets.json?v=" + kBuild)).json();
+    const listing = await (await fetch("assets.json?v=" + kBuild, fetchOptions)).json();
     if (listing.build !== kBuild) throw new OtherBuild("assets.json");
     return listing;
   }
   // Files of two builds met (a host halfway through an update, an older page from the browser's
   // cache): the page is fetched again past that cache and started again, twice at most, and a
-  // worker that kept such files is let go; then the notice.
+  // worker that kept such files is let go; then the notice. A start again fetches every file
+  // past the HTTP cache (a host sends what it has for any query, so that cache may hold a file
+  // of the other build under this build's address, with the same date as the right one).
   const kRetries = "pilko-other-build";
+  const fetchOptions = (() => {
+    try {
+      return sessionStorage.getItem(kRetries) ? {cache: "reload"} : {};
+    } catch (e) {
+      return {};
+    }
+  })();
   function startAgain(error) {
     console.info("Pilko Grabsnut: " + error.message + " is from another build; starting again");
     let tries = 2;
@@ -162,7 +193,12 @@
     const worker = navigator.serviceWorker && navigator.serviceWorker.controller
       ? navigator.serviceWorker.getRegistration().then((r) => r && r.unregister())
       : Promise.resolve();
-    worker.then(() => fetch("./", {cache: "reload"})).catch(() => {}).then(() => location.reload());
+    // The page and the script it names, so that the next start meets them as the host has them.
+    const again = (address) => fetch(address, {cache: "reload"}).then((r) => r.text());
+    worker.then(() => again("./")).then((html) => {
+      const script = /<script src="(page\.js\?v=[^"]*)"/.exec(html);
+      return script && again(script[1]);
+    }).catch(() => {}).then(() => location.reload());
   }
   function forgetRetries() {
     try {
@@ -732,28 +768,38 @@
     } else {
       if (await takeWaitingBuild()) return;
       watchOrientation();
-      // The worker is registered, and looks for a new build, before the game's loop runs. Both
+      // A returning player's worker looks for a new build before the game's loop runs. Both
       // are bounded, so that where they hang the game starts all the same (WebKitGTK's
-      // register() on a reload that finds a new build never settles).
-      await withTimeout(registerWorker(), 10000).then(lookForUpdate).catch(() => {});
+      // register() on a reload that finds a new build never settles). A first visit registers
+      // its worker once the front page is up and its sounds are in (keepOffline): the worker's
+      // install keeps the whole site, which is not to share the line with what the front page
+      // waits for, and finds what the page has fetched in the HTTP cache.
+      if (navigator.serviceWorker && navigator.serviceWorker.controller)
+        await withTimeout(registerWorker(), 10000).then(lookForUpdate).catch(() => {});
+      else if (!window.isSecureContext || !navigator.serviceWorker) registerWorker();  // says why not
     }
     const listing = await fetchListing();
-    // ?lang=en shows and speaks the game in that language, as --language does, when the site
-    // has its catalogue; otherwise the game takes the browser's languages (Danish headless).
-    const lang = new URLSearchParams(location.search).get("lang");
-    if (lang && (lang === "da" || listing.files.some((f) => f.key === `po/${lang}.mo`)))
-      Module.arguments.push("--language", lang);
+    // The game speaks the language the page has taken (?lang= when the site has it, otherwise
+    // the browser's, Danish headless), so that the voice lines fetched are the ones it asks for.
+    Module.arguments.push("--language", language);
     const resolution = doubleResolution() ? "x2" : "x1";
-    const first = listing.files.filter((f) => f.group === "core" || f.group === resolution || (headless && f.group === "later"));
-    const later = headless ? [] : listing.files.filter((f) => f.group === "later");
+    // The voice lines of the language the game speaks; Danish too, as the game speaks a line
+    // in Danish where its language's catalogue lacks a text of it.
+    const heard = (f) => f.group === "later" || f.group === "later-" + language;
+    const first = listing.files.filter((f) => f.group === "core" || f.group === resolution || (headless && heard(f)));
+    const later = headless ? [] : listing.files.filter(heard);
     const program = [["pilko.js", listing.program["pilko.js"]], ["pilko.wasm", listing.program["pilko.wasm"]]];
     const firstFiles = [...program, ...first.map((f) => ["assets/" + f.key, f])];
     const firstTotal = firstFiles.reduce((sum, [, f]) => sum + f.size, 0);
-    const fetched = await fetchAll(firstFiles.map(([path, f]) => hashedAddress(path, f)), firstTotal, setProgress);
+    let compiled = null;
+    const fetched = await fetchAll(firstFiles.map(([path, f]) => hashedAddress(path, f)), firstTotal, setProgress,
+                                   (response, i) => {
+                                     if (firstFiles[i][0] === "pilko.wasm") compiled = compileWhileFetching(response);
+                                   });
     await Promise.all(fetched.map((bytes, i) => checkOwn(firstFiles[i][0], bytes, firstFiles[i][1])));
     const [js, wasm, ...files] = fetched;
 
-    Module.wasmBinary = wasm.buffer;
+    Module.instantiateWasm = instantiateChecked(compiled, wasm);
     Module.preRun = [() => {
       for (let i = 0; i < first.length; ++i) writeAsset(first[i].key, files[i]);
       openStorage();

@@ -6,21 +6,28 @@
 #                     SHA-256, and the group the page loads each with
 #   SITE/sw.js        the service worker, with the build's id and every file it keeps with
 #                     its address and SHA-256
+#   SITE/**/FILE.br, FILE.gz  brotli and gzip copies of every file that compresses (the program,
+#                     the scripts, the font, the listings, the texts), for a host to send
+#                     instead when the browser accepts them; made again only when they no
+#                     longer decode to the file beside them
 # The build's id is made of every file's contents, so it changes whenever any of them does.
 # The program and the game's files are asked for with their own hash in the address, the page's
 # script and the listing with the build's id: an address never names two contents, so the
 # browser's HTTP cache cannot hand the files of an older build to a newer one.
 #
 # Groups: "core" before the game starts; "x1" or "x2", the pictures for the screen's
-# resolution, before the game starts and only the one it needs; "later", the voice lines (of
-# every language, en/Gift_*.ogg too, so that the installed app speaks each offline) and
-# the music, just after the game starts (nothing is heard before the first tap).
+# resolution, before the game starts and only the one it needs; "later", the Danish voice
+# lines and the music, and "later-LANG", a language's own (en/Gift_*.ogg), just after the
+# game starts (nothing is heard before the first tap), only those of the language it speaks.
+# The worker keeps every language's, so that the installed app speaks each offline.
 
 cmake_minimum_required(VERSION 3.25)
 
 set(stamped index.html page.js assets.json sw.js)
 file(GLOB_RECURSE all RELATIVE "${SITE}" "${SITE}/*")
 list(REMOVE_ITEM all ${stamped})
+# The compressed copies are the same files in other encodings, not files of their own.
+list(FILTER all EXCLUDE REGEX "\\.(br|gz)$")
 # The screenshots are for software centres and the install dialog, not the game: the worker
 # does not keep them.
 list(FILTER all EXCLUDE REGEX "^screenshots/")
@@ -69,7 +76,9 @@ set(entries "")
 set(on_request "")
 foreach(key ${keys})
   set(path "assets/${key}")
-  if(key MATCHES "^([a-z]+/)?Gift_.*\\.ogg$" OR key STREQUAL "baggrundsmusik.ogg")
+  if(key MATCHES "^([a-z]+)/Gift_.*\\.ogg$")
+    set(group "later-${CMAKE_MATCH_1}")
+  elseif(key MATCHES "^Gift_.*\\.ogg$" OR key STREQUAL "baggrundsmusik.ogg")
     set(group later)
   elseif(key MATCHES "@2x")
     set(group x2)
@@ -128,3 +137,54 @@ string(REPLACE "@VERSION@" "${build}" worker "${worker}")
 string(REPLACE "@FILES@" "${kept}" worker "${worker}")
 string(REPLACE "@ON_REQUEST@" "${asked}" worker "${worker}")
 file(WRITE "${SITE}/sw.js" "${worker}")
+
+# The compressed copies. brotli at its best quality and gzip without a name or a time in its
+# header, so that a build gives the same bytes every time; a copy that is not smaller than its
+# file is not kept (a host then sends the file).
+find_program(BROTLI brotli REQUIRED)
+find_program(GZIP gzip REQUIRED)
+find_program(SHA256SUM sha256sum REQUIRED)
+set(compressible "")
+foreach(path ${all} ${stamped})
+  if(path MATCHES "\\.(html|js|wasm|json|webmanifest|ttf|atlas|txt|mo|svg)$|(^|/)LINGUAS$")
+    list(APPEND compressible "${path}")
+  endif()
+endforeach()
+foreach(path ${compressible})
+  set(file "${SITE}/${path}")
+  file(SHA256 "${file}" hash)
+  file(SIZE "${file}" size)
+  foreach(suffix br gz)
+    set(copy "${file}.${suffix}")
+    if(suffix STREQUAL "br")
+      set(decode ${BROTLI} -d -c "${copy}")
+      set(encode ${BROTLI} -q 11 -n -c "${file}")
+    else()
+      set(decode ${GZIP} -d -c "${copy}")
+      set(encode ${GZIP} -9 -n -c "${file}")
+    endif()
+    if(EXISTS "${copy}")
+      execute_process(COMMAND ${decode} COMMAND ${SHA256SUM} OUTPUT_VARIABLE decoded ERROR_QUIET)
+      string(SUBSTRING "${decoded}" 0 64 decoded)
+      if(decoded STREQUAL hash)
+        continue()
+      endif()
+    endif()
+    execute_process(COMMAND ${encode} OUTPUT_FILE "${copy}" RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "${path}: ${encode} failed")
+    endif()
+    file(SIZE "${copy}" compressed)
+    if(compressed GREATER_EQUAL size)
+      file(REMOVE "${copy}")
+    endif()
+  endforeach()
+endforeach()
+# A copy whose file is gone (renamed, or no longer made) would be sent for nothing.
+file(GLOB_RECURSE copies RELATIVE "${SITE}" "${SITE}/*.br" "${SITE}/*.gz")
+foreach(copy ${copies})
+  string(REGEX REPLACE "\\.(br|gz)$" "" path "${copy}")
+  if(NOT path IN_LIST compressible)
+    file(REMOVE "${SITE}/${copy}")
+  endif()
+endforeach()

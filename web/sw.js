@@ -1,8 +1,7 @@
 // Keeps the whole site of one build on the device, so that the game starts and plays without a
-// network. The build writes its id and the files with their SHA-256: each is fetched past the
-// browser's HTTP cache and kept only if it is this build's, so that the cache never holds
-// files of two builds. A new build waits until the page hands over (at its next start, or
-// from its notice), then replaces the old cache.
+// network. The build writes its id and the files with their SHA-256: each is kept only if it
+// is this build's, so that the cache never holds files of two builds. A new build waits until
+// the page hands over (at its next start, or from its notice), then replaces the old cache.
 const VERSION = "@VERSION@";
 const CACHE = "pilko-" + VERSION;
 // [address, SHA-256]: kept when the worker is installed, and kept when the page asks (the
@@ -20,12 +19,22 @@ async function sha256(buffer) {
   return Array.from(digest, (b) => b.toString(16).padStart(2, "0")).join("");
 }
 
-// This build's file from the network, past the HTTP cache; anything else is an error.
+// This build's file from the network; anything else is an error. A file asked for by its
+// hash or the build's id may come from the browser's HTTP cache (where a first visit's page has
+// just put it): it is checked, and asked for again past that cache when it is not this
+// build's. Every other file comes past it.
 async function fetchOwn(address) {
-  const response = await fetch(address, {cache: "reload"});
-  if (!response.ok) throw new Error(address + ": " + response.status);
-  await checkOwn(address, response.clone());
-  return response;
+  const modes = /\?v=[0-9a-f]+$/.test(address) ? ["default", "reload"] : ["reload"];
+  for (let i = 0; ; ++i) {
+    const response = await fetch(address, {cache: modes[i]});
+    if (!response.ok) throw new Error(address + ": " + response.status);
+    try {
+      await checkOwn(address, response.clone());
+      return response;
+    } catch (e) {
+      if (i + 1 === modes.length) throw e;
+    }
+  }
 }
 async function checkOwn(address, response) {
   const hash = await sha256(await response.arrayBuffer());

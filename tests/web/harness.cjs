@@ -8,11 +8,12 @@
 // keys (build/web/site-assets.txt).
 "use strict";
 
-const {spawn, execFileSync} = require("node:child_process");
+const {execFileSync} = require("node:child_process");
 const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
 const {chromium} = require("playwright-core");
+const {serveFolder} = require("./server.cjs");
 
 const site = process.env.PILKO_SITE;
 const desktop = process.env.PILKO_DESKTOP;
@@ -30,22 +31,12 @@ function findChromium() {
 }
 
 // A static server for a folder (the site unless told; any static host would do: this one sends
-// no cache headers, and the files' times as Last-Modified), on a port the system picks.
-async function serve(folder = site) {
-  const server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", folder, "0"],
-                       {stdio: ["ignore", "pipe", "pipe"]});
-  const port = await new Promise((resolve, reject) => {
-    let seen = "";
-    server.stdout.on("data", (chunk) => {
-      seen += chunk;
-      const m = /port (\d+)/.exec(seen);
-      if (m) resolve(Number(m[1]));
-    });
-    server.on("exit", (code) => reject(new Error("the server ended with " + code)));
-  });
-  if (process.env.PILKO_SERVER_LOG) server.stderr.pipe(process.stderr);
-  else server.stderr.resume();  // its request log
-  return {url: `http://127.0.0.1:${port}/`, stop: () => server.kill()};
+// no cache headers, the files' times as Last-Modified, and the precompressed copies the build
+// makes when the browser accepts them), on a port the system picks. `sent` lists what it sent;
+// `types` ({".wasm": "..."}) stands in for the right types, as a host set up wrong sends them.
+async function serve(folder = site, types = {}) {
+  const server = await serveFolder(folder, {log: !!process.env.PILKO_SERVER_LOG, types});
+  return {url: server.url, sent: server.sent, stop: () => server.close()};
 }
 
 // The browser flags that keep Chromium off the network it cannot reach here.
@@ -289,6 +280,47 @@ function mirrorTextsInPage() {
   return [...document.querySelectorAll("#text *")].filter((e) => e.tagName !== "UL").map((e) => e.textContent);
 }
 
+// What one fresh visit downloads before the front page is drawn (the page's mark
+// "pilko-front-page"), as Chromium counts it (CDP's encodedDataLength: the bytes on the wire,
+// headers and the compressed body): {drawn (ms after navigation), total, files: [{path,
+// encoding, transferred}]} for every request sent before the front page, in the order sent.
+// The service worker is blocked: it is its own download, after the page's files.
+async function firstDownload(browser, url, device) {
+  const context = await browser.newContext({...device, serviceWorkers: "block"});
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  const requests = new Map();
+  cdp.on("Network.requestWillBeSent", (e) => {
+    if (/^https?:/.test(e.request.url)) requests.set(e.requestId, {url: e.request.url, sentAt: e.wallTime * 1000, done: false});
+  });
+  cdp.on("Network.responseReceived", (e) => {
+    const r = requests.get(e.requestId);
+    const headers = Object.fromEntries(Object.entries(e.response.headers).map(([k, v]) => [k.toLowerCase(), v]));
+    if (r) r.encoding = headers["content-encoding"] || "";
+  });
+  cdp.on("Network.loadingFinished", (e) => {
+    const r = requests.get(e.requestId);
+    if (r) Object.assign(r, {transferred: e.encodedDataLength, done: true});
+  });
+  cdp.on("Network.loadingFailed", (e) => {
+    const r = requests.get(e.requestId);
+    if (r) Object.assign(r, {transferred: 0, done: true});
+  });
+  await cdp.send("Network.enable");
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByName("pilko-front-page").length > 0, null, {timeout: 60000});
+  const {drawn, at} = await page.evaluate(() => {
+    const mark = performance.getEntriesByName("pilko-front-page")[0].startTime;
+    return {drawn: mark, at: performance.timeOrigin + mark};
+  });
+  const before = () => [...requests.values()].filter((r) => r.sentAt < at);
+  for (let i = 0; i < 200 && before().some((r) => !r.done); ++i) await page.waitForTimeout(50);
+  const files = before().map((r) => ({path: new URL(r.url).pathname.slice(1) || "index.html", encoding: r.encoding || "",
+                                      transferred: r.transferred || 0}));
+  await context.close();
+  return {drawn, total: files.reduce((sum, f) => sum + f.transferred, 0), files};
+}
+
 // A Lighthouse report (npm lighthouse, on Debian's Chromium started here with a debugging
 // port) of `url` for the categories named, on the mobile preset: the report's JSON object.
 async function lighthouseReport(url, categories) {
@@ -303,5 +335,5 @@ async function lighthouseReport(url, categories) {
   }
 }
 
-module.exports = {site, otherBuild, staticHost, shownTexts, mirrorTextsInPage, lighthouseReport, deploy, serve, launch, useSite, openPage, run, runDesktop, firstDifference, comparePictures, pixelsBesideStage,
+module.exports = {site, firstDownload, otherBuild, staticHost, shownTexts, mirrorTextsInPage, lighthouseReport, deploy, serve, launch, useSite, openPage, run, runDesktop, firstDifference, comparePictures, pixelsBesideStage,
                   stageToPage, centreOf, waitForDump};

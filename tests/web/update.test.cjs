@@ -150,7 +150,12 @@ for (const mix of mixes) {
     const mixed = h.otherBuild();
     const newer = everything;
     fs.cpSync(newer.folder, mixed.folder, {recursive: true});
-    for (const file of mix.from) fs.copyFileSync(path.join(first.folder, file), path.join(mixed.folder, file));
+    // Each older file with its compressed copies, which a host sends in its place.
+    for (const file of mix.from) {
+      for (const copy of [file, file + ".br", file + ".gz"]) {
+        if (fs.existsSync(path.join(first.folder, copy))) fs.copyFileSync(path.join(first.folder, copy), path.join(mixed.folder, copy));
+      }
+    }
     site.deploy(mixed);
     const context = await browser.newContext({viewport: {width: 1024, height: 768}});
     const page = await context.newPage();
