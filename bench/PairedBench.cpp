@@ -154,6 +154,36 @@ void bareFrame(SDL_Renderer* r, const std::vector<engine::DrawRecord>& records, 
     for (SDL_Texture* t : made) SDL_DestroyTexture(t);
 }
 
+// One frame drawn by the engine, its SDL calls recorded, then replayed by the bare loop into
+// the same window: each side's main-thread CPU is added to `game` and `bare`.
+struct PairedDrawing {
+    SDL_Renderer* renderer = nullptr;  // the engine's: the one window of this process
+    Uint32 textureFormat = SDL_PIXELFORMAT_ARGB8888;
+    std::vector<engine::DrawRecord> records;
+
+    PairedDrawing() {
+        for (Uint32 id = 1; id < 16 && !renderer; ++id)
+            if (SDL_Window* w = SDL_GetWindowFromID(id)) renderer = SDL_GetRenderer(w);
+        SDL_RendererInfo info{};
+        if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0)
+            textureFormat = info.texture_formats[0];
+    }
+    const std::vector<engine::DrawRecord>& draw(engine::Engine& star, std::vector<double>& game,
+                                                std::vector<double>& bare) {
+        records.clear();
+        star.recordDrawsInto(&records);
+        double t0 = threadCpuMs();
+        star.drawNow();
+        double t1 = threadCpuMs();
+        star.recordDrawsInto(nullptr);
+        bareFrame(renderer, records, textureFormat);
+        double t2 = threadCpuMs();
+        game.push_back(t1 - t0);
+        bare.push_back(t2 - t1);
+        return records;
+    }
+};
+
 // A stretch of play, frame by frame as the window shows it: the game ticks (not timed; the
 // tick has its own figure), then draws the frame if anything on the stage changed, its texts
 // rendered and uploaded as they change, recording its calls; the bare loop then replays that
@@ -175,19 +205,12 @@ void frames(int count) {
         return;
     }
     for (int i = 0; i < 3; ++i) star.drawNow();  // the pictures uploaded
-    SDL_Renderer* renderer = nullptr;            // the engine's: the one window of this process
-    for (Uint32 id = 1; id < 16 && !renderer; ++id)
-        if (SDL_Window* w = SDL_GetWindowFromID(id)) renderer = SDL_GetRenderer(w);
-    if (!renderer) {
+    PairedDrawing paired;
+    if (!paired.renderer) {
         std::printf("frame: no window\n");
         return;
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    Uint32 textureFormat =
-        info.num_texture_formats > 0 ? info.texture_formats[0] : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
     std::vector<double> game, bare;
-    std::vector<engine::DrawRecord> records;
     int pictures = 0, fills = 0, uploads = 0, kept = 0, layerCopies = 0, stillTicks = 0;
     for (int i = 0; i < count && inPlay(main); ++i) {
         star.tick();
@@ -195,16 +218,7 @@ void frames(int count) {
             ++stillTicks;
             continue;
         }
-        records.clear();
-        star.recordDrawsInto(&records);
-        double t0 = threadCpuMs();
-        star.drawNow();
-        double t1 = threadCpuMs();
-        star.recordDrawsInto(nullptr);
-        bareFrame(renderer, records, textureFormat);
-        double t2 = threadCpuMs();
-        game.push_back(t1 - t0);
-        bare.push_back(t2 - t1);
+        const auto& records = paired.draw(star, game, bare);
         for (const auto& d : records)
             ++(d.layerCopy                                   ? layerCopies
                : d.kind == engine::DrawRecord::Kind::Picture ? pictures
@@ -226,30 +240,13 @@ void frames(int count) {
 // A screen drawn again and again as the window shows it: each frame's main-thread CPU beside
 // the bare loop replaying that frame's calls (whatever moves on it moves; nothing need).
 void screenFrames(engine::Engine& star, const char* name, int count) {
-    SDL_Renderer* renderer = nullptr;
-    for (Uint32 id = 1; id < 16 && !renderer; ++id)
-        if (SDL_Window* w = SDL_GetWindowFromID(id)) renderer = SDL_GetRenderer(w);
-    if (!renderer) return;
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    Uint32 textureFormat =
-        info.num_texture_formats > 0 ? info.texture_formats[0] : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    PairedDrawing paired;
+    if (!paired.renderer) return;
     std::vector<double> game, bare;
-    std::vector<engine::DrawRecord> records;
     int uploads = 0, kept = 0;
     for (int i = 0; i < count; ++i) {
         star.tick();
-        records.clear();
-        star.recordDrawsInto(&records);
-        double t0 = threadCpuMs();
-        star.drawNow();
-        double t1 = threadCpuMs();
-        star.recordDrawsInto(nullptr);
-        bareFrame(renderer, records, textureFormat);
-        double t2 = threadCpuMs();
-        game.push_back(t1 - t0);
-        bare.push_back(t2 - t1);
-        for (const auto& d : records) {
+        for (const auto& d : paired.draw(star, game, bare)) {
             uploads += d.kind == engine::DrawRecord::Kind::Upload;
             kept += d.kind == engine::DrawRecord::Kind::Kept;
         }
