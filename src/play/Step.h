@@ -14,13 +14,16 @@ namespace play {
 
 // What the tick takes in: what the player did before it, and the time of play it stands for
 // (the game reads it from the engine's clock; the searches and the tests take one frame tick).
+// In this order it is 16 bytes, passed in registers: at 24 it went through the stack, and the
+// search's every tick stalled on reading back the flags just written there.
 struct Input {
     bool tap = false;  // a tap on the jump surface
-    double ms = engine::kTickMs;
     // False: a search that values only the points won, which leaves the distance, the total
     // score and the events' `total` and `reached` as they were (nothing of play depends on them).
     bool tallied = true;
+    double ms = engine::kTickMs;
 };
+static_assert(sizeof(Input) == 16);
 
 // The events' flags and readings: what every tick writes, one small block to clear.
 struct EventFlags {
