@@ -76,7 +76,7 @@ struct Events : EventFlags {
     // Play stops after this tick (the screen pauses): no scroll ran.
     bool paused() const { return stuck || timeOver || poison.has_value(); }
     // As fresh events, for the next tick. Making fresh ones zeroes the records' storage too
-    // (136 bytes, a `rep stos` that took a fifth of a searched tick): this writes the flags'
+    // (136 bytes, a `rep stos` that took a sixth of a searched tick): this writes the flags'
     // 56 bytes and the records' three presence bytes.
     void clear() {
         static_cast<EventFlags&>(*this) = {};
