@@ -41,20 +41,21 @@ void Autoplayer::onFrame() {
     const engine::DisplayObject* screen = screens[0];
     if (screen != lastScreen) {
         lastScreen = screen;
+        InGame* const gameScreen = main.screen<InGame>();
+        shownGame = screen == gameScreen ? gameScreen : nullptr;
         ticksOnScreen = 0;
         if (autopilot) autopilot->forget();
     }
     ++ticksOnScreen;
-    InGame* game = main.screen<InGame>();
-    if (screen == game) {
+    if (shownGame) {
         const play::Session& session = main.session();
         if (session.paused()) {
             if (session.overlayShown() && ticksOnScreen % kLookTicks == 0) press("continueBtn");
             if (autopilot) autopilot->forget();
             return;
         }
-        if (!autopilot) autopilot.emplace(*game->course);
-        if (autopilot->tapNow(session.state)) jump(*game);
+        if (!autopilot) autopilot.emplace(*shownGame->course);
+        if (autopilot->tapNow(session.state)) jump(*shownGame);
         return;
     }
     if (ticksOnScreen < kLookTicks) return;

@@ -36,6 +36,9 @@ private:
     TapObserver tapObserver;
     bool enabled_ = false;
     const void* lastScreen = nullptr;
+    // The last screen, if it is the game's: looked up as the screen changes, not every frame
+    // (a search of the screens' table by type).
+    InGame* shownGame = nullptr;
     int ticksOnScreen = 0;
     // Made on the first game, with the game screen's course.
     std::optional<play::Autopilot> autopilot;

@@ -39,10 +39,11 @@ public:
         double gain;
         bool end;
     };
-    Tick tick(PlayState& s, bool tap, bool tallied = false) const {
+    Tick tick(PlayState& s, bool tap, bool tallied = false) {
         const double before = s.scorePoints;
         const bool wasHit = s.alreadyHit;
-        const Events ev = step(s, course, {.tap = tap, .tallied = tallied});
+        const Events& ev = events;
+        step(s, course, {.tap = tap, .tallied = tallied}, events);
         double gain = s.scorePoints - before;
         if (tap) gain -= 0.01;
         if (ev.poison) return {gain - 1e9, true};
@@ -147,6 +148,7 @@ private:
     StateIndex& memo;
     std::vector<Choice>& values;  // by the memo's numbers
     std::vector<double> gains;    // of the ticks being run through, for adding up in order
+    Events events;                // of the last tick
     const PlayState& from;
 };
 

@@ -163,11 +163,11 @@ private:
             for (int action = 0; action < 2; ++action) {
                 PlayState s = states[id];
                 if (action == 1 && !canJump(s)) continue;
-                const Events ev = step(s, course, {action == 1});
+                step(s, course, {action == 1}, events);
                 for (size_t i = 0; i < fruit.size(); ++i)
                     if (s.spent.test(static_cast<size_t>(fruit[i]->id)) && !poisonIgnored) reached[i] = true;
                 keepWayOnly(s, poison, poisonIgnored);
-                int to = ev.poison ? kDead : roomX(s) <= kPassedX ? kPass : visit(s);
+                int to = events.poison ? kDead : roomX(s) <= kPassedX ? kPass : visit(s);
                 next[static_cast<size_t>(id)][static_cast<size_t>(action)] = to;
                 anyPass = anyPass || to == kPass;
             }
@@ -218,6 +218,7 @@ private:
     StateIndex& states;
     std::vector<std::array<int, 2>>& next;  // per state: where waiting and tapping lead
     std::vector<int> open;                  // states still to explore
+    Events events;                          // of the last tick
 };
 }  // namespace
 

@@ -7,11 +7,17 @@ namespace play {
 
 std::size_t PlayStateHash::operator()(const PlayState& s) const {
     // Searches hash millions of states: each field's bits are mixed in directly (0.0 and -0.0
-    // are equal states, so they hash alike).
-    std::uint64_t h = 0x9e3779b97f4a7c15ULL;
-    auto mix = [&h](std::uint64_t v) {
+    // are equal states, so they hash alike), by turns into two chains that are joined at the
+    // end, as each mix waits on the multiply before it: two run side by side.
+    std::uint64_t chains[2] = {0x9e3779b97f4a7c15ULL, 0xc2b2ae3d27d4eb4fULL};
+    int next = 0;
+    auto into = [](std::uint64_t& h, std::uint64_t v) {
         h = (h ^ v) * 0xff51afd7ed558ccdULL;
         h ^= h >> 32;
+    };
+    auto mix = [&](std::uint64_t v) {
+        into(chains[next], v);
+        next ^= 1;
     };
     auto real = [](double d) {
         if (d == 0) d = 0;
@@ -42,7 +48,8 @@ std::size_t PlayStateHash::operator()(const PlayState& s) const {
     mix(real(s.leftX));
     mix(real(s.rightX));
     mix(static_cast<std::uint32_t>(s.ActiveFrame) | std::uint64_t{static_cast<std::uint32_t>(s.currFrameLvl)} << 32);
-    return static_cast<std::size_t>(h);
+    into(chains[0], chains[1]);
+    return static_cast<std::size_t>(chains[0]);
 }
 
 }  // namespace play

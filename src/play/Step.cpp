@@ -269,8 +269,8 @@ bool playerJumpTap(PlayState& s) {
 }
 }  // namespace
 
-Events step(PlayState& s, const Course& course, Input input) {
-    Events ev;
+void step(PlayState& s, const Course& course, Input input, Events& ev) {
+    ev.clear();
     if (input.tap) ev.jumped = playerJumpTap(s);
     const Rules& rules = rulesOf(s.mode);
     const int bgSpeed = rules.lapSpeeds.at(static_cast<size_t>(s._round));
@@ -282,7 +282,7 @@ Events step(PlayState& s, const Course& course, Input input) {
     if (timeRunOut(s.timeLeftMs) && !s.timeOver) {
         s.timeOver = true;
         ev.timeOver = true;
-        return ev;
+        return;
     }
     // Creeping before poison (the easy mode) counts the creep's distance and scrolls it.
     ev.waiting = waitsBeforePoison(s, course);
@@ -316,10 +316,9 @@ Events step(PlayState& s, const Course& course, Input input) {
     }
     if (isJumping(s.motion)) heroJump(s, course, ev);
     // A tick that stops play leaves the house where it is and does not count on the clock.
-    if (ev.paused()) return ev;
+    if (ev.paused()) return;
     scroll(s, course, ev, creep);
     s.timeLeftMs -= input.ms;
-    return ev;
 }
 
 PlayState newGame(const Course& course, const PlayState& last, Mode mode) {

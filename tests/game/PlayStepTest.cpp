@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -356,8 +357,12 @@ TEST(PlayStep, TheCountdownCountsTheMillisecondsOfPlay) {
     EXPECT_EQ(play::clockSeconds(smooth.timeLeftMs), 239);
 }
 
-// The searches step untallied: the same play, with only the score's totals left behind.
+// The searches step untallied, into one kept Events: the same play and the same events, with
+// only the score's totals left behind.
 TEST(PlayStep, AnUntalliedStepPlaysAsATalliedOne) {
+    const auto happened = [](const Events& e) {
+        return std::tuple{e.jumped, e.landedOnLedge, e.fell, e.pushBackOver, e.landedOnFloor, e.forward, e.lap};
+    };
     for (Mode mode : {Mode::Normal, Mode::Easy}) {
         SmallHouse h;
         h.item(ItemKind::Fruit, 1, 600);
@@ -365,12 +370,14 @@ TEST(PlayStep, AnUntalliedStepPlaysAsATalliedOne) {
         h.obstacle(1000, 560, 40, 40);
         PlayState tallied = h.start(mode), searched = tallied;
         int fruit = 0, crashes = 0;
+        Events b;
         for (int t = 0; t < 3000 && !tallied.timeOver; ++t) {
             const bool tap = t % 90 == 0;
             const Events a = play::step(tallied, h.course, {.tap = tap});
-            const Events b = play::step(searched, h.course, {.tap = tap, .tallied = false});
+            play::step(searched, h.course, {.tap = tap, .tallied = false}, b);
             fruit += a.fruit.has_value();
             crashes += a.crash.has_value();
+            ASSERT_EQ(happened(a), happened(b)) << name(mode) << " tick " << t;
             ASSERT_EQ(a.fruit.has_value(), b.fruit.has_value()) << name(mode) << " tick " << t;
             ASSERT_EQ(a.crash.has_value(), b.crash.has_value()) << name(mode) << " tick " << t;
             ASSERT_EQ(a.poison.has_value(), b.poison.has_value()) << name(mode) << " tick " << t;
